@@ -1,0 +1,97 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Step.h"
+
+namespace rh {
+
+class SceneObject;
+class Engine;
+
+/// Behaviour attached to a scene object.
+///
+/// Life cycle, as the engine calls it:
+///   Awake      once, the first time the object is active in the hierarchy;
+///   OnEnable   each time the component becomes enabled and its object active in the hierarchy;
+///   Start      once, before the first Update after it was first enabled;
+///   Update     every frame while enabled and active;
+///   OnDisable  each time it stops being enabled-and-active (also before OnDestroy);
+///   OnDestroy  once, when it or its object is destroyed (only if it had awoken).
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    SceneObject& Object() const { return *object_; }
+    Engine& GetEngine() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    /// Enabled and its object active in the hierarchy: the state in which it receives calls.
+    bool IsActiveAndEnabled() const { return live_; }
+    bool IsDestroyed() const { return destroyed_; }
+
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
+
+    /// Starts a step owned by this component and runs it to its first wait.
+    /// Steps end when the component is disabled, its object hidden, or it is destroyed.
+    /// Starting a step on a component that is not active and enabled does nothing.
+    void StartStep(Step step);
+    /// Ends every running step of this component.
+    void StopAllSteps();
+    /// Number of steps still running.
+    std::size_t RunningSteps() const;
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class SceneObject;
+    friend class Engine;
+
+    struct RunningStep {
+        Step step;
+        bool running = false;
+        bool cancelled = false;
+    };
+
+    void SetLive(bool live);
+    void AdvanceSteps();
+
+    SceneObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;
+    bool destroyed_ = false;
+    std::vector<std::unique_ptr<RunningStep>> steps_;
+    int stepsDepth_ = 0;
+};
+
+}  // namespace rh
+
+#include "platform/scene/SceneObject.h"
+
+namespace rh {
+
+template <class T> T* Component::GetComponent() const { return object_->GetComponent<T>(); }
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+    return object_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T> T* Component::GetComponentInParent() const {
+    return object_->GetComponentInParent<T>();
+}
+
+}  // namespace rh

@@ -1,0 +1,162 @@
+#include "platform/scene/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+
+#include "platform/scene/Component.h"
+
+namespace rh {
+
+namespace {
+Engine* g_current = nullptr;
+
+void CollectLive(const SceneObject& o, std::vector<Component*>& out) {
+    if (!o.ActiveInHierarchy()) return;
+    for (const auto& c : o.Components())
+        if (c->IsActiveAndEnabled()) out.push_back(c.get());
+    for (std::size_t i = 0; i < o.ChildCount(); ++i) CollectLive(*o.Child(i), out);
+}
+
+}  // namespace
+
+Engine::Engine() : previous_(g_current) { g_current = this; }
+
+Engine::~Engine() {
+    while (!roots_.empty()) Destroy(*roots_.back());
+    FlushDestroyed();
+    if (g_current == this) g_current = previous_;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) throw std::logic_error("no engine is running");
+    return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+void Engine::SetTimeScale(float scale) { time_.timeScale = std::max(0.0f, scale); }
+
+SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
+    std::unique_ptr<SceneObject> owned(new SceneObject(*this, std::move(name)));
+    SceneObject& ref = *owned;
+    ref.parent_ = parent;
+    ListOf(parent).push_back(std::move(owned));
+    ref.RefreshActive();
+    return ref;
+}
+
+std::vector<std::unique_ptr<SceneObject>>& Engine::ListOf(SceneObject* parent) {
+    return parent ? parent->children_ : roots_;
+}
+
+void Engine::Destroy(SceneObject& object) {
+    if (object.destroyed_) return;
+    object.MarkDestroyed();
+    object.RefreshActive();  // OnDisable for everything that was live below it
+    // OnDestroy, children first, for components that had awoken.
+    struct Walk {
+        static void Run(SceneObject& o) {
+            for (std::size_t i = 0; i < o.ChildCount(); ++i) Run(*o.Child(i));
+            for (const auto& c : o.Components()) {
+                if (c->destroyed_) continue;
+                c->StopAllSteps();
+                c->destroyed_ = true;
+                if (c->awoken_) c->OnDestroy();
+            }
+        }
+    };
+    Walk::Run(object);
+    std::unique_ptr<SceneObject> owned = object.Detach();
+    if (owned) graveyard_.push_back(std::move(owned));
+}
+
+void Engine::Destroy(Component& component) {
+    if (component.destroyed_) return;
+    component.SetLive(false);
+    component.StopAllSteps();
+    component.destroyed_ = true;
+    if (component.awoken_) component.OnDestroy();
+    SceneObject* o = component.object_;
+    if (!o || o->destroyed_) return;  // freed with its object
+    auto& list = o->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &component; });
+    if (it == list.end()) return;
+    // Keep the slot until the end of the frame so index loops over the list stay valid.
+    deadComponentOwners_.push_back(o);
+}
+
+void Engine::FlushDestroyed() {
+    for (SceneObject* o : deadComponentOwners_) {
+        auto& list = o->components_;
+        for (auto& c : list)
+            if (c && c->destroyed_) componentGraveyard_.push_back(std::move(c));
+        std::erase_if(list, [](const auto& p) { return !p; });
+    }
+    deadComponentOwners_.clear();
+    // Freeing may destroy components whose destructors release more objects; loop until quiet.
+    while (!graveyard_.empty() || !componentGraveyard_.empty()) {
+        auto objects = std::move(graveyard_);
+        auto components = std::move(componentGraveyard_);
+        graveyard_.clear();
+        componentGraveyard_.clear();
+        components.clear();
+        objects.clear();
+    }
+}
+
+SceneObject* Engine::Find(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (const auto& r : roots_) {
+        if (r->Name() != first) continue;
+        if (slash == std::string_view::npos) return r.get();
+        if (auto* found = r->FindByPath(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+void Engine::AddSystem(std::unique_ptr<EngineSystem> system) {
+    auto at = std::upper_bound(systems_.begin(), systems_.end(), system->Phase(),
+                               [](TickPhase p, const auto& s) { return p < s->Phase(); });
+    systems_.insert(at, std::move(system));
+}
+
+void Engine::RunSystems(TickPhase phase) {
+    // Index loop: a system may add another.
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        if (systems_[i]->Phase() == phase) systems_[i]->Tick(*this);
+}
+
+void Engine::Tick(float dt) {
+    if (dt < 0.0f) dt = 0.0f;
+    ++time_.frameCount;
+    time_.unscaledDeltaTime = dt;
+    time_.deltaTime = dt * time_.timeScale;
+    time_.unscaledTime += dt;
+    time_.time += time_.deltaTime;
+
+    RunSystems(TickPhase::Input);
+
+    std::vector<Component*> live;
+    for (const auto& r : roots_) CollectLive(*r, live);
+    for (Component* c : live) {
+        if (!c->IsActiveAndEnabled() || c->started_) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    for (Component* c : live)
+        if (c->IsActiveAndEnabled()) c->Update();
+    for (Component* c : live)
+        if (c->IsActiveAndEnabled() && !c->steps_.empty()) c->AdvanceSteps();
+
+    RunSystems(TickPhase::Timers);
+    RunSystems(TickPhase::Tweens);
+    RunSystems(TickPhase::Physics);
+    RunSystems(TickPhase::Late);
+    RunSystems(TickPhase::Draw);
+
+    FlushDestroyed();
+}
+
+}  // namespace rh

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/random/Random.h"
+#include "platform/scene/EngineSystem.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Time.h"
+
+namespace rh {
+
+/// The frame loop and the owner of the scene tree.
+///
+/// One engine is current at a time (the last one made); statics that need "the" engine
+/// (singleton lookups, steps' waits) use Engine::Current().
+///
+/// Tick(dt): systems of the Input phase; Start of new components; Update of every active
+/// component; the components' steps; Timers, Tweens, Physics, Late and Draw systems; then the
+/// objects destroyed during the frame are freed.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    /// Advances one frame of dt real seconds (scaled by the time scale for game time).
+    void Tick(float dt);
+
+    const Time& GetTime() const { return time_; }
+    float TimeScale() const { return time_.timeScale; }
+    void SetTimeScale(float scale);
+
+    Random& Rng() { return random_; }
+
+    // --- scene ----------------------------------------------------------------------------
+    /// A new active object under parent (nullptr: a root).
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    /// Disables, calls OnDestroy on, and detaches the object and its subtree; the memory is
+    /// freed at the end of the frame, so pointers held during the frame stay valid.
+    void Destroy(SceneObject& object);
+    void Destroy(Component& component);
+    /// Frees every destroyed object now (tests, shutdown).
+    void FlushDestroyed();
+
+    std::size_t RootCount() const { return roots_.size(); }
+    SceneObject* Root(std::size_t index) const { return roots_.at(index).get(); }
+    /// A root, or an object below a root, by path from the roots ("Canvas/Hud/Undo").
+    SceneObject* Find(std::string_view path) const;
+
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& r : roots_)
+            if (auto* t = r->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& r : roots_) {
+            auto found = r->GetComponentsInChildren<T>(includeInactive);
+            out.insert(out.end(), found.begin(), found.end());
+        }
+        return out;
+    }
+
+    // --- systems --------------------------------------------------------------------------
+    template <class T, class... Args> T& AddSystem(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        AddSystem(std::move(owned));
+        return ref;
+    }
+    void AddSystem(std::unique_ptr<EngineSystem> system);
+    template <class T> T* GetSystem() const {
+        for (const auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+
+    void RunSystems(TickPhase phase);
+    std::vector<std::unique_ptr<SceneObject>>& ListOf(SceneObject* parent);
+
+    Time time_;
+    Random random_;
+    std::vector<std::unique_ptr<SceneObject>> roots_;
+    std::vector<std::unique_ptr<SceneObject>> graveyard_;
+    std::vector<std::unique_ptr<Component>> componentGraveyard_;
+    std::vector<SceneObject*> deadComponentOwners_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace rh

@@ -1,0 +1,191 @@
+#include "platform/scene/SceneObject.h"
+
+#include <algorithm>
+
+#include "platform/log/Log.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Engine.h"
+
+namespace rh {
+
+SceneObject::SceneObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+bool SceneObject::IsGone(const Component& c) { return c.destroyed_; }
+
+void SceneObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    RefreshActive();
+}
+
+void SceneObject::RefreshActive() {
+    const bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
+    const bool now = activeSelf_ && !destroyed_ && parentActive;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    if (now) {
+        // Index loops: a hook may add components or children, which then handle themselves.
+        for (std::size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
+            Component* c = components_[i].get();
+            if (c->destroyed_) continue;
+            if (!c->awoken_) {
+                c->awoken_ = true;
+                c->Awake();
+                if (!activeInHierarchy_) return;  // Awake hid the object: it handled the rest
+            }
+            if (c->enabled_ && !c->destroyed_) c->SetLive(true);
+        }
+        for (std::size_t i = 0; i < children_.size() && activeInHierarchy_; ++i) children_[i]->RefreshActive();
+    } else {
+        for (std::size_t i = 0; i < components_.size() && !activeInHierarchy_; ++i)
+            components_[i]->SetLive(false);
+        for (std::size_t i = 0; i < children_.size() && !activeInHierarchy_; ++i) children_[i]->RefreshActive();
+    }
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->object_ = this;
+    components_.push_back(std::move(component));
+    if (!activeInHierarchy_) return;
+    c->awoken_ = true;
+    c->Awake();
+    if (activeInHierarchy_ && c->enabled_ && !c->destroyed_) c->SetLive(true);
+}
+
+Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
+    Component& ref = *component;
+    Attach(std::move(component));
+    return ref;
+}
+
+std::unique_ptr<SceneObject> SceneObject::Detach() {
+    auto& list = engine_->ListOf(parent_);
+    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
+    if (it == list.end()) return nullptr;
+    std::unique_ptr<SceneObject> owned = std::move(*it);
+    list.erase(it);
+    return owned;
+}
+
+void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPosition) {
+    if (newParent == parent_) return;
+    if (newParent && (newParent == this || newParent->IsDescendantOf(*this))) {
+        Log::Warning("SetParent: '" + name_ + "' can't be moved under its own descendant '" +
+                     newParent->name_ + "'");
+        return;
+    }
+    const Vec3 world = WorldPosition();
+    std::unique_ptr<SceneObject> owned = Detach();
+    if (!owned) return;
+    parent_ = newParent;
+    engine_->ListOf(newParent).push_back(std::move(owned));
+    if (keepWorldPosition) SetWorldPosition(world);
+    RefreshActive();
+}
+
+std::size_t SceneObject::SiblingIndex() const {
+    const auto& list = engine_->ListOf(parent_);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == this) return i;
+    return 0;
+}
+
+void SceneObject::SetSiblingIndex(std::size_t index) {
+    auto& list = engine_->ListOf(parent_);
+    const std::size_t from = SiblingIndex();
+    index = std::min(index, list.size() - 1);
+    if (from == index) return;
+    std::unique_ptr<SceneObject> owned = std::move(list[from]);
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+}
+
+SceneObject* SceneObject::FindChild(std::string_view name) const {
+    for (const auto& c : children_)
+        if (c->name_ == name) return c.get();
+    return nullptr;
+}
+
+SceneObject* SceneObject::FindByPath(std::string_view path) const {
+    const SceneObject* at = this;
+    while (!path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            at = at->parent_;
+        } else {
+            at = at->FindChild(part);
+        }
+        if (!at) return nullptr;
+    }
+    return const_cast<SceneObject*>(at);
+}
+
+std::string SceneObject::RelativePathFrom(const SceneObject& from) const {
+    // Climb from `from` until reaching an ancestor of this object, then walk down.
+    std::string up;
+    const SceneObject* common = &from;
+    while (common && !(this == common || IsDescendantOf(*common))) {
+        up += up.empty() ? ".." : "/..";
+        common = common->parent_;
+    }
+    std::vector<const std::string*> down;
+    for (const SceneObject* o = this; o && o != common; o = o->parent_) down.push_back(&o->name_);
+    std::string path = up;
+    for (auto it = down.rbegin(); it != down.rend(); ++it) {
+        if (!path.empty()) path += '/';
+        path += **it;
+    }
+    return path.empty() ? "." : path;
+}
+
+SceneObject& SceneObject::Root() {
+    SceneObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return *o;
+}
+
+bool SceneObject::IsDescendantOf(const SceneObject& ancestor) const {
+    for (const SceneObject* o = parent_; o; o = o->parent_)
+        if (o == &ancestor) return true;
+    return false;
+}
+
+Quat SceneObject::WorldRotation() const {
+    return parent_ ? parent_->WorldRotation() * localRotation : localRotation;
+}
+
+Vec3 SceneObject::WorldScale() const {
+    return parent_ ? parent_->WorldScale().Scaled(localScale) : localScale;
+}
+
+Vec3 SceneObject::WorldPosition() const {
+    return parent_ ? parent_->LocalToWorld(localPosition) : localPosition;
+}
+
+Vec3 SceneObject::LocalToWorld(Vec3 local) const {
+    return WorldPosition() + WorldRotation().Rotate(local.Scaled(WorldScale()));
+}
+
+Vec3 SceneObject::WorldToLocal(Vec3 world) const {
+    const Vec3 rotated = WorldRotation().Conjugate().Rotate(world - WorldPosition());
+    const Vec3 s = WorldScale();
+    auto safe = [](float v, float d) { return d != 0.0f ? v / d : 0.0f; };
+    return {safe(rotated.x, s.x), safe(rotated.y, s.y), safe(rotated.z, s.z)};
+}
+
+void SceneObject::SetWorldPosition(Vec3 position) {
+    localPosition = parent_ ? parent_->WorldToLocal(position) : position;
+}
+
+void SceneObject::MarkDestroyed() {
+    destroyed_ = true;
+    for (auto& child : children_) child->MarkDestroyed();
+}
+
+}  // namespace rh

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/math/Quat.h"
+#include "platform/math/Vec3.h"
+
+namespace rh {
+
+class Component;
+class Engine;
+
+/// A node of the scene tree: a name, an active flag, a transform, components and ordered
+/// children. A parent owns its children; the engine owns the roots.
+///
+/// Active in the hierarchy means: active itself, and every ancestor active. Hiding an object
+/// disables every component under it (OnDisable); showing it enables them again (OnEnable).
+class SceneObject {
+public:
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+    ~SceneObject();
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    Engine& GetEngine() const { return *engine_; }
+
+    // --- activity -------------------------------------------------------------------------
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+    bool IsDestroyed() const { return destroyed_; }
+
+    // --- hierarchy ------------------------------------------------------------------------
+    SceneObject* Parent() const { return parent_; }
+    /// Moves this object under newParent (nullptr: a root), last among its siblings.
+    /// With keepWorldPosition the world position is kept, else the local one.
+    void SetParent(SceneObject* newParent, bool keepWorldPosition = false);
+    std::size_t ChildCount() const { return children_.size(); }
+    SceneObject* Child(std::size_t index) const { return children_.at(index).get(); }
+    std::size_t SiblingIndex() const;
+    void SetSiblingIndex(std::size_t index);
+    /// The direct child of that name, or nullptr.
+    SceneObject* FindChild(std::string_view name) const;
+    /// A path relative to this object: names joined by '/', ".." for the parent, "." for self.
+    /// An empty path is this object. nullptr when any step is missing.
+    SceneObject* FindByPath(std::string_view path) const;
+    /// The path from `from` to this object, usable with from->FindByPath.
+    std::string RelativePathFrom(const SceneObject& from) const;
+    /// The root of the tree this object is in.
+    SceneObject& Root();
+    bool IsDescendantOf(const SceneObject& ancestor) const;
+
+    // --- transform ------------------------------------------------------------------------
+    Vec3 localPosition;
+    Quat localRotation;
+    Vec3 localScale = Vec3::One();
+
+    Vec3 WorldPosition() const;
+    void SetWorldPosition(Vec3 position);
+    Quat WorldRotation() const;
+    Vec3 WorldScale() const;
+    /// A point in this object's local space, in world space.
+    Vec3 LocalToWorld(Vec3 local) const;
+    Vec3 WorldToLocal(Vec3 world) const;
+
+    // --- components -----------------------------------------------------------------------
+    template <class T, class... Args> T& AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        Attach(std::move(owned));
+        return ref;
+    }
+    /// Adds a component that was built elsewhere (the component registry's factories).
+    Component& AddComponent(std::unique_ptr<Component> component);
+
+    template <class T> T* GetComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(*c)) return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(*c)) out.push_back(t);
+        return out;
+    }
+    /// Depth first, this object first. Inactive objects are skipped unless includeInactive.
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (const auto& child : children_)
+            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <class T> T* GetComponentInParent() const {
+        for (const SceneObject* o = this; o; o = o->parent_)
+            if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+private:
+    friend class Engine;
+    friend class Component;
+
+    SceneObject(Engine& engine, std::string name);
+
+    template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (auto* t : GetComponents<T>()) out.push_back(t);
+        for (const auto& child : children_) child->CollectInChildren<T>(out, includeInactive);
+    }
+
+    static bool IsGone(const Component& c);
+    void Attach(std::unique_ptr<Component> component);
+    /// Recomputes active-in-hierarchy from the parent and calls the life-cycle hooks.
+    void RefreshActive();
+    /// Takes this object out of its parent's (or the engine's) list.
+    std::unique_ptr<SceneObject> Detach();
+    void MarkDestroyed();
+
+    Engine* engine_;
+    std::string name_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool destroyed_ = false;
+    SceneObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace rh

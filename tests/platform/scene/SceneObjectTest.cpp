@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Engine.h"
+
+namespace rh {
+namespace {
+
+/// Records every life-cycle call into a shared journal as "name:Hook".
+class Recorder : public Component {
+public:
+    Recorder(std::vector<std::string>& journal, std::string name) : journal_(journal), name_(std::move(name)) {}
+
+protected:
+    void Awake() override { journal_.push_back(name_ + ":Awake"); }
+    void OnEnable() override { journal_.push_back(name_ + ":OnEnable"); }
+    void Start() override { journal_.push_back(name_ + ":Start"); }
+    void Update() override { ++updates; }
+    void OnDisable() override { journal_.push_back(name_ + ":OnDisable"); }
+    void OnDestroy() override { journal_.push_back(name_ + ":OnDestroy"); }
+
+public:
+    int updates = 0;
+
+private:
+    std::vector<std::string>& journal_;
+    std::string name_;
+};
+
+TEST(SceneObject, HidingParentDisablesEveryComponentBelowAndShowingEnablesThem) {
+    std::vector<std::string> journal;  // outlives the engine, whose teardown still records
+    Engine engine;
+    SceneObject& root = engine.CreateObject("Root");
+    SceneObject& child = engine.CreateObject("Child", &root);
+    auto& a = root.AddComponent<Recorder>(journal, "a");
+    auto& b = child.AddComponent<Recorder>(journal, "b");
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable"}));
+
+    journal.clear();
+    root.SetActive(false);
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    EXPECT_TRUE(child.ActiveSelf());
+    EXPECT_FALSE(b.IsActiveAndEnabled());
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:OnDisable", "b:OnDisable"}));
+
+    engine.Tick(0.1f);
+    EXPECT_EQ(a.updates, 0);
+    EXPECT_EQ(b.updates, 0);
+
+    journal.clear();
+    root.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:OnEnable", "b:OnEnable"}));
+    engine.Tick(0.1f);
+    EXPECT_EQ(b.updates, 1);
+    EXPECT_EQ(journal.back(), "b:Start");
+}
+
+TEST(SceneObject, ComponentOnInactiveObjectAwakesOnlyWhenShown) {
+    std::vector<std::string> journal;  // outlives the engine, whose teardown still records
+    Engine engine;
+    SceneObject& root = engine.CreateObject("Root");
+    root.SetActive(false);
+    SceneObject& child = engine.CreateObject("Child", &root);
+    child.AddComponent<Recorder>(journal, "c");
+    EXPECT_TRUE(journal.empty());
+    // A child hidden itself stays hidden when its parent shows.
+    child.SetActive(false);
+    root.SetActive(true);
+    EXPECT_TRUE(journal.empty());
+    child.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c:Awake", "c:OnEnable"}));
+}
+
+TEST(SceneObject, DestroyCallsOnDisableThenOnDestroyAndDetaches) {
+    std::vector<std::string> journal;  // outlives the engine, whose teardown still records
+    Engine engine;
+    SceneObject& root = engine.CreateObject("Root");
+    SceneObject& child = engine.CreateObject("Child", &root);
+    child.AddComponent<Recorder>(journal, "c");
+    journal.clear();
+    engine.Destroy(child);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c:OnDisable", "c:OnDestroy"}));
+    EXPECT_EQ(root.ChildCount(), 0u);
+    EXPECT_EQ(root.FindChild("Child"), nullptr);
+    engine.Destroy(child);  // a second destroy is ignored
+    EXPECT_EQ(journal.size(), 2u);
+}
+
+TEST(SceneObject, PathsAndReparenting) {
+    Engine engine;
+    SceneObject& root = engine.CreateObject("Root");
+    SceneObject& panel = engine.CreateObject("Panel", &root);
+    SceneObject& label = engine.CreateObject("Label", &panel);
+    SceneObject& other = engine.CreateObject("Other", &root);
+
+    EXPECT_EQ(root.FindByPath("Panel/Label"), &label);
+    EXPECT_EQ(other.FindByPath("../Panel/Label"), &label);
+    EXPECT_EQ(label.FindByPath("../../Other"), &other);
+    EXPECT_EQ(root.FindByPath("Panel/Missing"), nullptr);
+    EXPECT_EQ(label.RelativePathFrom(other), "../Panel/Label");
+    EXPECT_EQ(other.FindByPath(label.RelativePathFrom(other)), &label);
+    EXPECT_EQ(engine.Find("Root/Panel/Label"), &label);
+
+    panel.localPosition = {10, 0, 0};
+    label.localPosition = {1, 2, 0};
+    EXPECT_EQ(label.WorldPosition(), Vec3(11, 2, 0));
+    label.SetParent(&other, true);
+    EXPECT_EQ(label.WorldPosition(), Vec3(11, 2, 0));
+    EXPECT_EQ(label.Parent(), &other);
+
+    root.SetParent(&label);  // refused: a descendant can't become the parent
+    EXPECT_EQ(root.Parent(), nullptr);
+}
+
+TEST(SceneObject, GetComponentSearchesChildrenAndSkipsInactive) {
+    std::vector<std::string> journal;  // outlives the engine, whose teardown still records
+    Engine engine;
+    SceneObject& root = engine.CreateObject("Root");
+    SceneObject& child = engine.CreateObject("Child", &root);
+    auto& rec = child.AddComponent<Recorder>(journal, "c");
+    EXPECT_EQ(root.GetComponentInChildren<Recorder>(), &rec);
+    EXPECT_EQ(engine.FindObjectOfType<Recorder>(), &rec);
+    child.SetActive(false);
+    EXPECT_EQ(root.GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(root.GetComponentInChildren<Recorder>(true), &rec);
+    EXPECT_EQ(rec.GetComponentInParent<Recorder>(), &rec);
+}
+
+}  // namespace
+}  // namespace rh
