@@ -8,7 +8,8 @@
 
 namespace rh {
 
-SceneObject::SceneObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+SceneObject::SceneObject(Engine& engine, std::string name)
+    : engine_(&engine), name_(std::move(name)), aliveToken_(std::make_shared<SceneObject*>(this)) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -185,6 +186,7 @@ void SceneObject::SetWorldPosition(Vec3 position) {
 
 void SceneObject::MarkDestroyed() {
     destroyed_ = true;
+    aliveToken_.reset();
     for (auto& child : children_) child->MarkDestroyed();
 }
 

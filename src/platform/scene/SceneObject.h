@@ -8,6 +8,7 @@
 
 #include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace rh {
 
@@ -28,6 +29,11 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     Engine& GetEngine() const { return *engine_; }
+    /// A weak link that goes empty when this object is destroyed.
+    ObjectRef Ref() const { return ObjectRef(aliveToken_); }
+
+    /// Layer for cameras and 2D queries, 0..31. Colliders on layer 2 are ignored by taps.
+    int layer = 0;
 
     // --- activity -------------------------------------------------------------------------
     bool ActiveSelf() const { return activeSelf_; }
@@ -131,6 +137,7 @@ private:
 
     Engine* engine_;
     std::string name_;
+    std::shared_ptr<SceneObject*> aliveToken_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;

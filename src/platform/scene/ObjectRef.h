@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+namespace rh {
+
+class SceneObject;
+
+/// A weak link to a scene object: Get() is nullptr once the object is destroyed.
+/// Callbacks that outlive a frame (bound actions, timers) hold these, never raw pointers.
+class ObjectRef {
+public:
+    ObjectRef() = default;
+    explicit ObjectRef(std::weak_ptr<SceneObject*> token) : token_(std::move(token)) {}
+
+    SceneObject* Get() const {
+        auto alive = token_.lock();
+        return alive ? *alive : nullptr;
+    }
+    explicit operator bool() const { return Get() != nullptr; }
+
+private:
+    std::weak_ptr<SceneObject*> token_;
+};
+
+}  // namespace rh
