@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace rh {
+
+/// One fault found while loading content: the file, the JSON path inside it
+/// ("/templates/3/components/0/Event") and the reason. Printed as "FILE: PATH: reason".
+struct ContentFault {
+    std::string file;
+    std::string path;
+    std::string reason;
+
+    std::string ToString() const { return file + ": " + (path.empty() ? "/" : path) + ": " + reason; }
+};
+
+using ContentFaults = std::vector<ContentFault>;
+
+}  // namespace rh
