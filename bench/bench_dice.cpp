@@ -25,8 +25,8 @@ void BM_DiceThrowToRest(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < count; ++i)
             world.Throw(dice[static_cast<std::size_t>(i)],
-                        rh::DieThrow::Typical(rng, world.Config(), world.ConfigOf(dice[static_cast<std::size_t>(i)]),
-                                              i, count));
+                        rh::DieThrow::Typical(rng, world.Config(),
+                                              world.ConfigOf(dice[static_cast<std::size_t>(i)]), i, count));
         int n = 0;
         while (!world.AllSleeping() && n < limit) {
             world.Step();
@@ -37,7 +37,8 @@ void BM_DiceThrowToRest(benchmark::State& state) {
 
     std::sort(steps.begin(), steps.end());
     const auto at = [&](double q) {
-        return static_cast<double>(steps[std::min(steps.size() - 1, static_cast<std::size_t>(q * steps.size()))]);
+        return static_cast<double>(
+            steps[std::min(steps.size() - 1, static_cast<std::size_t>(q * steps.size()))]);
     };
     const auto late = std::count_if(steps.begin(), steps.end(), [&](int n) { return n > cutOff; });
     state.counters["steps_median"] = at(0.5);

@@ -65,7 +65,8 @@ struct DiceWorld::Impl {
 
 DiceWorld::DiceWorld(DiceWorldConfig config) : config_(config), impl_(std::make_unique<Impl>()) {
     if (!(config_.FixedStep > 0.0f)) throw std::invalid_argument("DiceWorld: FixedStep must be positive");
-    if (!(config_.Width > 0.0f && config_.Depth > 0.0f && config_.WallHeight > 0.0f && config_.WallThickness > 0.0f))
+    if (!(config_.Width > 0.0f && config_.Depth > 0.0f && config_.WallHeight > 0.0f &&
+          config_.WallThickness > 0.0f))
         throw std::invalid_argument("DiceWorld: the table needs a positive width, depth, height and wall");
     config_.MaxStepsPerAdvance = std::max(config_.MaxStepsPerAdvance, 1);
 
@@ -93,7 +94,8 @@ DiceWorld::DiceWorld(DiceWorldConfig config) : config_(config), impl_(std::make_
 DiceWorld::~DiceWorld() = default;
 
 DieId DiceWorld::AddDie(const DieConfig& die) {
-    if (!(die.Edge > 0.0f && die.Mass > 0.0f)) throw std::invalid_argument("DiceWorld: a die needs a positive edge and mass");
+    if (!(die.Edge > 0.0f && die.Mass > 0.0f))
+        throw std::invalid_argument("DiceWorld: a die needs a positive edge and mass");
     Body b;
     b.id = nextId_++;
     b.config = die;

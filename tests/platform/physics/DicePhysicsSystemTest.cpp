@@ -1,7 +1,6 @@
-#include "platform/physics/DicePhysicsSystem.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/physics/DicePhysicsSystem.h"
 #include "platform/scene/Engine.h"
 
 namespace rh {

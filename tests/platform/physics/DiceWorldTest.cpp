@@ -1,5 +1,3 @@
-#include "platform/physics/DiceWorld.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/physics/DiceWorld.h"
 #include "platform/random/Random.h"
 
 namespace rh {
@@ -80,7 +79,8 @@ TEST(DiceWorld, ThousandsOfThrownDiceStayOnTheTableSettleInTimeAndFallFairly) {
     int late = 0;
     for (int t = 0; t < kThrows; ++t) {
         for (int i = 0; i < kDicePerThrow; ++i)
-            world.Throw(dice[i], DieThrow::Typical(rng, world.Config(), world.ConfigOf(dice[i]), i, kDicePerThrow));
+            world.Throw(dice[i],
+                        DieThrow::Typical(rng, world.Config(), world.ConfigOf(dice[i]), i, kDicePerThrow));
         int steps = 0;
         bool escaped = false;
         while (!world.AllSleeping() && steps < cutOff) {
@@ -106,8 +106,8 @@ TEST(DiceWorld, ThousandsOfThrownDiceStayOnTheTableSettleInTimeAndFallFairly) {
 
 TEST(DiceWorld, NoDieLeavesTheTableHoweverHardItIsThrown) {
     const float fast = 2000.0f;  // units/s: one step moves a die 16 edges, far past a wall
-    const Vec3 directions[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}, {0, 1, 0},
-                               {0, -1, 0}, {1, 1, 1}, {-1, 0.5f, 1}, {1, -1, -1}};
+    const Vec3 directions[] = {{1, 0, 0},  {-1, 0, 0}, {0, 0, 1},     {0, 0, -1}, {0, 1, 0},
+                               {0, -1, 0}, {1, 1, 1},  {-1, 0.5f, 1}, {1, -1, -1}};
     for (const Vec3 dir : directions) {
         DiceWorld world;
         std::array<DieId, 3> dice{};

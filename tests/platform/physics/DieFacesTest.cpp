@@ -1,6 +1,6 @@
-#include "platform/physics/DieFaces.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/physics/DieFaces.h"
 
 namespace rh {
 namespace {
@@ -27,8 +27,8 @@ TEST(DieFaces, ReadsTheFaceClosestToUpOnATiltedDie) {
         int face;
     };
     const Case cases[] = {
-        {{1, 0, 0}, 30.0f, 5},  {{1, 0, 0}, 50.0f, 2},  {{1, 0, 0}, -50.0f, 0}, {{0, 0, 1}, 40.0f, 5},
-        {{0, 0, 1}, 50.0f, 3},  {{0, 0, 1}, -50.0f, 1}, {{1, 0, 0}, 150.0f, 4}, {{0, 1, 0}, 170.0f, 5},
+        {{1, 0, 0}, 30.0f, 5}, {{1, 0, 0}, 50.0f, 2},  {{1, 0, 0}, -50.0f, 0}, {{0, 0, 1}, 40.0f, 5},
+        {{0, 0, 1}, 50.0f, 3}, {{0, 0, 1}, -50.0f, 1}, {{1, 0, 0}, 150.0f, 4}, {{0, 1, 0}, 170.0f, 5},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DieFaces::FaceUp(Quat::AxisAngle(c.axis, c.degrees)), c.face)
