@@ -42,7 +42,8 @@ std::filesystem::path DataFolder::Locate(const std::string& overridePath) {
     }
     std::string home = HomeDirectory();
     if (home.empty()) {
-        throw StorageError("Unable to find the data folder: neither XDG_DATA_HOME nor a home directory is set");
+        throw StorageError(
+            "Unable to find the data folder: neither XDG_DATA_HOME nor a home directory is set");
     }
     return fs::path(home) / ".local" / "share" / kAppFolder;
 }
@@ -56,8 +57,8 @@ std::filesystem::path DataFolder::Open(const std::string& overridePath) {
         throw StorageError("Unable to create data folder '" + folder.string() + "': " + ec.message());
     }
     if (!fs::is_directory(folder, ec)) {
-        throw StorageError("Unable to use data folder '" + folder.string() + "': " +
-                           (ec ? ec.message() : std::string("it exists and is not a folder")));
+        throw StorageError("Unable to use data folder '" + folder.string() +
+                           "': " + (ec ? ec.message() : std::string("it exists and is not a folder")));
     }
     return folder;
 }

@@ -50,7 +50,8 @@ int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
 }
 
 // Gives up a write: the partial file goes, the target stays as it was.
-[[noreturn]] void Abandon(Descriptor& file, const std::filesystem::path& partial, const char* what, int error) {
+[[noreturn]] void Abandon(Descriptor& file, const std::filesystem::path& partial, const char* what,
+                          int error) {
     file.Close();
     ::unlink(partial.c_str());
     Fail(what, partial, error);

@@ -55,7 +55,8 @@ public:
     [[noreturn]] static void WrongType(const std::string& path, const char* expected, const Json& found);
 
 private:
-    static std::int64_t ReadInteger(const Json& json, std::int64_t min, std::int64_t max, const std::string& path);
+    static std::int64_t ReadInteger(const Json& json, std::int64_t min, std::int64_t max,
+                                    const std::string& path);
     static double ReadNumber(const Json& json, const std::string& path);
     static Json WriteNumber(double value);
     static void CheckText(const std::string& text, const std::string& path);
@@ -101,7 +102,8 @@ private:
 namespace detail {
 // Defined in RecordTypes.h, which knows the concrete types.
 template <class Base>
-JsonRecordSerializer::Json WritePolymorphic(const Base& record, const RecordTypes& types, const std::string& path);
+JsonRecordSerializer::Json WritePolymorphic(const Base& record, const RecordTypes& types,
+                                            const std::string& path);
 template <class Base>
 std::unique_ptr<Base> ReadPolymorphic(const JsonRecordSerializer::Json& json, const RecordTypes& types,
                                       const std::string& path, int depth);
@@ -142,8 +144,8 @@ JsonRecordSerializer::Json JsonRecordSerializer::ToValue(const F& value, const R
 }
 
 template <class F>
-void JsonRecordSerializer::FromValue(const Json& json, F& value, const RecordTypes& types, const std::string& path,
-                                     int depth) {
+void JsonRecordSerializer::FromValue(const Json& json, F& value, const RecordTypes& types,
+                                     const std::string& path, int depth) {
     if constexpr (Record<F>) {
         if (depth >= kMaxRecordDepth) Fail(path, "nested too deeply");
         if (!json.is_object()) WrongType(path, "an object", json);
@@ -179,8 +181,8 @@ void JsonRecordSerializer::FromValue(const Json& json, F& value, const RecordTyp
         if constexpr (std::is_unsigned_v<Stored> && sizeof(Stored) >= sizeof(std::int64_t)) {
             static_assert(sizeof(F) == 0, "unsigned 64-bit values have no stored form");
         } else {
-            const std::int64_t parsed =
-                ReadInteger(json, std::numeric_limits<Stored>::min(), std::numeric_limits<Stored>::max(), path);
+            const std::int64_t parsed = ReadInteger(json, std::numeric_limits<Stored>::min(),
+                                                    std::numeric_limits<Stored>::max(), path);
             value = static_cast<F>(static_cast<Stored>(parsed));
         }
     } else if constexpr (std::is_same_v<F, float>) {

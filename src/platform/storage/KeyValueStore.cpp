@@ -9,7 +9,6 @@
 
 namespace rh {
 
-
 KeyValueStore::KeyValueStore(std::filesystem::path folder, std::string fileName)
     : files_(std::move(folder)), fileName_(std::move(fileName)), path_(files_.PathOf(fileName_)) {
     Load();

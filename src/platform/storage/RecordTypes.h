@@ -47,7 +47,8 @@ public:
         std::vector<Entry<Base>>& entries = TableOf<Base>().entries;
         for (const Entry<Base>& entry : entries) {
             if (entry.type == std::type_index(typeid(T))) {
-                if (entry.name != T::kTypeName) throw std::logic_error("record type registered under two names");
+                if (entry.name != T::kTypeName)
+                    throw std::logic_error("record type registered under two names");
                 return;
             }
             if (entry.name == T::kTypeName) {
@@ -61,7 +62,9 @@ public:
             [](const Base& record, JsonRecordSerializer::Writer& writer) {
                 detail::Mutable(static_cast<const T&>(record)).Fields(writer);
             },
-            [](Base& record, JsonRecordSerializer::Reader& reader) { static_cast<T&>(record).Fields(reader); },
+            [](Base& record, JsonRecordSerializer::Reader& reader) {
+                static_cast<T&>(record).Fields(reader);
+            },
         });
     }
 
@@ -114,7 +117,8 @@ inline const RecordTypes& GlobalRecordTypes() { return RecordTypes::Global(); }
 namespace detail {
 
 template <class Base>
-JsonRecordSerializer::Json WritePolymorphic(const Base& record, const RecordTypes& types, const std::string& path) {
+JsonRecordSerializer::Json WritePolymorphic(const Base& record, const RecordTypes& types,
+                                            const std::string& path) {
     const auto* entry = types.FindByType<Base>(std::type_index(typeid(record)));
     if (entry == nullptr) {
         throw RecordFormatError("JSON " + (path.empty() ? std::string("/") : path) + ": the record type " +
@@ -137,7 +141,8 @@ std::unique_ptr<Base> ReadPolymorphic(const JsonRecordSerializer::Json& json, co
                                              "\" naming the record type is missing");
     }
     if (!typeMember->is_string()) {
-        JsonRecordSerializer::WrongType(path + "/" + JsonRecordSerializer::kTypeMember, "a text", *typeMember);
+        JsonRecordSerializer::WrongType(path + "/" + JsonRecordSerializer::kTypeMember, "a text",
+                                        *typeMember);
     }
     const std::string& name = typeMember->get_ref<const std::string&>();
     const auto* entry = types.FindByName<Base>(name);

@@ -87,7 +87,8 @@ pugi::xml_node XmlRecordSerializer::Parse(pugi::xml_document& document, std::str
     // parse_ws_pcdata_single keeps a text field made only of spaces; without parse_eol a "\r" in
     // a text survives (the writer escapes it, so only foreign line ends are raw).
     const unsigned options = (pugi::parse_default | pugi::parse_ws_pcdata_single) & ~pugi::parse_eol;
-    pugi::xml_parse_result result = document.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
+    pugi::xml_parse_result result =
+        document.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
     if (!result) {
         throw RecordFormatError("XML: " + std::string(result.description()) + " at offset " +
                                 std::to_string(result.offset));
@@ -129,11 +130,13 @@ std::int64_t XmlRecordSerializer::ParseInteger(pugi::xml_node node, std::int64_t
     if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
     std::int64_t value = 0;
     auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || result.ec == std::errc::invalid_argument || result.ptr != digits.data() + digits.size()) {
+    if (digits.empty() || result.ec == std::errc::invalid_argument ||
+        result.ptr != digits.data() + digits.size()) {
         Fail(path, Quoted(text) + " is not an integer");
     }
     if (result.ec == std::errc::result_out_of_range || value < min || value > max) {
-        Fail(path, Quoted(text) + " is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")");
+        Fail(path,
+             Quoted(text) + " is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")");
     }
     return value;
 }

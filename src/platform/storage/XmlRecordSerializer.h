@@ -155,7 +155,8 @@ void XmlRecordSerializer::WriteValue(pugi::xml_node node, const F& value, const 
     } else if constexpr (std::is_same_v<F, double>) {
         SetDouble(node, value);
     } else {
-        static_assert(sizeof(F) == 0, "this kind of field has no XML form (polymorphic records are JSON only)");
+        static_assert(sizeof(F) == 0,
+                      "this kind of field has no XML form (polymorphic records are JSON only)");
     }
 }
 
@@ -175,7 +176,8 @@ void XmlRecordSerializer::ReadValue(pugi::xml_node node, F& value, const std::st
             if (child.type() != pugi::node_element) continue;
             const std::string itemPath = path + "/" + std::to_string(index++);
             if (std::string_view(child.name()) != itemName) {
-                Fail(itemPath, "expected a <" + std::string(itemName) + "> item, found <" + child.name() + ">");
+                Fail(itemPath,
+                     "expected a <" + std::string(itemName) + "> item, found <" + child.name() + ">");
             }
             Item item{};
             ReadValue(child, item, itemPath, depth + 1);
@@ -199,7 +201,8 @@ void XmlRecordSerializer::ReadValue(pugi::xml_node node, F& value, const std::st
     } else if constexpr (std::is_same_v<F, double>) {
         value = ParseDouble(node, path);
     } else {
-        static_assert(sizeof(F) == 0, "this kind of field has no XML form (polymorphic records are JSON only)");
+        static_assert(sizeof(F) == 0,
+                      "this kind of field has no XML form (polymorphic records are JSON only)");
     }
 }
 

@@ -54,8 +54,8 @@ void Report(int pipe, char what) {
 // It starts with the state that is not on disk and reports each completed write on the pipe
 // ('s' save, 'k' store), so that the parent can place kills after any number of writes whatever
 // the speed of the disk.
-[[noreturn]] void WriteForever(const fs::path& folder, const std::string (&saves)[2], const StoreState (&states)[2],
-                               int progressPipe) {
+[[noreturn]] void WriteForever(const fs::path& folder, const std::string (&saves)[2],
+                               const StoreState (&states)[2], int progressPipe) {
     try {
         FileStore files(folder);
         KeyValueStore store(folder, kStoreName);
@@ -91,7 +91,7 @@ TEST(StorageCrashSafety, KillAtAnyMomentLeavesOneCompleteState) {
     std::uniform_int_distribution<int> delayMicroseconds(0, 2000);
     constexpr int kKills = 200;
     int killedMidWrite = 0;  // kills that found a write under way: proof that the test bites
-    int seen[2] = {0, 0};  // kills after which the save held the first or the second content
+    int seen[2] = {0, 0};    // kills after which the save held the first or the second content
     for (int kill = 0; kill < kKills; ++kill) {
         int progress[2];
         ASSERT_EQ(::pipe(progress), 0);

@@ -1,11 +1,10 @@
-#include "platform/storage/DataFolder.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/StorageError.h"
 #include "platform/storage/TempFolder.h"
 
@@ -57,7 +56,8 @@ TEST(DataFolder, FallsBackToTheHomeFolder) {
     EnvOverride home("HOME", temp.Path().c_str());
     for (const char* xdg : {static_cast<const char*>(nullptr), "", "relative/share"}) {
         EnvOverride xdgVar("XDG_DATA_HOME", xdg);
-        EXPECT_EQ(DataFolder::Locate(), temp.Path() / ".local" / "share" / "rollhaven") << (xdg ? xdg : "(unset)");
+        EXPECT_EQ(DataFolder::Locate(), temp.Path() / ".local" / "share" / "rollhaven")
+            << (xdg ? xdg : "(unset)");
     }
     EnvOverride xdgVar("XDG_DATA_HOME", nullptr);
     EXPECT_TRUE(fs::is_directory(DataFolder::Open()));

@@ -1,11 +1,10 @@
-#include "platform/storage/FileStore.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "platform/storage/FileStore.h"
 #include "platform/storage/StorageError.h"
 #include "platform/storage/TempFolder.h"
 
@@ -51,8 +50,15 @@ TEST(FileStore, RefusesNamesThatLeaveTheFolder) {
     test::TempFolder folder;
     FileStore files(folder.Path() / "data");
     fs::create_directory(folder.Path() / "data");
-    const std::string bad[] = {"", ".", "..", "../escape", "/etc/passwd", "sub/file", "a\\b",
-                               std::string("nul\0name", 8), "auto.sav.partial"};
+    const std::string bad[] = {"",
+                               ".",
+                               "..",
+                               "../escape",
+                               "/etc/passwd",
+                               "sub/file",
+                               "a\\b",
+                               std::string("nul\0name", 8),
+                               "auto.sav.partial"};
     for (const std::string& name : bad) {
         EXPECT_THROW(files.WriteText(name, "x"), std::invalid_argument) << name;
         EXPECT_THROW(files.Read(name), std::invalid_argument) << name;

@@ -1,10 +1,9 @@
-#include "platform/storage/JsonRecordSerializer.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
+#include "platform/storage/JsonRecordSerializer.h"
 #include "platform/storage/RecordTypes.h"
 #include "platform/storage/TestRecords.h"
 
@@ -119,7 +118,8 @@ TEST(JsonRecordSerializer, RegisteringTwoTypesUnderOneNameIsRefused) {
 }
 
 TEST(JsonRecordSerializer, MissingMembersKeepConstructorDefaults) {
-    const DefaultsData record = JsonRecordSerializer::FromJson<DefaultsData>("{\"Version\": 8, \"Extra\": []}");
+    const DefaultsData record =
+        JsonRecordSerializer::FromJson<DefaultsData>("{\"Version\": 8, \"Extra\": []}");
     EXPECT_EQ(record.Version, 8);
     EXPECT_FLOAT_EQ(record.SoundVolume, 0.75f);
     EXPECT_EQ(record.Language, "en");
@@ -154,16 +154,19 @@ TEST(JsonRecordSerializer, BrokenInputThrowsNamingThePath) {
         {"{\"Version\": 18446744073709551615}", "JSON /Version: 18446744073709551615 is out of range"},
         {"{\"Commands\": {}}", "JSON /Commands: expected an array, found an object"},
         {"{\"Commands\": [7]}", "JSON /Commands/0: expected an object, found an integer"},
-        {"{\"Commands\": [{\"ElementId\": 1}]}", "JSON /Commands/0: the member \"$type\" naming the record type is missing"},
+        {"{\"Commands\": [{\"ElementId\": 1}]}",
+         "JSON /Commands/0: the member \"$type\" naming the record type is missing"},
         {"{\"Commands\": [{\"$type\": 3}]}", "JSON /Commands/0/$type: expected a text, found an integer"},
-        {"{\"Commands\": [{\"$type\": \"NoSuchData\"}]}", "JSON /Commands/0: unknown record type \"NoSuchData\""},
+        {"{\"Commands\": [{\"$type\": \"NoSuchData\"}]}",
+         "JSON /Commands/0: unknown record type \"NoSuchData\""},
         {"{\"Current\": {\"$type\": \"BuildCommandData\", \"Cells\": [{\"X\": true}]}}",
          "JSON /Current/Cells/0/X: expected an integer, found a boolean"},
         {"{\"Current\": {\"$type\": \"StackData\"}}", "JSON /Current: unknown record type \"StackData\""},
     };
     for (const Case& c : cases) {
         const std::string message = ErrorOf(c.json, types);
-        EXPECT_NE(message.find(c.message), std::string::npos) << "input: " << c.json << "\nmessage: " << message;
+        EXPECT_NE(message.find(c.message), std::string::npos)
+            << "input: " << c.json << "\nmessage: " << message;
     }
 
     const char* floats[] = {"{\"Ratio\": 1e39}", "{\"Ratio\": \"fast\"}", "{\"Flag\": 1}", "{\"Name\": 5}",
@@ -178,7 +181,8 @@ TEST(JsonRecordSerializer, DeepOrHugeInputDoesNotCrash) {
     // Deep plain nesting is refused while parsing.
     const std::string deep = std::string(200000, '[') + std::string(200000, ']');
     EXPECT_THROW(JsonRecordSerializer::FromJson<StackData>(deep, types), RecordFormatError);
-    EXPECT_THROW(JsonRecordSerializer::FromJson<StackData>(std::string(200000, '['), types), RecordFormatError);
+    EXPECT_THROW(JsonRecordSerializer::FromJson<StackData>(std::string(200000, '['), types),
+                 RecordFormatError);
 
     // A chain of polymorphic records is the one shape whose reading recursion follows the input.
     std::string chain;
@@ -193,7 +197,8 @@ TEST(JsonRecordSerializer, DeepOrHugeInputDoesNotCrash) {
     std::string shortChain;
     for (int i = 0; i < 20; ++i) shortChain += "{\"$type\": \"BuildCommandData\", \"Follow\": ";
     shortChain += "null" + std::string(20, '}');
-    const StackData ok = JsonRecordSerializer::FromJson<StackData>("{\"Current\": " + shortChain + "}", types);
+    const StackData ok =
+        JsonRecordSerializer::FromJson<StackData>("{\"Current\": " + shortChain + "}", types);
     EXPECT_NE(ok.Current, nullptr);
 
     std::string many = "{\"Slots\": [";

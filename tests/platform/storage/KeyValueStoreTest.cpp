@@ -1,11 +1,10 @@
-#include "platform/storage/KeyValueStore.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "platform/log/Log.h"
+#include "platform/storage/KeyValueStore.h"
 #include "platform/storage/StorageError.h"
 #include "platform/storage/TempFolder.h"
 
@@ -81,10 +80,11 @@ TEST_F(KeyValueStoreTest, ABrokenFileIsKeptAsideAndTheStoreStartsEmpty) {
         Log::ClearCaptured();
         KeyValueStore store(folder_.Path());
         EXPECT_TRUE(store.Keys().empty()) << broken;
-        const std::string aside =
-            KeyValueStore::kDefaultFileName + std::string(".broken") + (round == 0 ? "" : "." + std::to_string(round + 1));
+        const std::string aside = KeyValueStore::kDefaultFileName + std::string(".broken") +
+                                  (round == 0 ? "" : "." + std::to_string(round + 1));
         EXPECT_EQ(ReadFile(folder_.Path() / aside), broken) << aside;
-        EXPECT_NE(Log::Captured().find("W Key-value store '" + file.string() + "' is broken"), std::string::npos)
+        EXPECT_NE(Log::Captured().find("W Key-value store '" + file.string() + "' is broken"),
+                  std::string::npos)
             << Log::Captured();
         EXPECT_NE(Log::Captured().find(aside), std::string::npos) << Log::Captured();
 

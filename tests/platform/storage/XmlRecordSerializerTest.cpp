@@ -1,11 +1,10 @@
-#include "platform/storage/XmlRecordSerializer.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "platform/storage/TestRecords.h"
+#include "platform/storage/XmlRecordSerializer.h"
 
 namespace rh {
 namespace {
@@ -49,9 +48,10 @@ TEST(XmlRecordSerializer, WritesTheRecordShape) {
     EXPECT_NE(xml.find("<Flags>\n    <boolean>true</boolean>\n    <boolean>false</boolean>\n  </Flags>"),
               std::string::npos)
         << xml;
-    EXPECT_NE(xml.find("<Points>\n    <PointData>\n      <X>1</X>\n      <Y>2</Y>\n      <Label>a&amp;b</Label>\n"
-                       "    </PointData>\n  </Points>"),
-              std::string::npos)
+    EXPECT_NE(
+        xml.find("<Points>\n    <PointData>\n      <X>1</X>\n      <Y>2</Y>\n      <Label>a&amp;b</Label>\n"
+                 "    </PointData>\n  </Points>"),
+        std::string::npos)
         << xml;
     EXPECT_NE(xml.find("<Origin>\n    <X>0</X>\n    <Y>0</Y>\n  </Origin>"), std::string::npos) << xml;
     EXPECT_NE(xml.find("<Names>\n    <string />\n  </Names>"), std::string::npos) << xml;
@@ -94,7 +94,8 @@ TEST(XmlRecordSerializer, NonFiniteNumbersRoundTrip) {
     record.Ratio = std::numeric_limits<float>::infinity();
     record.Precise = std::numeric_limits<double>::quiet_NaN();
     record.Ratios = {-std::numeric_limits<float>::infinity()};
-    const EveryKindData back = XmlRecordSerializer::FromXml<EveryKindData>(XmlRecordSerializer::ToXml(record));
+    const EveryKindData back =
+        XmlRecordSerializer::FromXml<EveryKindData>(XmlRecordSerializer::ToXml(record));
     EXPECT_TRUE(std::isinf(back.Ratio) && back.Ratio > 0);
     EXPECT_TRUE(std::isnan(back.Precise));
     ASSERT_EQ(back.Ratios.size(), 1u);
@@ -111,17 +112,24 @@ TEST(XmlRecordSerializer, BrokenInputThrowsWithAClearMessage) {
         {"<DefaultsData><Version>1</Version>", "XML: "},
         {"not xml at all", "XML: "},
         {"<ProfileData/>", "root element is <ProfileData>, expected <DefaultsData>"},
-        {"<DefaultsData><Version>one</Version></DefaultsData>", "/DefaultsData/Version: 'one' is not an integer"},
-        {"<DefaultsData><Version>1.5</Version></DefaultsData>", "/DefaultsData/Version: '1.5' is not an integer"},
-        {"<DefaultsData><Version>2147483648</Version></DefaultsData>", "/DefaultsData/Version: '2147483648' is out of range"},
+        {"<DefaultsData><Version>one</Version></DefaultsData>",
+         "/DefaultsData/Version: 'one' is not an integer"},
+        {"<DefaultsData><Version>1.5</Version></DefaultsData>",
+         "/DefaultsData/Version: '1.5' is not an integer"},
+        {"<DefaultsData><Version>2147483648</Version></DefaultsData>",
+         "/DefaultsData/Version: '2147483648' is out of range"},
         {"<DefaultsData><Version>99999999999999999999</Version></DefaultsData>", "is out of range"},
         {"<DefaultsData><Version></Version></DefaultsData>", "/DefaultsData/Version: '' is not an integer"},
-        {"<DefaultsData><SoundVolume>loud</SoundVolume></DefaultsData>", "/DefaultsData/SoundVolume: 'loud' is not"},
-        {"<DefaultsData><SoundVolume>1e39</SoundVolume></DefaultsData>", "/DefaultsData/SoundVolume: '1e39' is not"},
-        {"<DefaultsData><SoundVolume>inf</SoundVolume></DefaultsData>", "/DefaultsData/SoundVolume: 'inf' is not"},
+        {"<DefaultsData><SoundVolume>loud</SoundVolume></DefaultsData>",
+         "/DefaultsData/SoundVolume: 'loud' is not"},
+        {"<DefaultsData><SoundVolume>1e39</SoundVolume></DefaultsData>",
+         "/DefaultsData/SoundVolume: '1e39' is not"},
+        {"<DefaultsData><SoundVolume>inf</SoundVolume></DefaultsData>",
+         "/DefaultsData/SoundVolume: 'inf' is not"},
         {"<DefaultsData><Slots><int>1</int><string>2</string></Slots></DefaultsData>",
          "/DefaultsData/Slots/1: expected a <int> item, found <string>"},
-        {"<DefaultsData><Slots><int>x</int></Slots></DefaultsData>", "/DefaultsData/Slots/0: 'x' is not an integer"},
+        {"<DefaultsData><Slots><int>x</int></Slots></DefaultsData>",
+         "/DefaultsData/Slots/0: 'x' is not an integer"},
     };
     for (const Case& c : cases) {
         try {
@@ -137,7 +145,8 @@ TEST(XmlRecordSerializer, BrokenInputThrowsWithAClearMessage) {
         XmlRecordSerializer::FromXml<EveryKindData>("<EveryKindData><Flag>yes</Flag></EveryKindData>");
         ADD_FAILURE() << "accepted a boolean 'yes'";
     } catch (const RecordFormatError& error) {
-        EXPECT_NE(std::string(error.what()).find("/EveryKindData/Flag: 'yes' is not a boolean"), std::string::npos)
+        EXPECT_NE(std::string(error.what()).find("/EveryKindData/Flag: 'yes' is not a boolean"),
+                  std::string::npos)
             << error.what();
     }
 }
