@@ -45,8 +45,8 @@ void GameEvent::UnregisterListener(GameEventListener* listener) {
 }
 
 bool GameEvent::IsRegistered(const GameEventListener* listener) const {
-    return listener && std::find(eventListeners_.begin(), eventListeners_.end(), listener) !=
-                           eventListeners_.end();
+    return listener &&
+           std::find(eventListeners_.begin(), eventListeners_.end(), listener) != eventListeners_.end();
 }
 
 std::size_t GameEvent::ListenerCount() const {
