@@ -53,6 +53,10 @@ int App::Run() {
         std::fprintf(stderr, "rollhaven: no content folder found; pass --content DIR. Tried:%s\n", tried.c_str());
         return 2;
     }
+    if (std::error_code ec; !std::filesystem::is_directory(*dir, ec)) {
+        std::fprintf(stderr, "rollhaven: the content folder %s does not exist\n", dir->string().c_str());
+        return 2;
+    }
     if (options_.checkContent) return RunContentCheck(content_, *dir, std::cout);
     if (!options_.headless) {
         std::fprintf(stderr, "rollhaven: this build has no window yet; run with --headless\n");
