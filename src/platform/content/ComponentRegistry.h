@@ -66,10 +66,11 @@ private:
         info->factory = [] { return std::make_unique<T>(); };
         info->isA = [](const Base& b) { return dynamic_cast<const T*>(&b) != nullptr; };
         TypeInfo<Base>& ref = *info;
-        if (!table.emplace(name, std::move(info)).second)
-            throw std::logic_error("content type '" + name + "' registered twice");
-        if (!names_.emplace(typeid(T), name).second)
+        if (table.contains(name)) throw std::logic_error("content type '" + name + "' registered twice");
+        if (names_.contains(typeid(T)))
             throw std::logic_error("a C++ type is registered under two content names: " + name);
+        table.emplace(name, std::move(info));
+        names_.emplace(typeid(T), name);
         return ref;
     }
     template <class Base> static const TypeInfo<Base>* Lookup(const Table<Base>& table, std::string_view name) {
