@@ -6,28 +6,34 @@
 
 #include "platform/content/ContentLocator.h"
 #include "platform/content/EngineTypes.h"
+#include "platform/input/TouchLayer.h"
 #include "platform/log/Log.h"
+#include "platform/physics/DicePhysicsSystem.h"
+#include "platform/storage/DataFolder.h"
+#include "shell/GameTypes.h"
 
 namespace rh {
 
-namespace {
-
-/// $XDG_DATA_HOME/rollhaven, else ~/.local/share/rollhaven; --data-dir overrides both.
-std::filesystem::path DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "rollhaven";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "rollhaven";
-    return std::filesystem::path(".") / "rollhaven-data";
-}
-
-}  // namespace
-
 App::App(AppOptions options, const char* argv0)
     : options_(std::move(options)), executableDir_(ContentLocator::ExecutableDir(argv0)),
-      dataDir_(options_.dataDir ? *options_.dataDir : DefaultDataDir()), content_(registry_) {
+      content_(registry_) {
     RegisterEngineTypes(registry_);
-    // The game's types are registered here too, once the game library provides them.
+    RegisterGameTypes(registry_);
     if (options_.seed) engine_.Rng().Seed(*options_.seed);
+    engine_.AddSystem<TouchLayer>();
+    engine_.AddSystem<DicePhysicsSystem>();
+}
+
+bool App::OpenDataFolder() {
+    try {
+        dataDir_ = DataFolder::Open(options_.dataDir ? options_.dataDir->string() : std::string());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "rollhaven: %s\n", e.what());
+        return false;
+    }
+    if (!Log::SetFile((dataDir_ / "rollhaven.log").string()))
+        Log::Warning("Unable to open the log file in " + dataDir_.string());
+    return true;
 }
 
 std::optional<std::filesystem::path> App::ContentDir() const {
@@ -62,6 +68,7 @@ int App::Run() {
         std::fprintf(stderr, "rollhaven: this build has no window yet; run with --headless\n");
         return 1;
     }
+    if (!OpenDataFolder()) return 2;
     if (!Start()) {
         std::fprintf(stderr, "rollhaven: the content in %s has faults; run --check-content for the list\n",
                      dir->string().c_str());

@@ -40,6 +40,9 @@ public:
     std::optional<std::filesystem::path> ContentDir() const;
     /// Loads the content and the start scene. False (after logging why) on any fault.
     bool Start();
+    /// Finds and creates the data folder and opens the log file in it. False, with a message
+    /// on stderr, when the folder cannot be made.
+    bool OpenDataFolder();
 
 private:
     AppOptions options_;
