@@ -1,28 +1,27 @@
 // rollhaven: the game's executable.
 #include <CLI/CLI.hpp>
-#include <cstdio>
-#include <string>
 
-#include "platform/log/Log.h"
-#include "platform/scene/Engine.h"
+#include "App.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"Rollhaven: a dice-and-building game"};
-    bool headless = false;
-    long long seed = -1;
-    int frames = 60;
-    app.add_flag("--headless", headless, "Tick the engine with a fixed step, without a window");
-    app.add_option("--seed", seed, "Seed the random generator (tests and bots)");
-    app.add_option("--frames", frames, "Frames to tick in headless mode")->check(CLI::NonNegativeNumber);
-    CLI11_PARSE(app, argc, argv);
+    CLI::App cli{"Rollhaven: a dice-and-building game"};
+    rh::AppOptions options;
+    std::uint64_t seed = 0;
+    std::string contentDir;
+    std::string dataDir;
+    cli.add_flag("--headless", options.headless, "Tick the engine with a fixed step, without a window");
+    cli.add_option("--frames", options.frames, "Frames to tick in headless mode")->check(CLI::NonNegativeNumber);
+    auto* seedOption = cli.add_option("--seed", seed, "Seed the random generator (tests and bots)");
+    cli.add_option("--content", contentDir, "The content folder (default: the one shipped with the program)");
+    cli.add_option("--data-dir", dataDir, "The folder for saves, profile and settings");
+    cli.add_option("--scene", options.scene, "The scene loaded at start")->capture_default_str();
+    cli.add_flag("--check-content", options.checkContent,
+                 "Load and build all content, print each fault as FILE: JSON-PATH: reason; exit 1 on any");
+    CLI11_PARSE(cli, argc, argv);
+    if (*seedOption) options.seed = seed;
+    if (!contentDir.empty()) options.contentDir = contentDir;
+    if (!dataDir.empty()) options.dataDir = dataDir;
 
-    rh::Engine engine;
-    if (seed >= 0) engine.Rng().Seed(static_cast<std::uint64_t>(seed));
-    if (!headless) {
-        std::fprintf(stderr, "rollhaven: this build has no window yet; run with --headless\n");
-        return 1;
-    }
-    for (int i = 0; i < frames; ++i) engine.Tick(1.0f / 60.0f);
-    rh::Log::Info("headless run of " + std::to_string(frames) + " frames done");
-    return 0;
+    rh::App app(std::move(options), argc > 0 ? argv[0] : nullptr);
+    return app.Run();
 }

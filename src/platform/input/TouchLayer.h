@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -32,6 +33,11 @@ struct Finger {
 ///
 /// Events, in frame order: OnFingerDown; OnFingerSet for every finger down, every frame it is
 /// down (including the frame it went down); then OnFingerUp and, for a tap, OnFingerTap.
+/// A press that goes down and up between two frames still gets all four, in that order.
+///
+/// Handlers receive a copy that stays valid for the call; they may call ClearFingers (no
+/// further event of this frame is then sent for the cleared fingers) or feed new presses
+/// (processed next frame).
 class TouchLayer : public EngineSystem {
 public:
     TickPhase Phase() const override { return TickPhase::Input; }
@@ -52,7 +58,9 @@ public:
     Signal<const Finger&> OnFingerTap;
 
     const std::vector<Finger>& Fingers() const { return fingers_; }
-    /// Forgets every finger down: no up or tap follows for them (a popup closing).
+    /// Forgets every finger down, and those lifted this frame whose up is not sent yet: no set,
+    /// up or tap follows for them (a popup closing). Called from an up handler, it also drops
+    /// the tap of the finger being lifted. Presses already fed for them are ignored.
     void ClearFingers();
 
     /// When off, only the first finger down is reported; others are ignored until it lifts.
@@ -60,7 +68,14 @@ public:
     /// Logical pixels a finger may move and still tap.
     float tapSlopPixels = 18.0f;
 
+    /// Presses fed and not yet processed.
+    std::size_t PendingPresses() const { return queue_.size(); }
+
 private:
+    Finger* FindFinger(std::int64_t id);
+    void MoveFinger(Finger& finger, Vec2 screen);
+    bool OverGui(Vec2 screen) const { return uiHitTest && uiHitTest(screen); }
+
     struct Raw {
         enum class Kind { Down, Move, Up } kind;
         std::int64_t id;
@@ -68,6 +83,10 @@ private:
     };
     std::vector<Raw> queue_;
     std::vector<Finger> fingers_;
+    /// Fingers lifted this frame, waiting for their set, up and tap events.
+    std::vector<Finger> lifted_;
+    /// Calls of ClearFingers so far.
+    std::uint64_t clears_ = 0;
 };
 
 }  // namespace rh

@@ -6,7 +6,7 @@
 
 namespace rh {
 
-/// A 3D vector of floats. z is depth for the 2D views, up for the dice table.
+/// A 3D vector of floats. z is depth for the 2D views; y is up on the dice table.
 struct Vec3 {
     float x = 0.0f;
     float y = 0.0f;

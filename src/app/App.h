@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/ContentLoader.h"
+#include "platform/scene/Engine.h"
+
+namespace rh {
+
+/// What the command line chose.
+struct AppOptions {
+    bool headless = false;
+    bool checkContent = false;
+    int frames = 60;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::filesystem::path> contentDir;
+    std::optional<std::filesystem::path> dataDir;
+    std::string scene = "Main";
+};
+
+/// The program: one registry of content types, one engine, the content loaded from one
+/// folder. Front ends and bots build on it: Start, then tick the engine.
+class App {
+public:
+    App(AppOptions options, const char* argv0);
+
+    /// Runs the chosen mode; returns the process exit code.
+    int Run();
+
+    ComponentRegistry& Registry() { return registry_; }
+    Engine& GetEngine() { return engine_; }
+    ContentLoader& Content() { return content_; }
+    const std::filesystem::path& DataDir() const { return dataDir_; }
+
+    /// The content folder: --content, else the one found beside the executable.
+    std::optional<std::filesystem::path> ContentDir() const;
+    /// Loads the content and the start scene. False (after logging why) on any fault.
+    bool Start();
+    /// Finds and creates the data folder and opens the log file in it. False, with a message
+    /// on stderr, when the folder cannot be made.
+    bool OpenDataFolder();
+
+private:
+    AppOptions options_;
+    std::filesystem::path executableDir_;
+    std::filesystem::path dataDir_;
+    ComponentRegistry registry_;
+    Engine engine_;
+    ContentLoader content_;
+};
+
+}  // namespace rh

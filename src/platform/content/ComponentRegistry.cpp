@@ -1,0 +1,153 @@
+#include "platform/content/ComponentRegistry.h"
+
+#include <set>
+
+#include "platform/scene/Engine.h"
+
+namespace rh {
+
+std::string ComponentRegistry::TypeNameOf(const Component& component) const {
+    auto it = names_.find(typeid(component));
+    return it == names_.end() ? std::string{} : it->second;
+}
+
+std::string ComponentRegistry::TypeNameOf(const Asset& asset) const {
+    auto it = names_.find(typeid(asset));
+    return it == names_.end() ? std::string{} : it->second;
+}
+
+std::vector<std::string> ComponentRegistry::ComponentTypeNames() const {
+    std::vector<std::string> out;
+    for (const auto& [name, info] : components_) out.push_back(name);
+    return out;
+}
+
+void ComponentRegistry::BindActions(const nlohmann::json& value, ActionList& list, const LoadContext& ctx,
+                                    const std::string& path) const {
+    if (!value.is_array()) {
+        ctx.Fault(path, "expected an array of actions, found " + JsonKind(value));
+        return;
+    }
+    list.Clear();
+    for (std::size_t i = 0; i < value.size(); ++i) BindEntry(value[i], list, ctx, JsonChild(path, i));
+}
+
+void ComponentRegistry::BindEntry(const nlohmann::json& entry, ActionList& list, const LoadContext& ctx,
+                                  const std::string& path) const {
+    if (!entry.is_object()) {
+        ctx.Fault(path, "expected an action {\"target\", \"action\", \"arg\"}, found " + JsonKind(entry));
+        return;
+    }
+    static const std::set<std::string, std::less<>> kKeys{"target", "asset", "action", "arg"};
+    bool bad = false;
+    for (auto it = entry.begin(); it != entry.end(); ++it)
+        if (!kKeys.contains(it.key())) {
+            ctx.Fault(JsonChild(path, it.key()), "unknown key '" + it.key() + "' in an action");
+            bad = true;
+        }
+    const auto action = entry.find("action");
+    if (action == entry.end() || !action->is_string()) {
+        ctx.Fault(JsonChild(path, "action"), "an action needs \"action\": \"Type.Action\"");
+        return;
+    }
+    const auto target = entry.find("target");
+    const auto asset = entry.find("asset");
+    if (target != entry.end() && !target->is_string()) {
+        ctx.Fault(JsonChild(path, "target"), "expected an object path, found " + JsonKind(*target));
+        return;
+    }
+    if (target != entry.end() && asset != entry.end()) {
+        ctx.Fault(path, "an action has a \"target\" or an \"asset\", not both");
+        return;
+    }
+    if (bad) return;
+
+    const std::string name = action->get<std::string>();
+    const std::string actionPath = JsonChild(path, "action");
+    const nlohmann::json* arg = entry.contains("arg") ? &entry.at("arg") : nullptr;
+    const std::string argPath = JsonChild(path, "arg");
+    const std::size_t dot = name.find('.');
+    const std::string typeName = dot == std::string::npos ? std::string{} : name.substr(0, dot);
+    const std::string member = dot == std::string::npos ? name : name.substr(dot + 1);
+
+    // An action on an asset resolves at once: assets exist before any template is built.
+    if (asset != entry.end()) {
+        if (!asset->is_string()) {
+            ctx.Fault(JsonChild(path, "asset"), "expected an asset name, found " + JsonKind(*asset));
+            return;
+        }
+        const auto* info = FindAssetType(typeName);
+        if (!info) return ctx.Fault(actionPath, "unknown asset type in action '" + name + "'");
+        auto act = info->actions.find(member);
+        if (act == info->actions.end()) return ctx.Fault(actionPath, "unknown action '" + name + "'");
+        Asset* found = ctx.FindAsset(asset->get<std::string>());
+        if (!found) return ctx.Fault(JsonChild(path, "asset"), "no asset named '" + asset->get<std::string>() + "'");
+        if (!info->isA(*found))
+            return ctx.Fault(JsonChild(path, "asset"), "asset '" + found->name + "' is a " +
+                                                           ctx.AssetTypeName(*found) + ", not a " + typeName);
+        auto call = act->second(arg, ctx, argPath);
+        if (!call) return;
+        // Assets live for the whole run, so the pointer cannot dangle.
+        list.AddListener([found, c = std::move(*call)](const ActionArgs& a) { c(*found, a); });
+        return;
+    }
+
+    // Built-in actions on any object, else "Type.Action" on the target's component.
+    std::function<void(SceneObject&, const ActionArgs&)> call;
+    if (typeName.empty() || typeName == "SceneObject") {
+        if (member == "SetActive") {
+            if (arg && !arg->is_boolean())
+                return ctx.Fault(argPath, "expected a boolean, found " + JsonKind(*arg));
+            if (arg) {
+                const bool on = arg->get<bool>();
+                call = [on](SceneObject& o, const ActionArgs&) { o.SetActive(on); };
+            } else {
+                call = [](SceneObject& o, const ActionArgs& a) {
+                    if (a.values.empty()) return Log::Warning("SetActive skipped: no arg and no value passed");
+                    o.SetActive(a.values.front() != 0.0f);
+                };
+            }
+        } else if (member == "Destroy") {
+            if (arg) return ctx.Fault(argPath, "Destroy takes no \"arg\"");
+            call = [](SceneObject& o, const ActionArgs&) { o.GetEngine().Destroy(o); };
+        } else {
+            return ctx.Fault(actionPath, "unknown action '" + name + "' (write \"Type.Action\", or SetActive, Destroy)");
+        }
+    } else {
+        const auto* info = FindComponentType(typeName);
+        if (!info) return ctx.Fault(actionPath, "unknown component type in action '" + name + "'");
+        auto act = info->actions.find(member);
+        if (act == info->actions.end()) return ctx.Fault(actionPath, "unknown action '" + name + "'");
+        auto prepared = act->second(arg, ctx, argPath);
+        if (!prepared) return;
+        auto isA = info->isA;
+        call = [isA, c = std::move(*prepared)](SceneObject& o, const ActionArgs& a) {
+            // Looked up at each call: the component may have been removed since binding.
+            for (const auto& comp : o.Components())
+                if (!comp->IsDestroyed() && isA(*comp)) return c(*comp, a);
+        };
+    }
+
+    // The index keeps the list's order when targets resolve later; the slot is filled once
+    // the copy is complete.
+    const std::string targetPath = target == entry.end() ? std::string{} : target->get<std::string>();
+    auto slot = std::make_shared<ObjectRef>();
+    auto isComponent = !(typeName.empty() || typeName == "SceneObject");
+    auto* faults = ctx.faults;
+    std::string file = ctx.file;
+    const std::string targetJsonPath = target == entry.end() ? path : JsonChild(path, "target");
+    auto check = [isComponent, typeName, faults, file, targetJsonPath, targetPath, this, slot](SceneObject& t) {
+        *slot = t.Ref();
+        if (!isComponent || !faults) return;
+        const auto* info = FindComponentType(typeName);
+        for (const auto& comp : t.Components())
+            if (info->isA(*comp)) return;
+        faults->push_back({file, targetJsonPath, "'" + (targetPath.empty() ? "." : targetPath) + "' has no " + typeName});
+    };
+    list.AddListener([slot, call = std::move(call)](const ActionArgs& a) {
+        if (SceneObject* o = slot->Get()) call(*o, a);
+    });
+    ctx.Defer(targetJsonPath, targetPath, std::move(check));
+}
+
+}  // namespace rh

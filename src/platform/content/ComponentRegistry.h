@@ -1,0 +1,89 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/assets/Asset.h"
+#include "platform/content/EnumNames.h"
+#include "platform/content/TypeInfo.h"
+#include "platform/scene/Component.h"
+
+namespace rh {
+
+/// The one table of content types: each component type and asset kind by its content name,
+/// with its factory, field loaders and named actions. Templates, scenes, the asset catalogue
+/// and action lists all go through it; nothing else switches over type names.
+///
+/// Registration happens once at start-up (the engine's types, then the game's) and the
+/// registry must outlive every object built from content, since bound actions use its
+/// type tests. Registering a name twice is a programming error (std::logic_error).
+class ComponentRegistry {
+public:
+    template <class T> TypeBinder<T, Component> Register(const std::string& name) {
+        static_assert(std::is_base_of_v<Component, T>);
+        static_assert(std::is_default_constructible_v<T>, "content-made components need a default constructor");
+        return TypeBinder<T, Component>(Add<T>(components_, name));
+    }
+    template <class T> TypeBinder<T, Asset> RegisterAsset(const std::string& name) {
+        static_assert(std::is_base_of_v<Asset, T>);
+        static_assert(std::is_default_constructible_v<T>, "content-made assets need a default constructor");
+        return TypeBinder<T, Asset>(Add<T>(assets_, name));
+    }
+    /// The names content uses for an enum's values. The table is shared by every registry.
+    template <class E> void Enum(std::vector<std::pair<std::string, E>> names) {
+        EnumNames<E>::Table() = std::move(names);
+    }
+
+    const TypeInfo<Component>* FindComponentType(std::string_view name) const { return Lookup(components_, name); }
+    const TypeInfo<Asset>* FindAssetType(std::string_view name) const { return Lookup(assets_, name); }
+    /// The registered name of the object's exact type, or "" when it is not registered.
+    std::string TypeNameOf(const Component& component) const;
+    std::string TypeNameOf(const Asset& asset) const;
+    std::vector<std::string> ComponentTypeNames() const;
+
+    /// Reads an action list from content: an array of entries
+    ///   {"target": "Panel/Icon", "action": "Graphic.SetColor", "arg": "#FF0000"}
+    /// "target" is a path from the component's object inside the same template (omitted: the
+    /// object itself); "asset" names an asset instead. "action" is "Type.Action", or one of
+    /// the actions every object has: "SetActive" (bool arg) and "Destroy". Each callback holds
+    /// a weak link, so a destroyed target is skipped.
+    void BindActions(const nlohmann::json& value, ActionList& list, const LoadContext& ctx,
+                     const std::string& path) const;
+
+private:
+    template <class Base> using Table = std::map<std::string, std::unique_ptr<TypeInfo<Base>>, std::less<>>;
+
+    template <class T, class Base> TypeInfo<Base>& Add(Table<Base>& table, const std::string& name) {
+        auto info = std::make_unique<TypeInfo<Base>>();
+        info->name = name;
+        info->type = typeid(T);
+        info->factory = [] { return std::make_unique<T>(); };
+        info->isA = [](const Base& b) { return dynamic_cast<const T*>(&b) != nullptr; };
+        TypeInfo<Base>& ref = *info;
+        if (table.contains(name)) throw std::logic_error("content type '" + name + "' registered twice");
+        if (names_.contains(typeid(T)))
+            throw std::logic_error("a C++ type is registered under two content names: " + name);
+        table.emplace(name, std::move(info));
+        names_.emplace(typeid(T), name);
+        return ref;
+    }
+    template <class Base> static const TypeInfo<Base>* Lookup(const Table<Base>& table, std::string_view name) {
+        auto it = table.find(name);
+        return it == table.end() ? nullptr : it->second.get();
+    }
+
+    void BindEntry(const nlohmann::json& entry, ActionList& list, const LoadContext& ctx,
+                   const std::string& path) const;
+
+    Table<Component> components_;
+    Table<Asset> assets_;
+    std::unordered_map<std::type_index, std::string> names_;
+};
+
+}  // namespace rh

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace rh {
+
+class ComponentRegistry;
+
+/// Registers the engine's own content types (Camera, Graphic). The game registers its own
+/// types after these, into the same registry.
+void RegisterEngineTypes(ComponentRegistry& registry);
+
+}  // namespace rh

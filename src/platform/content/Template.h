@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace rh {
+
+class TemplateLibrary;
+
+/// A named object tree from content, kept as its JSON node; each Instantiate builds a fresh
+/// copy from it. `File` and `JsonPath` say where it was written, for faults.
+class Template {
+public:
+    Template(std::string name, std::string file, std::string jsonPath, nlohmann::json node,
+             const TemplateLibrary& library)
+        : name_(std::move(name)), file_(std::move(file)), jsonPath_(std::move(jsonPath)), node_(std::move(node)),
+          library_(&library) {}
+
+    const std::string& Name() const { return name_; }
+    const std::string& File() const { return file_; }
+    const std::string& JsonPath() const { return jsonPath_; }
+    const nlohmann::json& Node() const { return node_; }
+    const TemplateLibrary& Library() const { return *library_; }
+
+private:
+    std::string name_;
+    std::string file_;
+    std::string jsonPath_;
+    nlohmann::json node_;
+    const TemplateLibrary* library_;
+};
+
+}  // namespace rh

@@ -1,0 +1,318 @@
+#include "platform/content/TemplateLibrary.h"
+
+#include <algorithm>
+#include <set>
+
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/ContentFiles.h"
+#include "platform/content/FieldCodec.h"
+#include "platform/log/Log.h"
+#include "platform/scene/Engine.h"
+
+namespace rh {
+
+struct TemplateLibrary::Build {
+    Engine* engine = nullptr;
+    ContentFaults faults;
+    std::vector<PendingReference> pending;
+    /// Templates being built, outermost first: a template that embeds itself is a fault.
+    std::vector<const Template*> embedding;
+};
+
+namespace {
+
+void Fault(ContentFaults& faults, const std::string& file, const std::string& path, std::string reason) {
+    faults.push_back({file, path, std::move(reason)});
+}
+
+bool CheckTopLevel(const nlohmann::json& document, const char* key, const std::string& file, ContentFaults& faults) {
+    if (!document.is_object()) {
+        Fault(faults, file, "", std::string("expected an object {\"") + key + "\": [...]}");
+        return false;
+    }
+    for (auto it = document.begin(); it != document.end(); ++it)
+        if (it.key() != key) Fault(faults, file, JsonChild("", it.key()), "unknown key '" + it.key() + "'");
+    const auto list = document.find(key);
+    if (list == document.end() || !list->is_array()) {
+        Fault(faults, file, JsonChild("", key), "expected an array");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void TemplateLibrary::AddFile(const std::filesystem::path& path, const std::string& file, ContentFaults& faults) {
+    if (auto document = ReadContentJson(path, file, faults)) AddDocument(*document, file, faults);
+}
+
+void TemplateLibrary::AddDocument(const nlohmann::json& document, const std::string& file, ContentFaults& faults) {
+    if (!CheckTopLevel(document, "templates", file, faults)) return;
+    const auto& list = document.at("templates");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string path = JsonChild("/templates", i);
+        const auto& node = list[i];
+        const auto name = node.is_object() ? node.find("name") : node.end();
+        if (!node.is_object() || name == node.end() || !name->is_string() ||
+            name->get_ref<const std::string&>().empty()) {
+            Fault(faults, file, JsonChild(path, "name"), "a template needs a non-empty \"name\"");
+            continue;
+        }
+        const std::string templateName = name->get<std::string>();
+        if (auto existing = templates_.find(templateName); existing != templates_.end()) {
+            Fault(faults, file, JsonChild(path, "name"),
+                  "duplicate template name '" + templateName + "' (first in " + existing->second->File() + ")");
+            continue;
+        }
+        templates_.emplace(templateName, std::make_unique<Template>(templateName, file, path, node, *this));
+    }
+}
+
+void TemplateLibrary::AddSceneFile(const std::string& name, const std::filesystem::path& path,
+                                   const std::string& file, ContentFaults& faults) {
+    if (auto document = ReadContentJson(path, file, faults)) AddSceneDocument(name, *document, file, faults);
+}
+
+void TemplateLibrary::AddSceneDocument(const std::string& name, const nlohmann::json& document,
+                                       const std::string& file, ContentFaults& faults) {
+    if (!CheckTopLevel(document, "objects", file, faults)) return;
+    if (scenes_.contains(name)) {
+        Fault(faults, file, "", "duplicate scene name '" + name + "'");
+        return;
+    }
+    scenes_.emplace(name, Scene{file, document.at("objects")});
+}
+
+const Template* TemplateLibrary::Find(std::string_view name) const {
+    auto it = templates_.find(name);
+    return it == templates_.end() ? nullptr : it->second.get();
+}
+
+std::vector<const Template*> TemplateLibrary::All() const {
+    std::vector<const Template*> out;
+    for (const auto& [name, t] : templates_) out.push_back(t.get());
+    return out;
+}
+
+std::vector<std::string> TemplateLibrary::SceneNames() const {
+    std::vector<std::string> out;
+    for (const auto& [name, scene] : scenes_) out.push_back(name);
+    return out;
+}
+
+SceneObject* TemplateLibrary::BuildNode(const nlohmann::json& node, const std::string& file,
+                                        const std::string& path, SceneObject& parent, Build& build) const {
+    if (!node.is_object()) {
+        Fault(build.faults, file, path, "expected an object node, found " + JsonKind(node));
+        return nullptr;
+    }
+    static const std::set<std::string, std::less<>> kKeys{"name",     "active",   "layer",      "position", "scale",
+                                                          "rotation", "template", "components", "children"};
+    for (auto it = node.begin(); it != node.end(); ++it)
+        if (!kKeys.contains(it.key()))
+            Fault(build.faults, file, JsonChild(path, it.key()), "unknown key '" + it.key() + "' in an object node");
+
+    LoadContext ctx;
+    ctx.file = file;
+    ctx.faults = &build.faults;
+    ctx.registry = registry_;
+    ctx.assets = assets_;
+    ctx.templates = this;
+    ctx.pending = &build.pending;
+
+    SceneObject* object = nullptr;
+    if (const auto embed = node.find("template"); embed != node.end()) {
+        const std::string embedPath = JsonChild(path, "template");
+        if (!embed->is_string()) {
+            Fault(build.faults, file, embedPath, "expected a template name, found " + JsonKind(*embed));
+            return nullptr;
+        }
+        const Template* inner = Find(embed->get<std::string>());
+        if (!inner) {
+            Fault(build.faults, file, embedPath, "no template named '" + embed->get<std::string>() + "'");
+            return nullptr;
+        }
+        if (std::find(build.embedding.begin(), build.embedding.end(), inner) != build.embedding.end()) {
+            Fault(build.faults, file, embedPath, "template '" + inner->Name() + "' embeds itself");
+            return nullptr;
+        }
+        build.embedding.push_back(inner);
+        object = BuildNode(inner->Node(), inner->File(), inner->JsonPath(), parent, build);
+        build.embedding.pop_back();
+        if (!object) return nullptr;
+        if (const auto name = node.find("name"); name != node.end()) {
+            std::string text;
+            DecodeField(*name, text, ctx, JsonChild(path, "name"));
+            if (!text.empty()) object->SetName(text);
+        }
+    } else {
+        std::string name;
+        const auto nameIt = node.find("name");
+        if (nameIt == node.end()) Fault(build.faults, file, JsonChild(path, "name"), "an object needs a \"name\"");
+        else DecodeField(*nameIt, name, ctx, JsonChild(path, "name"));
+        object = &build.engine->CreateObject(name, &parent);
+    }
+    ctx.anchor = object;
+
+    if (const auto it = node.find("active"); it != node.end()) {
+        bool active = true;
+        DecodeField(*it, active, ctx, JsonChild(path, "active"));
+        object->SetActive(active);
+    }
+    if (const auto it = node.find("layer"); it != node.end()) {
+        int layer = object->layer;
+        DecodeField(*it, layer, ctx, JsonChild(path, "layer"));
+        if (layer < 0 || layer > 31) Fault(build.faults, file, JsonChild(path, "layer"), "a layer is 0..31");
+        else object->layer = layer;
+    }
+    if (const auto it = node.find("position"); it != node.end())
+        DecodeField(*it, object->localPosition, ctx, JsonChild(path, "position"));
+    if (const auto it = node.find("scale"); it != node.end())
+        DecodeField(*it, object->localScale, ctx, JsonChild(path, "scale"));
+    if (const auto it = node.find("rotation"); it != node.end()) {
+        if (it->is_number()) {
+            object->localRotation = Quat::Euler(0.0f, 0.0f, it->get<float>());
+        } else {
+            Vec3 euler;
+            const std::size_t before = build.faults.size();
+            DecodeField(*it, euler, ctx, JsonChild(path, "rotation"));
+            if (build.faults.size() == before) object->localRotation = Quat::Euler(euler.x, euler.y, euler.z);
+        }
+    }
+    if (const auto it = node.find("components"); it != node.end())
+        AddComponents(*it, file, JsonChild(path, "components"), *object, build);
+    if (const auto it = node.find("children"); it != node.end()) {
+        const std::string childrenPath = JsonChild(path, "children");
+        if (!it->is_array()) {
+            Fault(build.faults, file, childrenPath, "expected an array of objects, found " + JsonKind(*it));
+        } else {
+            for (std::size_t i = 0; i < it->size(); ++i)
+                BuildNode((*it)[i], file, JsonChild(childrenPath, i), *object, build);
+        }
+    }
+    return object;
+}
+
+void TemplateLibrary::AddComponents(const nlohmann::json& list, const std::string& file, const std::string& path,
+                                    SceneObject& object, Build& build) const {
+    LoadContext ctx;
+    ctx.faults = &build.faults;
+    ctx.registry = registry_;
+    ctx.assets = assets_;
+    ctx.templates = this;
+    ctx.pending = &build.pending;
+    ctx.anchor = &object;
+    ctx.file = file;
+    if (!list.is_array()) return ctx.Fault(path, "expected an array of components, found " + JsonKind(list));
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto& item = list[i];
+        const std::string itemPath = JsonChild(path, i);
+        if (!item.is_object()) {
+            ctx.Fault(itemPath, "expected a component object, found " + JsonKind(item));
+            continue;
+        }
+        const auto type = item.find("type");
+        if (type == item.end() || !type->is_string()) {
+            ctx.Fault(JsonChild(itemPath, "type"), "a component needs \"type\"");
+            continue;
+        }
+        const auto* info = registry_->FindComponentType(type->get<std::string>());
+        if (!info) {
+            ctx.Fault(JsonChild(itemPath, "type"), "unknown component type '" + type->get<std::string>() + "'");
+            continue;
+        }
+        Component& component = object.AddComponent(info->factory());
+        for (auto it = item.begin(); it != item.end(); ++it) {
+            const std::string fieldPath = JsonChild(itemPath, it.key());
+            if (it.key() == "type") continue;
+            if (it.key() == "enabled") {
+                bool enabled = true;
+                DecodeField(it.value(), enabled, ctx, fieldPath);
+                component.SetEnabled(enabled);
+                continue;
+            }
+            auto field = info->fields.find(it.key());
+            if (field == info->fields.end()) {
+                ctx.Fault(fieldPath, "unknown field '" + it.key() + "' of " + info->name);
+                continue;
+            }
+            field->second(component, it.value(), ctx, fieldPath);
+        }
+    }
+}
+
+void TemplateLibrary::ResolvePending(Build& build, const SceneObject& scope, bool scopeIncluded) {
+    // Index loop: binding one reference never adds another, but keep it safe if it does.
+    for (std::size_t i = 0; i < build.pending.size(); ++i) {
+        PendingReference& ref = build.pending[i];
+        SceneObject* target = ref.anchor->FindByPath(ref.targetPath);
+        const bool inside = target && ((scopeIncluded && target == &scope) || target->IsDescendantOf(scope));
+        if (!inside) {
+            build.faults.push_back({ref.file, ref.jsonPath,
+                                    "path '" + ref.targetPath + "' does not resolve inside the template"});
+            continue;
+        }
+        ref.bind(*target);
+    }
+    build.pending.clear();
+}
+
+void TemplateLibrary::Report(const ContentFaults& found, ContentFaults* faults) {
+    if (faults) {
+        faults->insert(faults->end(), found.begin(), found.end());
+        return;
+    }
+    for (const auto& f : found) Log::Warning("content fault: " + f.ToString());
+}
+
+SceneObject* TemplateLibrary::Instantiate(const Template& tmpl, SceneObject* parent, ContentFaults* faults) const {
+    Build build;
+    build.engine = parent ? &parent->GetEngine() : &Engine::Current();
+    build.embedding.push_back(&tmpl);
+    SceneObject& staging = build.engine->CreateObject("(staging " + tmpl.Name() + ")");
+    staging.SetActive(false);
+    SceneObject* copy = BuildNode(tmpl.Node(), tmpl.File(), tmpl.JsonPath(), staging, build);
+    if (copy) {
+        copy->SetName(tmpl.Name() + "(Clone)");
+        ResolvePending(build, *copy, true);
+    }
+    Report(build.faults, faults);
+    if (copy) copy->SetParent(parent);  // the first Awake and OnEnable, when parent is active
+    build.engine->Destroy(staging);
+    return copy;
+}
+
+SceneObject* TemplateLibrary::Instantiate(std::string_view name, SceneObject* parent, ContentFaults* faults) const {
+    if (const Template* tmpl = Find(name)) return Instantiate(*tmpl, parent, faults);
+    Report({{"", "", "no template named '" + std::string(name) + "'"}}, faults);
+    return nullptr;
+}
+
+std::vector<SceneObject*> TemplateLibrary::LoadScene(std::string_view name, Engine& engine, ContentFaults* faults,
+                                                     SceneObject* parent) const {
+    std::vector<SceneObject*> roots;
+    auto it = scenes_.find(name);
+    if (it == scenes_.end()) {
+        Report({{"", "", "no scene named '" + std::string(name) + "'"}}, faults);
+        return roots;
+    }
+    const Scene& scene = it->second;
+    Build build;
+    build.engine = &engine;
+    SceneObject& staging = engine.CreateObject("(staging scene " + it->first + ")");
+    staging.SetActive(false);
+    for (std::size_t i = 0; i < scene.objects.size(); ++i)
+        if (SceneObject* root = BuildNode(scene.objects[i], scene.file, JsonChild("/objects", i), staging, build))
+            roots.push_back(root);
+    ResolvePending(build, staging, false);
+    Report(build.faults, faults);
+    for (SceneObject* root : roots) root->SetParent(parent);
+    engine.Destroy(staging);
+    return roots;
+}
+
+SceneObject* Instantiate(const Template& tmpl, SceneObject* parent) {
+    return tmpl.Library().Instantiate(tmpl, parent);
+}
+
+}  // namespace rh

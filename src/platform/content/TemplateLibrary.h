@@ -1,0 +1,91 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/assets/ContentFault.h"
+#include "platform/content/LoadContext.h"
+#include "platform/content/Template.h"
+
+namespace rh {
+
+class AssetCatalogue;
+class ComponentRegistry;
+class Engine;
+class SceneObject;
+
+/// The templates and scenes of the content, and the builder that turns their trees into
+/// scene objects.
+///
+/// Template files read {"templates": [node, ...]}, scene files {"objects": [node, ...]}.
+/// A node:
+///   {"name": "Panel", "active": true, "layer": 5, "position": [x, y, z], "scale": [x, y, z],
+///    "rotation": degrees about z | [x, y, z] Euler degrees,
+///    "components": [{"type": "Camera", "enabled": true, ...fields}],
+///    "children": [node, ...]}
+/// or {"template": "Other", ...}: a copy of another template, whose name, active flag, layer
+/// and transform this node may override and to which it may add components and children.
+///
+/// Building happens under an inactive staging object: every field is loaded and every path
+/// resolved before the copy is moved under its parent, so no Awake or OnEnable sees a
+/// half-built copy.
+class TemplateLibrary {
+public:
+    TemplateLibrary(const ComponentRegistry& registry, const AssetCatalogue& assets)
+        : registry_(&registry), assets_(&assets) {}
+    TemplateLibrary(const TemplateLibrary&) = delete;
+    TemplateLibrary& operator=(const TemplateLibrary&) = delete;
+
+    void AddDocument(const nlohmann::json& document, const std::string& file, ContentFaults& faults);
+    void AddFile(const std::filesystem::path& path, const std::string& file, ContentFaults& faults);
+    void AddSceneDocument(const std::string& name, const nlohmann::json& document, const std::string& file,
+                          ContentFaults& faults);
+    void AddSceneFile(const std::string& name, const std::filesystem::path& path, const std::string& file,
+                      ContentFaults& faults);
+
+    const Template* Find(std::string_view name) const;
+    std::vector<const Template*> All() const;
+    std::vector<std::string> SceneNames() const;
+    std::size_t Size() const { return templates_.size(); }
+
+    /// A deep copy named "<template name>(Clone)" under parent (nullptr: a root of the current
+    /// engine). Faults go to `faults`, or to the log when it is nullptr; a copy with faults is
+    /// still returned, with the broken fields left at their defaults. nullptr only when the
+    /// template's root itself cannot be built.
+    SceneObject* Instantiate(const Template& tmpl, SceneObject* parent, ContentFaults* faults = nullptr) const;
+    SceneObject* Instantiate(std::string_view name, SceneObject* parent, ContentFaults* faults = nullptr) const;
+    /// Builds a scene's objects, keeping their names, as roots of `engine` (or under parent).
+    /// Paths may reach any object of the same scene.
+    std::vector<SceneObject*> LoadScene(std::string_view name, Engine& engine, ContentFaults* faults = nullptr,
+                                        SceneObject* parent = nullptr) const;
+
+private:
+    struct Scene {
+        std::string file;
+        nlohmann::json objects;
+    };
+    struct Build;
+
+    SceneObject* BuildNode(const nlohmann::json& node, const std::string& file, const std::string& path,
+                           SceneObject& parent, Build& build) const;
+    void AddComponents(const nlohmann::json& list, const std::string& file, const std::string& path,
+                       SceneObject& object, Build& build) const;
+    static void ResolvePending(Build& build, const SceneObject& scope, bool scopeIncluded);
+    static void Report(const ContentFaults& found, ContentFaults* faults);
+
+    const ComponentRegistry* registry_;
+    const AssetCatalogue* assets_;
+    std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
+    std::map<std::string, Scene, std::less<>> scenes_;
+};
+
+/// A copy of a template under parent, through the library that loaded it.
+SceneObject* Instantiate(const Template& tmpl, SceneObject* parent = nullptr);
+
+}  // namespace rh

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/content/FieldCodec.h"
+#include "platform/content/LoadContext.h"
+#include "platform/log/Log.h"
+#include "platform/scene/ActionList.h"
+
+namespace rh {
+
+/// What the registry knows about one content type (a component or an asset kind): how to
+/// make one, how to load each named field, and which named actions content may bind to.
+template <class Base> struct TypeInfo {
+    using FieldLoader = std::function<void(Base&, const nlohmann::json&, const LoadContext&, const std::string&)>;
+    using Call = std::function<void(Base&, const ActionArgs&)>;
+    /// Prepares a call from the entry's optional "arg" (nullptr when absent); nothing on a fault.
+    using ActionMaker = std::function<std::optional<Call>(const nlohmann::json* arg, const LoadContext&,
+                                                          const std::string& argPath)>;
+
+    std::string name;
+    std::type_index type = typeid(void);
+    std::function<std::unique_ptr<Base>()> factory;
+    /// The object is this type or derived from it.
+    std::function<bool(const Base&)> isA;
+    std::map<std::string, FieldLoader, std::less<>> fields;
+    std::map<std::string, ActionMaker, std::less<>> actions;
+};
+
+namespace action_detail {
+
+/// Prepares the call of a one-parameter action. A scene object parameter receives the
+/// sender; ActionArgs receives the caller's arguments; any other parameter takes the
+/// entry's "arg", or, for bool and numbers written without one, the caller's first value.
+template <class T, class Base, class P, class F>
+std::optional<typename TypeInfo<Base>::Call> MakeCall1(F invoke, const nlohmann::json* arg, const LoadContext& ctx,
+                                                       const std::string& argPath) {
+    using V = std::remove_cvref_t<P>;
+    if constexpr (std::is_same_v<V, ActionArgs>) {
+        if (arg) return ctx.Fault(argPath, "this action takes the caller's arguments, not an \"arg\""), std::nullopt;
+        return [invoke](Base& b, const ActionArgs& a) { invoke(static_cast<T&>(b), a); };
+    } else if constexpr (std::is_same_v<V, SceneObject*>) {
+        if (arg) return ctx.Fault(argPath, "this action takes the sender, not an \"arg\""), std::nullopt;
+        return [invoke](Base& b, const ActionArgs& a) { invoke(static_cast<T&>(b), a.sender); };
+    } else {
+        if (!arg) {
+            if constexpr (std::is_arithmetic_v<V>) {
+                return [invoke](Base& b, const ActionArgs& a) {
+                    if (a.values.empty()) {
+                        Log::Warning("action skipped: it needs a value and its caller passed none");
+                        return;
+                    }
+                    invoke(static_cast<T&>(b), static_cast<V>(a.values.front()));
+                };
+            } else {
+                return ctx.Fault(argPath, "this action needs an \"arg\""), std::nullopt;
+            }
+        }
+        const std::size_t before = ctx.faults ? ctx.faults->size() : 0;
+        LoadContext argCtx = ctx;
+        argCtx.pending = nullptr;  // an argument is a value or a name, never a path
+        auto value = std::make_shared<V>();
+        DecodeField(*arg, *value, argCtx, argPath);
+        if (ctx.faults && ctx.faults->size() != before) return std::nullopt;
+        return [invoke, value](Base& b, const ActionArgs&) { invoke(static_cast<T&>(b), *value); };
+    }
+}
+
+}  // namespace action_detail
+
+/// Registration of one type's fields and actions, chained:
+///   registry.Register<Blinker>("Blinker").Field("Period", &Blinker::Period).Action("Show", &Blinker::Show);
+template <class T, class Base> class TypeBinder {
+public:
+    explicit TypeBinder(TypeInfo<Base>& info) : info_(&info) {}
+
+    template <class M, class C> TypeBinder& Field(const std::string& name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>, "the member must belong to the registered type or a base");
+        static_assert(!std::is_function_v<M>, "use Action for member functions");
+        if (!info_->fields.emplace(name, [member](Base& b, const nlohmann::json& j, const LoadContext& ctx,
+                                                  const std::string& path) {
+                               DecodeField(j, static_cast<T&>(b).*member, ctx, path);
+                           }).second)
+            throw std::logic_error("field '" + name + "' registered twice on " + info_->name);
+        return *this;
+    }
+
+    template <class R, class C, class... P> TypeBinder& Action(const std::string& name, R (C::*fn)(P...)) {
+        return AddAction<C, P...>(name, [fn](T& t, auto&&... a) { (t.*fn)(std::forward<decltype(a)>(a)...); });
+    }
+    template <class R, class C, class... P> TypeBinder& Action(const std::string& name, R (C::*fn)(P...) const) {
+        return AddAction<C, P...>(name, [fn](T& t, auto&&... a) { (t.*fn)(std::forward<decltype(a)>(a)...); });
+    }
+
+private:
+    template <class C, class... P, class F> TypeBinder& AddAction(const std::string& name, F invoke) {
+        static_assert(std::is_base_of_v<C, T>, "the action must belong to the registered type or a base");
+        static_assert(sizeof...(P) <= 1, "actions take no parameter or one");
+        typename TypeInfo<Base>::ActionMaker maker;
+        if constexpr (sizeof...(P) == 0) {
+            maker = [invoke](const nlohmann::json* arg, const LoadContext& ctx,
+                             const std::string& argPath) -> std::optional<typename TypeInfo<Base>::Call> {
+                if (arg) return ctx.Fault(argPath, "this action takes no \"arg\""), std::nullopt;
+                return [invoke](Base& b, const ActionArgs&) { invoke(static_cast<T&>(b)); };
+            };
+        } else {
+            maker = [invoke](const nlohmann::json* arg, const LoadContext& ctx, const std::string& argPath) {
+                return action_detail::MakeCall1<T, Base, P...>(invoke, arg, ctx, argPath);
+            };
+        }
+        if (!info_->actions.emplace(name, std::move(maker)).second)
+            throw std::logic_error("action '" + name + "' registered twice on " + info_->name);
+        return *this;
+    }
+
+    TypeInfo<Base>* info_;
+};
+
+}  // namespace rh

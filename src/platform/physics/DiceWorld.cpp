@@ -1,0 +1,260 @@
+#include "platform/physics/DiceWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "platform/physics/BulletIncludes.h"
+#include "platform/physics/DieFaces.h"
+
+namespace rh {
+
+namespace {
+
+btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
+Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btQuaternion ToBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
+Quat FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+
+// Half the space diagonal of a unit cube: how far a turned die may reach from its centre.
+constexpr float kHalfDiagonal = 0.8661f;
+
+}  // namespace
+
+struct DiceWorld::Body {
+    DieId id = 0;
+    DieConfig config;
+    std::unique_ptr<btBoxShape> shape;
+    std::unique_ptr<btRigidBody> body;
+};
+
+struct DiceWorld::Impl {
+    // Declared in the order Bullet needs them built; destroyed in reverse.
+    std::unique_ptr<btDefaultCollisionConfiguration> collisionConfig =
+        std::make_unique<btDefaultCollisionConfiguration>();
+    std::unique_ptr<btCollisionDispatcher> dispatcher =
+        std::make_unique<btCollisionDispatcher>(collisionConfig.get());
+    std::unique_ptr<btDbvtBroadphase> broadphase = std::make_unique<btDbvtBroadphase>();
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver =
+        std::make_unique<btSequentialImpulseConstraintSolver>();
+    std::unique_ptr<btDiscreteDynamicsWorld> world = std::make_unique<btDiscreteDynamicsWorld>(
+        dispatcher.get(), broadphase.get(), solver.get(), collisionConfig.get());
+
+    std::vector<std::unique_ptr<btCollisionShape>> tableShapes;
+    std::vector<std::unique_ptr<btRigidBody>> tableBodies;
+    std::vector<Body> dice;  // in the order added
+
+    ~Impl() {
+        for (auto& d : dice) world->removeRigidBody(d.body.get());
+        for (auto& b : tableBodies) world->removeRigidBody(b.get());
+    }
+
+    void AddSlab(Vec3 centre, Vec3 halfExtents, float friction, float restitution) {
+        auto shape = std::make_unique<btBoxShape>(ToBt(halfExtents));
+        btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, shape.get());
+        info.m_startWorldTransform = btTransform(btQuaternion::getIdentity(), ToBt(centre));
+        info.m_friction = friction;
+        info.m_restitution = restitution;
+        auto body = std::make_unique<btRigidBody>(info);
+        world->addRigidBody(body.get());
+        tableShapes.push_back(std::move(shape));
+        tableBodies.push_back(std::move(body));
+    }
+};
+
+DiceWorld::DiceWorld(DiceWorldConfig config) : config_(config), impl_(std::make_unique<Impl>()) {
+    if (!(config_.FixedStep > 0.0f)) throw std::invalid_argument("DiceWorld: FixedStep must be positive");
+    if (!(config_.Width > 0.0f && config_.Depth > 0.0f && config_.WallHeight > 0.0f &&
+          config_.WallThickness > 0.0f))
+        throw std::invalid_argument("DiceWorld: the table needs a positive width, depth, height and wall");
+    config_.MaxStepsPerAdvance = std::max(config_.MaxStepsPerAdvance, 1);
+
+    // Process-wide in Bullet (see DiceWorldConfig::TimeToSleep).
+    gDeactivationTime = config_.TimeToSleep;
+    impl_->world->setGravity(btVector3(0.0f, -config_.Gravity, 0.0f));
+
+    // A closed box of thick slabs. Walls and ceiling overlap the floor's corners so that no
+    // seam is left for a die to slip through.
+    const float w = 0.5f * config_.Width;
+    const float d = 0.5f * config_.Depth;
+    const float h = config_.WallHeight;
+    const float t = config_.WallThickness;
+    const float ht = 0.5f * t;
+    impl_->AddSlab({0.0f, -ht, 0.0f}, {w + t, ht, d + t}, config_.FloorFriction, config_.FloorRestitution);
+    impl_->AddSlab({0.0f, h + ht, 0.0f}, {w + t, ht, d + t}, config_.WallFriction, config_.WallRestitution);
+    const Vec3 sideHalf{ht, 0.5f * h + t, d + t};
+    impl_->AddSlab({-w - ht, 0.5f * h, 0.0f}, sideHalf, config_.WallFriction, config_.WallRestitution);
+    impl_->AddSlab({w + ht, 0.5f * h, 0.0f}, sideHalf, config_.WallFriction, config_.WallRestitution);
+    const Vec3 endHalf{w + t, 0.5f * h + t, ht};
+    impl_->AddSlab({0.0f, 0.5f * h, -d - ht}, endHalf, config_.WallFriction, config_.WallRestitution);
+    impl_->AddSlab({0.0f, 0.5f * h, d + ht}, endHalf, config_.WallFriction, config_.WallRestitution);
+}
+
+DiceWorld::~DiceWorld() = default;
+
+DieId DiceWorld::AddDie(const DieConfig& die) {
+    if (!(die.Edge > 0.0f && die.Mass > 0.0f))
+        throw std::invalid_argument("DiceWorld: a die needs a positive edge and mass");
+    Body b;
+    b.id = nextId_++;
+    b.config = die;
+    const float half = 0.5f * die.Edge;
+    b.shape = std::make_unique<btBoxShape>(btVector3(half, half, half));
+    // Bullet's default margin (0.04) is for bodies of about a unit; keep it in proportion.
+    b.shape->setMargin(0.04f * die.Edge);
+    btVector3 inertia(0.0f, 0.0f, 0.0f);
+    b.shape->calculateLocalInertia(die.Mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(die.Mass, nullptr, b.shape.get(), inertia);
+    info.m_friction = die.Friction;
+    info.m_restitution = die.Restitution;
+    info.m_linearDamping = std::clamp(die.LinearDamping, 0.0f, 1.0f);
+    info.m_angularDamping = std::clamp(die.AngularDamping, 0.0f, 1.0f);
+    info.m_linearSleepingThreshold = die.SleepLinearSpeed;
+    info.m_angularSleepingThreshold = die.SleepAngularSpeed;
+    b.body = std::make_unique<btRigidBody>(info);
+    b.body->setCcdMotionThreshold(die.CcdMotionFraction * die.Edge);
+    b.body->setCcdSweptSphereRadius(die.CcdSweptRadius * die.Edge);
+    impl_->world->addRigidBody(b.body.get());
+    impl_->dice.push_back(std::move(b));
+    const DieId id = impl_->dice.back().id;
+    LayOut(id, 5, {0.0f, half, 0.0f});
+    return id;
+}
+
+DiceWorld::Body& DiceWorld::BodyOf(DieId die) {
+    return const_cast<Body&>(static_cast<const DiceWorld&>(*this).BodyOf(die));
+}
+
+const DiceWorld::Body& DiceWorld::BodyOf(DieId die) const {
+    for (const auto& b : impl_->dice)
+        if (b.id == die) return b;
+    throw std::out_of_range("DiceWorld: no die " + std::to_string(die));
+}
+
+void DiceWorld::RemoveDie(DieId die) {
+    auto& list = impl_->dice;
+    auto it = std::find_if(list.begin(), list.end(), [&](const Body& b) { return b.id == die; });
+    if (it == list.end()) throw std::out_of_range("DiceWorld: no die " + std::to_string(die));
+    // Dice lying on this one would hang in the air if left asleep.
+    for (auto& other : list)
+        if (other.id != die) other.body->activate(true);
+    impl_->world->removeRigidBody(it->body.get());
+    list.erase(it);
+}
+
+void DiceWorld::RemoveAllDice() {
+    for (auto& b : impl_->dice) impl_->world->removeRigidBody(b.body.get());
+    impl_->dice.clear();
+}
+
+bool DiceWorld::Contains(DieId die) const {
+    return std::any_of(impl_->dice.begin(), impl_->dice.end(), [&](const Body& b) { return b.id == die; });
+}
+
+std::size_t DiceWorld::DieCount() const { return impl_->dice.size(); }
+
+std::vector<DieId> DiceWorld::Dice() const {
+    std::vector<DieId> ids;
+    ids.reserve(impl_->dice.size());
+    for (const auto& b : impl_->dice) ids.push_back(b.id);
+    return ids;
+}
+
+const DieConfig& DiceWorld::ConfigOf(DieId die) const { return BodyOf(die).config; }
+
+void DiceWorld::Teleport(Body& b, Vec3 position, const Quat& rotation) {
+    btRigidBody& body = *b.body;
+    const btTransform transform(ToBt(rotation.Normalized()), ToBt(position));
+    body.setWorldTransform(transform);
+    body.setInterpolationWorldTransform(transform);
+    body.setLinearVelocity(btVector3(0.0f, 0.0f, 0.0f));
+    body.setAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
+    body.setInterpolationLinearVelocity(btVector3(0.0f, 0.0f, 0.0f));
+    body.setInterpolationAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
+    body.clearForces();
+    // Contacts cached from the old place would push the die on the next step.
+    impl_->world->updateSingleAabb(&body);
+    impl_->broadphase->getOverlappingPairCache()->cleanProxyFromPairs(body.getBroadphaseHandle(),
+                                                                      impl_->dispatcher.get());
+}
+
+void DiceWorld::Throw(DieId die, const DieThrow& t) {
+    Body& b = BodyOf(die);
+    // Keep the whole cube, however turned, inside the walls, or the solver could push it out.
+    const float reach = kHalfDiagonal * b.config.Edge;
+    auto inside = [reach](float v, float lo, float hi) {
+        return lo + reach <= hi - reach ? std::clamp(v, lo + reach, hi - reach) : 0.5f * (lo + hi);
+    };
+    const float w = 0.5f * config_.Width;
+    const float d = 0.5f * config_.Depth;
+    const Vec3 p{inside(t.Position.x, -w, w), inside(t.Position.y, 0.0f, config_.WallHeight),
+                 inside(t.Position.z, -d, d)};
+    Teleport(b, p, t.Rotation);
+    b.body->activate(true);
+    b.body->applyCentralImpulse(ToBt(t.Impulse));
+    b.body->setAngularVelocity(ToBt(t.Spin));
+}
+
+void DiceWorld::LayOut(DieId die, int face, Vec3 position) {
+    Body& b = BodyOf(die);
+    Teleport(b, position, DieFaces::LayOutRotation(face));
+    b.body->forceActivationState(ISLAND_SLEEPING);
+}
+
+bool DiceWorld::IsSleeping(DieId die) const {
+    return BodyOf(die).body->getActivationState() == ISLAND_SLEEPING;
+}
+
+bool DiceWorld::AllSleeping() const {
+    return std::all_of(impl_->dice.begin(), impl_->dice.end(),
+                       [](const Body& b) { return b.body->getActivationState() == ISLAND_SLEEPING; });
+}
+
+int DiceWorld::FaceUp(DieId die) const { return DieFaces::FaceUp(GetPose(die).rotation); }
+
+DiceWorld::Pose DiceWorld::GetPose(DieId die) const {
+    const btTransform& t = BodyOf(die).body->getWorldTransform();
+    return {FromBt(t.getOrigin()), FromBt(t.getRotation())};
+}
+
+Vec3 DiceWorld::LinearVelocity(DieId die) const { return FromBt(BodyOf(die).body->getLinearVelocity()); }
+
+bool DiceWorld::IsOnTable(DieId die) const {
+    const Vec3 p = GetPose(die).position;
+    const float w = 0.5f * config_.Width;
+    const float d = 0.5f * config_.Depth;
+    // Written so that a NaN position counts as off the table.
+    return std::fabs(p.x) <= w && std::fabs(p.z) <= d && p.y >= 0.0f && p.y <= config_.WallHeight;
+}
+
+int DiceWorld::Advance(float seconds) {
+    if (!(seconds > 0.0f)) return 0;  // also refuses NaN
+    pending_ += seconds;
+    const double step = config_.FixedStep;
+    // The small slack keeps float frame times that are whole steps (1/60 = 2 x 1/120) from
+    // losing a step to rounding.
+    auto due = static_cast<long long>(std::floor(pending_ / step + 1e-6));
+    if (due > config_.MaxStepsPerAdvance) {
+        due = config_.MaxStepsPerAdvance;
+        pending_ = 0.0;
+    } else {
+        pending_ = std::max(0.0, pending_ - static_cast<double>(due) * step);
+    }
+    for (long long i = 0; i < due; ++i) Step();
+    return static_cast<int>(due);
+}
+
+void DiceWorld::Step() {
+    // No sub-steps: Bullet runs exactly one step of FixedStep; the accumulator is ours.
+    impl_->world->stepSimulation(config_.FixedStep, 0, config_.FixedStep);
+    ++steps_;
+}
+
+void DiceWorld::Reset() {
+    RemoveAllDice();
+    pending_ = 0.0;
+    steps_ = 0;
+}
+
+}  // namespace rh

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/physics2d/Collider2D.h"
+
+namespace rh {
+
+/// A rectangle of `size` local units centred on `offset`; rotated and scaled with its object.
+class BoxCollider2D : public Collider2D {
+public:
+    Vec2 size{1.0f, 1.0f};
+
+    Shape2D WorldShape() const override;
+    /// Width and height in world units (size times the object's world scale).
+    Vec2 WorldSize() const;
+};
+
+}  // namespace rh

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/math/Vec2.h"
+
+namespace rh {
+
+class Collider2D;
+
+/// Point and overlap queries over the enabled 2D colliders. A layer mask has bit i set for
+/// layer i; a collider's layer is its object's. Results come in the order the colliders were
+/// enabled. A linear scan: meant for the hundreds of colliders of one sheet.
+class Physics2D {
+public:
+    static constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
+    /// Colliders on this layer are not hit by fingers (decorations over the sheet).
+    static constexpr int kIgnoreTouchLayer = 2;
+    /// Every layer except kIgnoreTouchLayer: the mask of taps and drags.
+    static constexpr std::uint32_t kTouchLayers = ~(1u << kIgnoreTouchLayer);
+
+    static bool InMask(int layer, std::uint32_t layerMask);
+
+    /// Every collider whose outline contains the point, boundary included.
+    static std::vector<Collider2D*> OverlapPointAll(Vec2 worldPoint, std::uint32_t layerMask = kAllLayers);
+    /// The first of OverlapPointAll, or nullptr.
+    static Collider2D* OverlapPoint(Vec2 worldPoint, std::uint32_t layerMask = kAllLayers);
+    /// Every other collider sharing an area with this one (touching is not overlapping).
+    static std::vector<Collider2D*> OverlapCollider(const Collider2D& collider,
+                                                    std::uint32_t layerMask = kAllLayers);
+    /// Every collider sharing an area with the axis-aligned world rectangle between two
+    /// opposite corners.
+    static std::vector<Collider2D*> OverlapArea(Vec2 cornerA, Vec2 cornerB,
+                                                std::uint32_t layerMask = kAllLayers);
+};
+
+}  // namespace rh

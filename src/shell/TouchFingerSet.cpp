@@ -1,0 +1,14 @@
+#include "shell/TouchFingerSet.h"
+
+#include <vector>
+
+namespace rh {
+
+void TouchFingerSet::OnFinger(const Finger& finger) {
+    Vec2 world;
+    std::vector<Collider2D*> hits;
+    if (!HitTest(finger, world, hits) || !HitsOwnObject(hits)) return;
+    OnFingerSet.Invoke(ActionArgs{&Object(), {world.x, world.y}});
+}
+
+}  // namespace rh

@@ -1,0 +1,38 @@
+#include "shell/TouchHandler.h"
+
+#include <algorithm>
+
+#include "platform/physics2d/Collider2D.h"
+#include "platform/physics2d/Physics2D.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Engine.h"
+
+namespace rh {
+
+void TouchHandler::OnEnable() {
+    touch_ = GetEngine().GetSystem<TouchLayer>();
+    if (!touch_) return;
+    connection_ = Source(*touch_).Connect([this](const Finger& finger) { OnFinger(finger); });
+}
+
+void TouchHandler::OnDisable() {
+    if (touch_) Source(*touch_).Disconnect(connection_);
+    touch_ = nullptr;
+    connection_ = 0;
+}
+
+bool TouchHandler::HitTest(const Finger& finger, Vec2& worldPoint, std::vector<Collider2D*>& hits) const {
+    hits.clear();
+    const Camera* camera = Camera::FindFor(Object());
+    if (!camera) return false;
+    worldPoint = camera->ScreenToWorld(finger.screenPosition).XY();
+    hits = Physics2D::OverlapPointAll(worldPoint, Physics2D::kTouchLayers);
+    return true;
+}
+
+bool TouchHandler::HitsOwnObject(const std::vector<Collider2D*>& hits) const {
+    return std::any_of(hits.begin(), hits.end(),
+                       [this](const Collider2D* c) { return &c->Object() == &Object(); });
+}
+
+}  // namespace rh

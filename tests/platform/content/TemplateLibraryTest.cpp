@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/content/TemplateLibrary.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Graphic.h"
+#include "ContentTestTypes.h"
+
+namespace rh {
+namespace {
+
+using namespace testing_content;
+
+/// Registry, catalogue and library over documents given as text.
+struct Content {
+    ComponentRegistry registry;
+    AssetCatalogue assets{registry};
+    TemplateLibrary templates{registry, assets};
+    ContentFaults faults;
+
+    Content(const char* assetJson, const char* templateJson) {
+        RegisterTestTypes(registry);
+        assets.SetTemplates(&templates);
+        templates.AddDocument(nlohmann::json::parse(templateJson), "templates/t.json", faults);
+        assets.AddDocument(nlohmann::json::parse(assetJson), "assets/a.json", faults);
+        assets.ResolveAll(faults);
+    }
+};
+
+// A building-like template: a root listening to an event, whose response bumps a counter on a
+// nested child, and a child that points at its sibling.
+constexpr const char* kAssets = R"({"assets": [{"type": "Signalled", "name": "OnRefresh"}]})";
+constexpr const char* kTemplates = R"({"templates": [{
+    "name": "Building",
+    "position": [1, 2, 0],
+    "components": [{"type": "Listener", "Event": "OnRefresh",
+                    "Response": [{"target": "Body/Counter", "action": "Counter.Bump"},
+                                 {"target": "Body/Counter", "action": "Counter.Remember"}]}],
+    "children": [
+        {"name": "Body", "children": [
+            {"name": "Counter", "layer": 3, "rotation": 90,
+             "components": [{"type": "Counter", "Peer": "../../Peer", "Target": "../..",
+                             "OnFired": [{"target": "../../Peer", "action": "SetActive", "arg": false}]}]}]},
+        {"name": "Peer", "components": [{"type": "Counter", "Count": 10}]}
+    ]}]})";
+
+TEST(TemplateLibrary, CopiesAreIndependentAndReferencesPointIntoTheirOwnCopy) {
+    Content c(kAssets, kTemplates);
+    ASSERT_TRUE(c.faults.empty()) << c.faults.front().ToString();
+    Engine engine;
+    SceneObject& parent = engine.CreateObject("Village");
+    const Template* tmpl = c.templates.Find("Building");
+    ASSERT_NE(tmpl, nullptr);
+
+    ContentFaults faults;
+    SceneObject* a = c.templates.Instantiate(*tmpl, &parent, &faults);
+    SceneObject* b = Instantiate(*tmpl, &parent);
+    ASSERT_TRUE(faults.empty()) << faults.front().ToString();
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->Name(), "Building(Clone)");
+    EXPECT_EQ(a->Parent(), &parent);
+    EXPECT_EQ(a->localPosition, Vec3(1, 2, 0));
+    EXPECT_TRUE(a->ActiveInHierarchy());
+    SceneObject* counterA = a->FindByPath("Body/Counter");
+    ASSERT_NE(counterA, nullptr);
+    EXPECT_EQ(counterA->layer, 3);
+    EXPECT_NEAR(counterA->localRotation.ZDegrees(), 90.0f, 1e-3f);
+
+    Counter* ca = counterA->GetComponent<Counter>();
+    Counter* cb = b->FindByPath("Body/Counter")->GetComponent<Counter>();
+    EXPECT_EQ(ca->Peer, a->FindByPath("Peer")->GetComponent<Counter>());
+    EXPECT_EQ(cb->Peer, b->FindByPath("Peer")->GetComponent<Counter>());
+    EXPECT_EQ(ca->Target, a);
+    EXPECT_EQ(ca->Peer->Count, 10);
+    EXPECT_TRUE(ca->peerKnownAtAwake) << "references must be resolved before Awake";
+
+    auto* event = c.assets.Get<Signalled>("OnRefresh");
+    ASSERT_NE(event, nullptr);
+    event->Raise();
+    EXPECT_EQ(ca->Count, 1);
+    EXPECT_EQ(cb->Count, 1);
+
+    // A copy's own action list acts on its own copy only.
+    ca->Fire();
+    EXPECT_FALSE(a->FindByPath("Peer")->ActiveSelf());
+    EXPECT_TRUE(b->FindByPath("Peer")->ActiveSelf());
+
+    engine.Destroy(*a);
+    engine.FlushDestroyed();
+    event->Raise();
+    EXPECT_EQ(cb->Count, 2);
+    cb->Fire();
+    EXPECT_FALSE(b->FindByPath("Peer")->ActiveSelf());
+}
+
+TEST(TemplateLibrary, ActionOnADestroyedTargetIsSkipped) {
+    Content c(kAssets, kTemplates);
+    Engine engine;
+    SceneObject* copy = c.templates.Instantiate("Building", nullptr);
+    ASSERT_NE(copy, nullptr);
+    auto* listener = copy->GetComponent<Listener>();
+    engine.Destroy(*copy->FindByPath("Body"));
+    engine.FlushDestroyed();
+    listener->Response.Invoke(copy);  // the targets are gone: nothing is called, nothing crashes
+    EXPECT_EQ(copy->FindByPath("Body"), nullptr);
+    EXPECT_EQ(listener->Response.Size(), 2u);
+}
+
+TEST(TemplateLibrary, CopyIsBuiltBeforeAnyAwakeAndKeepsItsInactiveFlag) {
+    Content c(kAssets, R"({"templates": [
+        {"name": "Hidden", "active": false, "children": [{"name": "C", "components": [{"type": "Counter", "Target": ".."}]}]},
+        {"name": "Outer", "children": [{"template": "Hidden", "name": "Inner", "active": true, "position": [5, 0, 0],
+                                         "children": [{"name": "Extra"}]}]}]})");
+    ASSERT_TRUE(c.faults.empty());
+    Engine engine;
+    SceneObject* hidden = c.templates.Instantiate("Hidden", nullptr);
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->ActiveSelf());
+    Counter* counter = hidden->FindByPath("C")->GetComponent<Counter>();
+    EXPECT_EQ(counter->Target, hidden);
+    hidden->SetActive(true);
+    EXPECT_TRUE(counter->peerKnownAtAwake);
+
+    // An embedded template keeps its own names unless the node overrides them.
+    SceneObject* outer = c.templates.Instantiate("Outer", nullptr);
+    SceneObject* inner = outer->FindByPath("Inner");
+    ASSERT_NE(inner, nullptr);
+    EXPECT_TRUE(inner->ActiveInHierarchy());
+    EXPECT_EQ(inner->localPosition.x, 5.0f);
+    ASSERT_NE(inner->FindByPath("C"), nullptr);
+    EXPECT_EQ(inner->FindByPath("C")->GetComponent<Counter>()->Target, inner);
+    EXPECT_NE(inner->FindByPath("Extra"), nullptr);
+}
+
+TEST(TemplateLibrary, FieldCodecsReadEveryKind) {
+    Content c(R"({"assets": [{"type": "Signalled", "name": "E", "Priority": 2, "Next": "F"},
+                             {"type": "Signalled", "name": "F", "Next": null}]})",
+              R"({"templates": [{"name": "Small"}, {"name": "All", "children": [{"name": "Peer", "components": [{"type": "Counter"}]}],
+        "components": [
+          {"type": "Counter", "enabled": false, "Count": -3, "Scale": 0.5, "Precise": 2.25, "Flag": true, "Label": "hi",
+           "Size": [1, 2], "Offset": [1, 2, 3], "Tint": "#FF000080", "Mood": "Angry", "Values": [1, 2, 3],
+           "Library": {"1": "Small", "7": "All"}, "Peers": ["Peer", "."], "Weak": "Peer", "Event": "E", "Spawn": "Small"},
+          {"type": "Graphic", "color": [0, 1, 0]},
+          {"type": "Camera", "orthographicSize": 3, "cullingMask": 4294967295, "screenSize": [100, 200]}]}]})");
+    ASSERT_TRUE(c.faults.empty()) << c.faults.front().ToString();
+    auto* e = c.assets.Get<Signalled>("E");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->Priority, 2);
+    EXPECT_EQ(e->Next, c.assets.Get<Signalled>("F"));
+    EXPECT_EQ(c.assets.Get<Other>("E"), nullptr) << "typed lookup checks the type";
+
+    Engine engine;
+    ContentFaults faults;
+    SceneObject* o = c.templates.Instantiate("All", nullptr, &faults);
+    ASSERT_TRUE(faults.empty()) << faults.front().ToString();
+    auto* k = o->GetComponent<Counter>();
+    EXPECT_FALSE(k->Enabled());
+    EXPECT_EQ(k->Count, -3);
+    EXPECT_EQ(k->Scale, 0.5f);
+    EXPECT_EQ(k->Precise, 2.25);
+    EXPECT_TRUE(k->Flag);
+    EXPECT_EQ(k->Label, "hi");
+    EXPECT_EQ(k->Size, Vec2(1, 2));
+    EXPECT_EQ(k->Offset, Vec3(1, 2, 3));
+    EXPECT_EQ(k->Tint.ToRgba8(), 0xFF000080u);
+    EXPECT_EQ(k->mood, Mood::Angry);
+    EXPECT_EQ(k->Values, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(k->Library.at(1), c.templates.Find("Small"));
+    EXPECT_EQ(k->Library.at(7), c.templates.Find("All"));
+    Counter* peer = o->FindByPath("Peer")->GetComponent<Counter>();
+    EXPECT_EQ(k->Peers, (std::vector<Counter*>{peer, k}));
+    EXPECT_EQ(k->Weak.Get(), o->FindByPath("Peer"));
+    EXPECT_EQ(k->Event, e);
+    EXPECT_EQ(k->Spawn, c.templates.Find("Small"));
+    EXPECT_EQ(o->GetComponent<Graphic>()->color, Color(0, 1, 0, 1));
+    EXPECT_EQ(o->GetComponent<Camera>()->cullingMask, 0xFFFFFFFFu);
+    EXPECT_EQ(o->GetComponent<Camera>()->screenSize, Vec2(100, 200));
+    EXPECT_EQ(c.registry.TypeNameOf(*k), "Counter");
+    EXPECT_EQ(c.registry.TypeNameOf(*o->GetComponent<Camera>()), "Camera");
+    EXPECT_EQ(c.registry.TypeNameOf(*e), "Signalled");
+}
+
+TEST(TemplateLibrary, ActionsPassArgumentsSenderAndAssets) {
+    Content c(kAssets, R"({"templates": [{"name": "T", "components": [
+        {"type": "Counter", "OnFired": [
+            {"action": "Counter.Add", "arg": 5},
+            {"action": "Counter.Remember"},
+            {"target": "Child", "action": "SetActive"},
+            {"asset": "OnRefresh", "action": "Signalled.Raise"}]},
+        {"type": "Listener", "Event": "OnRefresh", "Response": [{"target": "Child", "action": "Destroy"}]}],
+        "children": [{"name": "Child"}]}]})");
+    Engine engine;
+    ContentFaults faults;
+    SceneObject* o = c.templates.Instantiate("T", nullptr, &faults);
+    ASSERT_TRUE(faults.empty()) << faults.front().ToString();
+    auto* k = o->GetComponent<Counter>();
+    SceneObject* child = o->FindByPath("Child");
+    k->OnFired.Invoke(ActionArgs{o, {0.0f}});  // the value 0 hides the child, then the event destroys it
+    EXPECT_EQ(k->Count, 5);
+    EXPECT_EQ(k->lastSender, o);
+    EXPECT_FALSE(child->ActiveSelf());
+    EXPECT_TRUE(child->IsDestroyed());
+}
+
+}  // namespace
+}  // namespace rh

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <stdexcept>
+
+#include "platform/physics/DiceWorld.h"
+#include "platform/random/Random.h"
+
+namespace rh {
+namespace {
+
+// The roller reads the dice after 2 seconds of simulated time whatever state they are in.
+constexpr float kCutOffSeconds = 2.0f;
+
+int CutOffSteps(const DiceWorld& world) {
+    return static_cast<int>(std::lround(kCutOffSeconds / world.FixedStep()));
+}
+
+TEST(DiceWorld, LayOutLeavesTheAskedFaceUpAtRest) {
+    DiceWorld world;
+    std::array<DieId, DieFaces::kCount> dice{};
+    for (int face = 0; face < DieFaces::kCount; ++face) {
+        dice[face] = world.AddDie();
+        world.LayOut(dice[face], face, {-3.0f + 1.2f * face, 0.5f, 2.0f});
+        EXPECT_TRUE(world.IsSleeping(dice[face]));
+    }
+    for (int i = 0; i < 120; ++i) world.Step();
+    for (int face = 0; face < DieFaces::kCount; ++face) {
+        EXPECT_TRUE(world.IsSleeping(dice[face])) << face;
+        EXPECT_EQ(world.FaceUp(dice[face]), face);
+        const Vec3 p = world.GetPose(dice[face]).position;
+        EXPECT_NEAR(p.x, -3.0f + 1.2f * face, 1e-4f);
+        EXPECT_NEAR(p.y, 0.5f, 1e-4f);
+    }
+}
+
+TEST(DiceWorld, ThrownDieWakesFliesAndComesToRestFlat) {
+    DiceWorld world;
+    Random rng;
+    rng.Seed(7);
+    const DieId die = world.AddDie();
+    world.Throw(die, DieThrow::Typical(rng, world.Config(), world.ConfigOf(die), 0, 1));
+    EXPECT_FALSE(world.IsSleeping(die));
+    EXPECT_FALSE(world.AllSleeping());
+    world.Step();
+    EXPECT_GT(world.LinearVelocity(die).Length(), 1.0f);
+
+    int steps = 0;
+    while (!world.AllSleeping() && steps < CutOffSteps(world)) {
+        world.Step();
+        ++steps;
+    }
+    ASSERT_TRUE(world.IsSleeping(die)) << "still moving after " << steps << " steps";
+    EXPECT_TRUE(world.IsOnTable(die));
+    // Alone on the table it lies flat, and the face read is the one that really points up.
+    const DiceWorld::Pose pose = world.GetPose(die);
+    EXPECT_NEAR(pose.position.y, 0.5f, 0.05f);
+    EXPECT_GT(pose.rotation.Rotate(DieFaces::LocalNormal(world.FaceUp(die))).y, 0.99f);
+}
+
+// Five dice at a time, the way the roller throws them: none may leave the table, every throw must
+// be at rest before the cut-off, and the faces must be uniform (chi-square, 5 degrees of freedom,
+// critical value 11.07 at the 5% level). Seeded, so the run is the same every time.
+TEST(DiceWorld, ThousandsOfThrownDiceStayOnTheTableSettleInTimeAndFallFairly) {
+    constexpr int kThrows = 400;
+    constexpr int kDicePerThrow = 5;
+    DiceWorld world;
+    Random rng;
+    rng.Seed(20240611);
+    std::array<DieId, kDicePerThrow> dice{};
+    for (auto& d : dice) d = world.AddDie();
+    const int cutOff = CutOffSteps(world);
+
+    std::array<int, DieFaces::kCount> counts{};
+    int escapes = 0;
+    int late = 0;
+    for (int t = 0; t < kThrows; ++t) {
+        for (int i = 0; i < kDicePerThrow; ++i)
+            world.Throw(dice[i],
+                        DieThrow::Typical(rng, world.Config(), world.ConfigOf(dice[i]), i, kDicePerThrow));
+        int steps = 0;
+        bool escaped = false;
+        while (!world.AllSleeping() && steps < cutOff) {
+            world.Step();
+            ++steps;
+            for (DieId d : dice) escaped = escaped || !world.IsOnTable(d);
+        }
+        escapes += escaped ? 1 : 0;
+        late += world.AllSleeping() ? 0 : 1;
+        for (DieId d : dice) ++counts[static_cast<std::size_t>(world.FaceUp(d))];
+    }
+    EXPECT_EQ(escapes, 0) << "throws in which a die left the table";
+    EXPECT_EQ(late, 0) << "throws still moving after " << kCutOffSeconds << " s";
+
+    const double expected = kThrows * kDicePerThrow / static_cast<double>(DieFaces::kCount);
+    double chiSquare = 0.0;
+    for (int c : counts) chiSquare += (c - expected) * (c - expected) / expected;
+    std::printf("faces %d %d %d %d %d %d, chi-square %.2f\n", counts[0], counts[1], counts[2], counts[3],
+                counts[4], counts[5], chiSquare);
+    RecordProperty("chi_square", std::to_string(chiSquare));
+    EXPECT_LT(chiSquare, 11.07);
+}
+
+TEST(DiceWorld, NoDieLeavesTheTableHoweverHardItIsThrown) {
+    const float fast = 2000.0f;  // units/s: one step moves a die 16 edges, far past a wall
+    const Vec3 directions[] = {{1, 0, 0},  {-1, 0, 0}, {0, 0, 1},     {0, 0, -1}, {0, 1, 0},
+                               {0, -1, 0}, {1, 1, 1},  {-1, 0.5f, 1}, {1, -1, -1}};
+    for (const Vec3 dir : directions) {
+        DiceWorld world;
+        std::array<DieId, 3> dice{};
+        for (std::size_t i = 0; i < dice.size(); ++i) {
+            dice[i] = world.AddDie();
+            DieThrow t;
+            t.Position = {-1.5f + 1.5f * static_cast<float>(i), 3.0f, 0.0f};
+            t.Impulse = dir.Normalized() * fast;
+            t.Spin = {40.0f, -30.0f, 20.0f};
+            world.Throw(dice[i], t);
+        }
+        bool escaped = false;
+        for (int s = 0; s < CutOffSteps(world) && !escaped; ++s) {
+            world.Step();
+            for (DieId d : dice) escaped = escaped || !world.IsOnTable(d);
+        }
+        EXPECT_FALSE(escaped) << "thrown towards (" << dir.x << "," << dir.y << "," << dir.z << ")";
+    }
+
+    // The same throw without continuous collision goes straight through the wall: it is the
+    // sweep, not luck, that holds the dice in.
+    DiceWorld world;
+    DieConfig noSweep;
+    noSweep.CcdMotionFraction = 0.0f;
+    const DieId die = world.AddDie(noSweep);
+    DieThrow t;
+    t.Position = {0.0f, 3.0f, 0.0f};
+    t.Impulse = {fast, 0.0f, 0.0f};
+    world.Throw(die, t);
+    for (int s = 0; s < 10; ++s) world.Step();
+    EXPECT_FALSE(world.IsOnTable(die));
+}
+
+TEST(DiceWorld, ThrowFromOutsideTheTableStartsInsideIt) {
+    DiceWorld world;
+    const DieId die = world.AddDie();
+    DieThrow t;
+    t.Position = {100.0f, -50.0f, 100.0f};
+    world.Throw(die, t);
+    EXPECT_TRUE(world.IsOnTable(die));
+    for (int s = 0; s < CutOffSteps(world); ++s) world.Step();
+    EXPECT_TRUE(world.IsOnTable(die));
+}
+
+TEST(DiceWorld, SeededThrowsRepeatExactly) {
+    auto run = [] {
+        DiceWorld world;
+        Random rng;
+        rng.Seed(99);
+        std::array<DieId, 3> dice{};
+        for (auto& d : dice) d = world.AddDie();
+        std::vector<float> out;
+        for (int t = 0; t < 3; ++t) {
+            for (int i = 0; i < 3; ++i)
+                world.Throw(dice[i], DieThrow::Typical(rng, world.Config(), world.ConfigOf(dice[i]), i, 3));
+            for (int s = 0; s < CutOffSteps(world); ++s) world.Step();
+            for (DieId d : dice) {
+                const DiceWorld::Pose p = world.GetPose(d);
+                out.insert(out.end(), {static_cast<float>(world.FaceUp(d)), p.position.x, p.position.z});
+            }
+        }
+        return out;
+    };
+    EXPECT_EQ(run(), run());
+}
+
+TEST(DiceWorld, RemovingADieWakesTheDieLyingOnIt) {
+    DiceWorld world;
+    const DieId below = world.AddDie();
+    const DieId above = world.AddDie();
+    world.LayOut(below, 5, {0.0f, 0.5f, 0.0f});
+    world.LayOut(above, 3, {0.0f, 1.5f, 0.0f});
+    for (int s = 0; s < 60; ++s) world.Step();
+    EXPECT_NEAR(world.GetPose(above).position.y, 1.5f, 1e-3f);
+
+    world.RemoveDie(below);
+    for (int s = 0; s < CutOffSteps(world) && !world.AllSleeping(); ++s) world.Step();
+    EXPECT_TRUE(world.IsSleeping(above));
+    EXPECT_NEAR(world.GetPose(above).position.y, 0.5f, 0.02f);
+    EXPECT_EQ(world.FaceUp(above), 3);
+}
+
+TEST(DiceWorld, RemoveAndResetForgetDiceAndNeverReuseIds) {
+    DiceWorld world;
+    const DieId a = world.AddDie();
+    const DieId b = world.AddDie();
+    const DieId c = world.AddDie();
+    world.RemoveDie(b);
+    EXPECT_EQ(world.Dice(), (std::vector<DieId>{a, c}));
+    EXPECT_FALSE(world.Contains(b));
+    EXPECT_THROW(world.FaceUp(b), std::out_of_range);
+    EXPECT_THROW(world.RemoveDie(b), std::out_of_range);
+    EXPECT_THROW(world.LayOut(b, 1, {}), std::out_of_range);
+
+    world.Step();
+    world.Reset();
+    EXPECT_EQ(world.DieCount(), 0u);
+    EXPECT_EQ(world.StepCount(), 0u);
+    EXPECT_TRUE(world.AllSleeping());
+    const DieId d = world.AddDie();
+    EXPECT_NE(d, a);
+    EXPECT_NE(d, c);
+    EXPECT_FALSE(world.Contains(a));
+}
+
+TEST(DiceWorld, AdvanceRunsWholeStepsAndKeepsTheRemainder) {
+    DiceWorld world;  // steps of 1/120 s, at most 30 per call
+    EXPECT_EQ(world.Advance(1.0f / 60.0f), 2);
+    EXPECT_EQ(world.Advance(0.005f), 0);
+    EXPECT_EQ(world.Advance(0.005f), 1);  // 0.010 s pending: one step, 0.0017 s kept
+    EXPECT_EQ(world.Advance(0.0f), 0);
+    EXPECT_EQ(world.Advance(-1.0f), 0);
+    EXPECT_EQ(world.Advance(std::numeric_limits<float>::quiet_NaN()), 0);
+    EXPECT_EQ(world.Advance(10.0f), 30);
+    EXPECT_EQ(world.Advance(0.007f), 0);  // what the cap cut off is dropped, not owed
+    EXPECT_EQ(world.StepCount(), 33u);
+}
+
+TEST(DiceWorld, RejectsTablesAndDiceWithoutSize) {
+    DiceWorldConfig noStep;
+    noStep.FixedStep = 0.0f;
+    EXPECT_THROW(DiceWorld{noStep}, std::invalid_argument);
+    DiceWorldConfig flat;
+    flat.WallHeight = 0.0f;
+    EXPECT_THROW(DiceWorld{flat}, std::invalid_argument);
+    DiceWorld world;
+    DieConfig point;
+    point.Edge = 0.0f;
+    EXPECT_THROW(world.AddDie(point), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace rh
