@@ -30,13 +30,17 @@ protected:
         treasury->JokerResource = &joker;
         treasury->OnResourceSpentEvent = &spent;
         treasury->OnResourceDiscountedEvent = &discounted;
-        auto& listener = o.AddComponent<GameEventListener>();
-        listener.SetEvent(&spent);
+        // Listeners register when enabled: set them up on a hidden object, then show it.
+        SceneObject& listeners = engine.CreateObject("Listeners");
+        listeners.SetActive(false);
+        auto& listener = listeners.AddComponent<GameEventListener>();
+        listener.Event = &spent;
         listener.Response.AddListener([this](const ActionArgs&) { spentLog.push_back(treasury->LastSpent); });
-        auto& discountListener = o.AddComponent<GameEventListener>();
-        discountListener.SetEvent(&discounted);
+        auto& discountListener = listeners.AddComponent<GameEventListener>();
+        discountListener.Event = &discounted;
         discountListener.Response.AddListener(
             [this](const ActionArgs&) { discountLog.push_back(treasury->LastDiscounted); });
+        listeners.SetActive(true);
     }
 
     void Stock(const Resource& r, int quantity) { treasury->ResourceContainerGet(&r)->Quantity = quantity; }
