@@ -71,6 +71,9 @@ LabelRenderer::Layout LabelRenderer::LayOut(const std::vector<TextRun>& runs, in
     TTF_Font* baseFont = fontFor(TextStyle{}, &basePx);
     const float baseSkip = baseFont ? static_cast<float>(TTF_FontLineSkip(baseFont)) : static_cast<float>(basePx) * 1.17f;
 
+    // Lines break only at blanks: a word glued to a sprite ("<sprite>12", "<sprite>.") stays
+    // with it, and overflows rather than split.
+    bool afterBlank = true;
     for (const TextRun& run : runs) {
         int px = 0;
         TTF_Font* font = fontFor(run.style, &px);
@@ -78,11 +81,13 @@ LabelRenderer::Layout LabelRenderer::LayOut(const std::vector<TextRun>& runs, in
         if (run.kind == TextRun::Kind::LineBreak) {
             if (lines.back().height == 0) lines.back().height = skip;
             newLine();
+            afterBlank = true;
             continue;
         }
         if (run.kind == TextRun::Kind::Sprite) {
             const float side = font ? static_cast<float>(TTF_FontHeight(font)) : static_cast<float>(px) * 1.17f;
-            if (wrap && !lines.back().pieces.empty() && lines.back().width + side > maxWidth) newLine();
+            if (wrap && afterBlank && !lines.back().pieces.empty() && lines.back().width + side > maxWidth) newLine();
+            afterBlank = false;
             Piece p;
             p.sprite = true;
             p.text = run.text;
@@ -97,10 +102,16 @@ LabelRenderer::Layout LabelRenderer::LayOut(const std::vector<TextRun>& runs, in
         if (!font) continue;
         for (std::string& token : Tokens(run.text)) {
             const bool blank = token.front() == ' ';
-            if (blank && lines.back().pieces.empty() && lines.size() > 1) continue;  // no blank at a wrapped line's start
+            if (blank && lines.back().pieces.empty() && lines.size() > 1) {
+                afterBlank = true;  // no blank at a wrapped line's start
+                continue;
+            }
             int tw = 0, th = 0;
             TTF_SizeUTF8(font, token.c_str(), &tw, &th);
-            if (wrap && !blank && !lines.back().pieces.empty() && lines.back().width + static_cast<float>(tw) > maxWidth) {
+            const bool mayBreak = afterBlank;
+            afterBlank = blank;
+            if (wrap && !blank && mayBreak && !lines.back().pieces.empty() &&
+                lines.back().width + static_cast<float>(tw) > maxWidth) {
                 // Drop the blank the line would have ended with.
                 Line& full = lines.back();
                 if (!full.pieces.empty() && !full.pieces.back().sprite) {

@@ -9,7 +9,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/LabelRenderer.h"
 #include "platform/sdl/OffscreenTarget.h"
+#include "platform/sdl/SvgSprites.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -157,6 +160,42 @@ TEST(SceneRenderer, LabelDrawsWrappedTextAndInlineSpritesInItsRect) {
             red = ((p >> 16) & 0xFF) > 160 && ((p >> 8) & 0xFF) < 110;
         }
     EXPECT_TRUE(red);
+}
+
+}  // namespace
+}  // namespace rh
+
+namespace rh {
+namespace {
+
+TEST(LabelRenderer, WrapsOnlyAtBlanksAndKeepsGluedSpritesWithTheirWord) {
+    std::string error;
+    auto target = OffscreenTarget::Create(64, 64, &error);
+    ASSERT_TRUE(target) << error;
+    SvgSprites sprites(target->Renderer(), kSprites);
+    FontLibrary fonts;
+    ASSERT_TRUE(fonts.Ok());
+    LabelRenderer labels(target->Renderer(), fonts, sprites);
+    TTF_Font* font = fonts.Get(false, 20);
+    int wordWidth = 0, h = 0;
+    TTF_SizeUTF8(font, "trade wood", &wordWidth, &h);
+    // Room for "trade wood" and the sprite, not for the full stop glued to it.
+    const auto layout = labels.LayOut(RichText::Parse("trade wood <sprite name=\"wood\">. next"), 20, false,
+                                      static_cast<float>(wordWidth) + 30.0f, true, 1.0f, 0);
+    const LabelRenderer::Piece* sprite = nullptr;
+    const LabelRenderer::Piece* stop = nullptr;
+    const LabelRenderer::Piece* next = nullptr;
+    for (const auto& p : layout.pieces) {
+        if (p.sprite) sprite = &p;
+        if (!p.sprite && p.text.rfind(".", 0) == 0) stop = &p;
+        if (!p.sprite && p.text.find("next") != std::string::npos) next = &p;
+    }
+    ASSERT_TRUE(sprite && stop && next);
+    EXPECT_FLOAT_EQ(sprite->h, static_cast<float>(TTF_FontHeight(font))) << "a sprite is as tall as its line";
+    EXPECT_NEAR(stop->x, sprite->x + sprite->w, 0.5f);
+    EXPECT_LT(stop->y, sprite->y + sprite->h) << "the full stop stays on the sprite's line";
+    EXPECT_GT(next->y, sprite->y + sprite->h * 0.5f) << "the next word wraps";
+    EXPECT_EQ(next->x, 0.0f) << "a wrapped line starts without its blank";
 }
 
 }  // namespace
