@@ -216,7 +216,7 @@ std::vector<float> Effect(std::string_view name, int rate) {
 }
 
 /// A theme: a chord progression on a soft pad, a plucked bass and a simple melody over it.
-struct ThemeSpec {
+struct ThemeScore {
     float bpm;
     float root;                 // MIDI note of the key
     std::vector<int> chords;    // scale degree of each bar's chord (0..6, major scale)
@@ -230,56 +230,56 @@ int MajorStep(int degree) {
     return steps[((degree % 7) + 7) % 7] + 12 * octave;
 }
 
-std::vector<float> Theme(const ThemeSpec& spec, int rate) {
-    const float beat = 60.0f / spec.bpm;
+std::vector<float> Theme(const ThemeScore& score, int rate) {
+    const float beat = 60.0f / score.bpm;
     const float bar = beat * 4.0f;
-    const float length = bar * static_cast<float>(spec.chords.size());
+    const float length = bar * static_cast<float>(score.chords.size());
     Mix m(length, rate, true);
-    for (std::size_t b = 0; b < spec.chords.size(); ++b) {
+    for (std::size_t b = 0; b < score.chords.size(); ++b) {
         const float t0 = bar * static_cast<float>(b);
-        const int d = spec.chords[b];
+        const int d = score.chords[b];
         for (int voice : {0, 2, 4}) {
-            const float note = spec.root + static_cast<float>(MajorStep(d + voice));
+            const float note = score.root + static_cast<float>(MajorStep(d + voice));
             m.Tone(t0, MidiHz(note), bar * 1.05f, 0.12f, 0.25f, 2.5f, {1.0f, 0.15f, 0.05f});
         }
         for (int k = 0; k < 4; ++k) {
-            const float note = spec.root - 12.0f + static_cast<float>(MajorStep(d + (k % 2 ? 4 : 0)));
+            const float note = score.root - 12.0f + static_cast<float>(MajorStep(d + (k % 2 ? 4 : 0)));
             m.Tone(t0 + beat * static_cast<float>(k), MidiHz(note), beat * 0.95f, 0.28f, 0.004f, 0.25f,
                    {1.0f, 0.5f, 0.2f});
         }
     }
     const float eighth = beat * 0.5f;
-    for (std::size_t i = 0; i < spec.melody.size(); ++i) {
-        if (spec.melody[i] == -99) continue;
+    for (std::size_t i = 0; i < score.melody.size(); ++i) {
+        if (score.melody[i] == -99) continue;
         const float t = eighth * static_cast<float>(i);
         if (t >= length) break;
-        const float note = spec.root + 12.0f + static_cast<float>(MajorStep(spec.melody[i]));
+        const float note = score.root + 12.0f + static_cast<float>(MajorStep(score.melody[i]));
         m.Tone(t, MidiHz(note), eighth * 2.2f, 0.22f, 0.004f, 0.3f, {1.0f, 0.0f, 0.3f, 0.0f, 0.1f});
     }
     // A soft shaker on the off-beats keeps the loop moving.
-    std::uint32_t seed = spec.seed;
+    std::uint32_t seed = score.seed;
     for (float t = eighth; t < length; t += eighth * 2.0f) m.Noisy(t, 0.06f, 0.05f, 0.002f, 0.015f, 4000, 7000, seed++);
     return m.Done(0.55f);
 }
 
-const ThemeSpec* FindTheme(std::string_view name) {
+const ThemeScore* FindTheme(std::string_view name) {
     constexpr int R = -99;
-    static const ThemeSpec menu{92, 60, {0, 5, 3, 4, 0, 5, 3, 4},
+    static const ThemeScore menu{92, 60, {0, 5, 3, 4, 0, 5, 3, 4},
                                 {4, R, 2, 4, 5, 4, 2, R, 0, R, 2, 0, -1, R, R, R, 3, R, 5, 3, 2, 0, 2, R,
                                  4, 5, 4, 2, 1, R, R, R, 4, R, 2, 4, 5, 4, 2, R, 7, R, 5, 4, 5, R, R, R,
                                  3, R, 5, 3, 2, 0, -1, R, 0, R, R, R, R, R, R, R},
                                 41};
-    static const ThemeSpec village1{104, 62, {0, 3, 4, 0, 5, 3, 1, 4},
+    static const ThemeScore village1{104, 62, {0, 3, 4, 0, 5, 3, 1, 4},
                                     {0, 2, 4, 2, 0, R, 4, R, 3, 5, 7, 5, 3, R, R, R, 4, 6, 8, 6, 4, R, 1, R,
                                      2, 1, 0, R, R, R, R, R, 5, R, 4, 2, 4, R, 0, R, 3, R, 5, R, 3, 2, 0, R,
                                      1, 3, 5, 3, 1, R, R, R, 4, 3, 2, 1, -1, R, R, R},
                                     42};
-    static const ThemeSpec village2{84, 57, {0, 5, 1, 4, 0, 3, 4, 4},
+    static const ThemeScore village2{84, 57, {0, 5, 1, 4, 0, 3, 4, 4},
                                     {4, R, R, 5, 4, R, 2, R, 0, R, R, 2, 4, R, R, R, 1, R, R, 3, 5, R, 3, R,
                                      4, R, R, R, R, R, R, R, 4, R, R, 5, 7, R, 5, R, 3, R, R, 2, 0, R, R, R,
                                      1, R, 2, R, 4, R, 6, R, 4, R, R, R, R, R, R, R},
                                     43};
-    static const ThemeSpec village3{116, 65, {0, 4, 5, 3, 0, 4, 3, 4},
+    static const ThemeScore village3{116, 65, {0, 4, 5, 3, 0, 4, 3, 4},
                                     {0, 0, 4, 4, 5, 5, 4, R, 3, 3, 2, 2, 1, 1, 0, R, 4, 4, 3, 3, 2, 2, 1, R,
                                      4, 4, 3, 3, 2, 2, 1, R, 0, 2, 4, 7, 5, 4, 2, R, 3, 5, 4, 2, 1, R, -1, R,
                                      0, 2, 4, 5, 4, 2, 1, R, 0, R, R, R, R, R, R, R},
@@ -312,7 +312,7 @@ bool SoundSynth::IsTheme(std::string_view name) { return FindTheme(name) != null
 
 std::vector<float> SoundSynth::Make(std::string_view name, int sampleRate) {
     if (sampleRate < 8000 || sampleRate > 192000) return {};
-    if (const ThemeSpec* spec = FindTheme(name)) return Theme(*spec, sampleRate);
+    if (const ThemeScore* score = FindTheme(name)) return Theme(*score, sampleRate);
     return Effect(name, sampleRate);
 }
 
