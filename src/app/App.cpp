@@ -12,6 +12,18 @@
 #include "platform/storage/DataFolder.h"
 #include "shell/GameTypes.h"
 
+#ifdef ROLLHAVEN_HAS_SDL
+#include "app/StartScreen.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioBackend.h"
+#include "platform/sdl/OffscreenTarget.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlMixerAudio.h"
+#include "platform/sdl/TouchLayerSink.h"
+#include "platform/sdl/WindowFrontEnd.h"
+#include "platform/ui/Button.h"
+#endif
+
 namespace rh {
 
 App::App(AppOptions options, const char* argv0)
@@ -51,6 +63,26 @@ bool App::Start() {
     return faults.empty();
 }
 
+namespace {
+
+/// "WxH" in pixels, each 1..8192.
+bool ParseSize(const std::string& text, int* w, int* h) {
+    const auto x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    try {
+        std::size_t used = 0;
+        *w = std::stoi(text.substr(0, x), &used);
+        if (used != x) return false;
+        *h = std::stoi(text.substr(x + 1), &used);
+        if (used != text.size() - x - 1) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    return *w > 0 && *h > 0 && *w <= 8192 && *h <= 8192;
+}
+
+}  // namespace
+
 int App::Run() {
     const auto dir = ContentDir();
     if (!dir) {
@@ -64,9 +96,11 @@ int App::Run() {
         return 2;
     }
     if (options_.checkContent) return RunContentCheck(content_, *dir, std::cout);
-    if (!options_.headless) {
-        std::fprintf(stderr, "rollhaven: this build has no window yet; run with --headless\n");
-        return 1;
+    int w = 0, h = 0;
+    if (!options_.screenshot.empty() && !ParseSize(options_.size, &w, &h)) {
+        std::fprintf(stderr, "rollhaven: --size wants WxH in pixels (1..8192), as 540x960; got '%s'\n",
+                     options_.size.c_str());
+        return 2;
     }
     if (!OpenDataFolder()) return 2;
     if (!Start()) {
@@ -74,10 +108,79 @@ int App::Run() {
                      dir->string().c_str());
         return 1;
     }
+    if (options_.headless) return RunHeadless();
+    if (!options_.screenshot.empty()) return RunScreenshot();
+    return RunWindow();
+}
+
+int App::RunHeadless() {
     constexpr float kStep = 1.0f / 60.0f;  // seconds per headless frame
-    for (int i = 0; i < options_.frames; ++i) engine_.Tick(kStep);
-    Log::Info("headless run of " + std::to_string(options_.frames) + " frames done");
+    const int frames = options_.frames < 0 ? 60 : options_.frames;
+    for (int i = 0; i < frames; ++i) engine_.Tick(kStep);
+    Log::Info("headless run of " + std::to_string(frames) + " frames done");
     return 0;
 }
+
+#ifdef ROLLHAVEN_HAS_SDL
+
+int App::RunScreenshot() {
+    int w = 0, h = 0;
+    ParseSize(options_.size, &w, &h);
+    std::string error;
+    auto target = OffscreenTarget::Create(w, h, &error);
+    if (!target) {
+        std::fprintf(stderr, "rollhaven: %s\n", error.c_str());
+        return 1;
+    }
+    engine_.AddSystem<AudioSystem>(std::make_unique<NullAudioBackend>());
+    StartScreen start(engine_);
+    SceneRenderer renderer(target->Renderer(), (*ContentDir() / "sprites").string());
+    const int frames = options_.frames < 0 ? 2 : options_.frames;
+    if (!OffscreenTarget::Screenshot(engine_, renderer, *target, frames, options_.screenshot, &error)) {
+        std::fprintf(stderr, "rollhaven: %s\n", error.c_str());
+        return 1;
+    }
+    Log::Info("wrote " + options_.screenshot + " (" + std::to_string(w) + "x" + std::to_string(h) + ")");
+    return 0;
+}
+
+int App::RunWindow() {
+    WindowFrontEnd::Options windowOptions;
+    windowOptions.spritesDirectory = (*ContentDir() / "sprites").string();
+    std::string error;
+    auto window = WindowFrontEnd::Open(windowOptions, &error);
+    if (!window) {
+        std::fprintf(stderr,
+                     "rollhaven: %s.\n"
+                     "  Run with --headless to tick the game without a window, or with\n"
+                     "  --screenshot FILE [--size WxH] [--frames N] to render frames off-screen into a PNG.\n",
+                     error.c_str());
+        return 1;
+    }
+    TouchLayerSink touch(*engine_.GetSystem<TouchLayer>());
+    window->AddPressSink(touch);
+    auto& audio = engine_.AddSystem<AudioSystem>(SdlMixerAudio::OpenOrNull());
+    audio.Backend().Music().CrossFadeTo("theme_menu", 0.6f, 0.8f, 1.5f);
+    StartScreen start(engine_, &audio.Backend());
+    // Play and Resume are wired by the game controller; Quit and Back leave.
+    start.Quit().OnClick.AddListener([&](const ActionArgs&) { window->RequestQuit(); });
+    window->OnBack.Connect([&] { window->RequestQuit(); });
+    window->Run(engine_);
+    return 0;
+}
+
+#else
+
+int App::RunScreenshot() {
+    std::fprintf(stderr, "rollhaven: this build has no front end; --screenshot needs it\n");
+    return 1;
+}
+
+int App::RunWindow() {
+    std::fprintf(stderr, "rollhaven: this build has no front end; run with --headless\n");
+    return 1;
+}
+
+#endif
 
 }  // namespace rh

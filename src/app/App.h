@@ -15,7 +15,12 @@ namespace rh {
 struct AppOptions {
     bool headless = false;
     bool checkContent = false;
-    int frames = 60;
+    /// Frames to tick: headless (default 60) or before a screenshot (default 2); -1 = default.
+    int frames = -1;
+    /// With a path: render off-screen and write a PNG there.
+    std::string screenshot;
+    /// WxH in pixels for the screenshot.
+    std::string size = "540x960";
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> contentDir;
     std::optional<std::filesystem::path> dataDir;
@@ -45,6 +50,10 @@ public:
     bool OpenDataFolder();
 
 private:
+    int RunHeadless();
+    int RunScreenshot();
+    int RunWindow();
+
     AppOptions options_;
     std::filesystem::path executableDir_;
     std::filesystem::path dataDir_;

@@ -10,13 +10,18 @@ int main(int argc, char** argv) {
     std::string contentDir;
     std::string dataDir;
     cli.add_flag("--headless", options.headless, "Tick the engine with a fixed step, without a window");
-    cli.add_option("--frames", options.frames, "Frames to tick in headless mode")->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", options.frames,
+                   "Frames to tick in headless mode (default 60) or before a screenshot (default 2)")
+        ->check(CLI::NonNegativeNumber);
     auto* seedOption = cli.add_option("--seed", seed, "Seed the random generator (tests and bots)");
     cli.add_option("--content", contentDir, "The content folder (default: the one shipped with the program)");
-    cli.add_option("--data-dir", dataDir, "The folder for saves, profile and settings");
+    cli.add_option("--data-dir", dataDir, "The folder for saves, profile, settings and the log");
     cli.add_option("--scene", options.scene, "The scene loaded at start")->capture_default_str();
     cli.add_flag("--check-content", options.checkContent,
                  "Load and build all content, print each fault as FILE: JSON-PATH: reason; exit 1 on any");
+    cli.add_option("--screenshot", options.screenshot,
+                   "Render off-screen (no display needed) and write a PNG to FILE");
+    cli.add_option("--size", options.size, "Frame size for --screenshot, WxH in pixels")->capture_default_str();
     CLI11_PARSE(cli, argc, argv);
     if (*seedOption) options.seed = seed;
     if (!contentDir.empty()) options.contentDir = contentDir;

@@ -1,0 +1,101 @@
+#include "platform/sdl/WindowFrontEnd.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/log/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/sdl/SceneRenderer.h"
+
+namespace rh {
+
+std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(const Options& options, std::string* error) {
+    // Count each press once: no mouse events made from touches, no touches made from the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    std::unique_ptr<WindowFrontEnd> fe(new WindowFrontEnd());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error) *error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    fe->videoInit_ = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0) {
+        if (error) *error = std::string("no display to open a window on (video driver '") + (driver ? driver : "none") + "')";
+        return nullptr;
+    }
+    fe->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!fe->window_) {
+        if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(fe->window_, 180, 320);
+    fe->renderer_ = SDL_CreateRenderer(fe->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!fe->renderer_) fe->renderer_ = SDL_CreateRenderer(fe->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!fe->renderer_) {
+        if (error) *error = std::string("cannot make a renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    fe->scene_ = std::make_unique<SceneRenderer>(fe->renderer_, options.spritesDirectory);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(fe->renderer_, &info);
+    Log::Info(std::string("window on '") + driver + "', renderer '" + (info.name ? info.name : "?") + "'");
+    return fe;
+}
+
+WindowFrontEnd::~WindowFrontEnd() {
+    scene_.reset();  // its textures belong to the renderer
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void WindowFrontEnd::Dispatch(const InputAction& a) {
+    using K = InputAction::Kind;
+    switch (a.kind) {
+        case K::Quit: quit_ = true; break;
+        case K::Back: OnBack.Emit(); break;
+        case K::Cancel: pointer_.CancelAll(); break;
+        case K::Hover: pointer_.Hover(a.position); break;
+        case K::Down:
+            pointer_.Down(a.id, a.position);
+            for (PressSink* s : sinks_) s->PressDown(a.id, a.position);
+            break;
+        case K::Move:
+            pointer_.Move(a.id, a.position);
+            for (PressSink* s : sinks_) s->PressMove(a.id, a.position);
+            break;
+        case K::Up:
+            pointer_.Up(a.id, a.position);
+            for (PressSink* s : sinks_) s->PressUp(a.id, a.position);
+            break;
+    }
+}
+
+void WindowFrontEnd::Run(Engine& engine) {
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!quit_) {
+        int ww = 0, wh = 0, dw = 0, dh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+        mapper_.SetSizes({static_cast<float>(ww), static_cast<float>(wh)},
+                         {static_cast<float>(dw), static_cast<float>(dh)});
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            for (const InputAction& a : mapper_.Map(e)) Dispatch(a);
+        const Uint64 now = SDL_GetPerformanceCounter();
+        // Capped: a stall (a dragged window, a breakpoint) must not jump the game ahead.
+        const float dt = static_cast<float>(std::min(0.1, static_cast<double>(now - last) / freq));
+        last = now;
+        engine.Tick(dt);
+        scene_->Draw(engine);
+        SDL_RenderPresent(renderer_);
+        // Without vsync (software renderer) keep to about 60 frames a second.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
+        if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+    }
+}
+
+}  // namespace rh

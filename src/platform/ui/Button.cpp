@@ -1,0 +1,16 @@
+#include "platform/ui/Button.h"
+
+namespace rh {
+
+void Button::Click() {
+    if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    OnClick.Invoke(&Object());
+}
+
+void Button::PointerUp(Vec2 canvasPoint, bool inside) {
+    const bool wasPressed = pressed_;
+    Selectable::PointerUp(canvasPoint, inside);
+    if (wasPressed && inside) Click();
+}
+
+}  // namespace rh

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/math/Color.h"
+#include "platform/math/Vec2.h"
+#include "platform/scene/Component.h"
+
+namespace rh {
+
+class Graphic;
+
+/// The base of every pressable control (button, toggle, slider): an interactable flag, the
+/// colours of its four states and the pointer hooks the UI pointer calls.
+///
+/// The state's colour multiplies the colour of `targetGraphic` when it is drawn (by default
+/// the graphic on the same object), so a designer's tint and the state combine.
+class Selectable : public Component {
+public:
+    enum class State { Normal, Highlighted, Pressed, Disabled };
+
+    bool interactable = true;
+    Color normalColor = Color::White();
+    Color highlightedColor{0.92f, 0.92f, 0.92f, 1.0f};
+    Color pressedColor{0.75f, 0.75f, 0.75f, 1.0f};
+    Color disabledColor{0.70f, 0.70f, 0.70f, 0.55f};
+    /// The graphic the state colour tints; found on the object when it awakes if unset.
+    Graphic* targetGraphic = nullptr;
+
+    /// Interactable itself and not inside a non-interactable opacity group.
+    bool IsInteractable() const;
+    State CurrentState() const;
+    /// The colour of the current state.
+    Color StateColor() const;
+
+    // --- called by the UI pointer (canvas units) --------------------------------------------
+    virtual void PointerEnter() { hovered_ = true; }
+    virtual void PointerExit() { hovered_ = false; }
+    virtual void PointerDown(Vec2 canvasPoint);
+    virtual void PointerDrag(Vec2 canvasPoint) { (void)canvasPoint; }
+    /// `inside`: the press ended over this control (a click for buttons and toggles).
+    virtual void PointerUp(Vec2 canvasPoint, bool inside);
+
+protected:
+    void Awake() override;
+    void OnDisable() override;
+
+    bool hovered_ = false;
+    bool pressed_ = false;
+};
+
+}  // namespace rh
