@@ -13,7 +13,8 @@ namespace rh {
 /// A configurable animation, set in content and shared: popups, fades and HUD effects play
 /// it on their own targets. Target is the kind animated (a Graphic, or a SceneObject's
 /// transform). Fields are set by the content loader under these exact names.
-template <class Target> class MyTween : public Asset {
+template <class Target>
+class MyTween : public Asset {
 public:
     /// Seconds of the animation, after the delay.
     float Time = 0.5f;

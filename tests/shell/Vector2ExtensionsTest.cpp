@@ -31,7 +31,8 @@ TEST(Vector2Extensions, MinMaxRngDrawsFromTheGivenGenerator) {
     a.Seed(7);
     b.Seed(7);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(Vector2Extensions::MinMaxRng({-3.0f, 3.0f}, a), Vector2Extensions::MinMaxRng({-3.0f, 3.0f}, b));
+        EXPECT_EQ(Vector2Extensions::MinMaxRng({-3.0f, 3.0f}, a),
+                  Vector2Extensions::MinMaxRng({-3.0f, 3.0f}, b));
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ void Timers::Tick(Engine& engine) {
     std::vector<Due> due;
     for (const auto& [id, e] : pending_)
         if (e.due <= (e.unscaled ? t.unscaledTime : t.time)) due.push_back({fraction(e), id});
-    std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.fraction < b.fraction; });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Due& a, const Due& b) { return a.fraction < b.fraction; });
 
     for (const Due& d : due) {
         auto it = pending_.find(d.id);

@@ -41,29 +41,50 @@ double InOutPower(double t, int n) {
 
 double EvaluateOpen(Ease ease, double t) {
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return 1.0 - std::cos(t * kPi / 2.0);
-        case Ease::OutSine: return std::sin(t * kPi / 2.0);
-        case Ease::InOutSine: return -(std::cos(kPi * t) - 1.0) / 2.0;
-        case Ease::InQuad: return InPower(t, 2);
-        case Ease::OutQuad: return OutPower(t, 2);
-        case Ease::InOutQuad: return InOutPower(t, 2);
-        case Ease::InCubic: return InPower(t, 3);
-        case Ease::OutCubic: return OutPower(t, 3);
-        case Ease::InOutCubic: return InOutPower(t, 3);
-        case Ease::InQuart: return InPower(t, 4);
-        case Ease::OutQuart: return OutPower(t, 4);
-        case Ease::InOutQuart: return InOutPower(t, 4);
-        case Ease::InQuint: return InPower(t, 5);
-        case Ease::OutQuint: return OutPower(t, 5);
-        case Ease::InOutQuint: return InOutPower(t, 5);
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1.0 - std::cos(t * kPi / 2.0);
+        case Ease::OutSine:
+            return std::sin(t * kPi / 2.0);
+        case Ease::InOutSine:
+            return -(std::cos(kPi * t) - 1.0) / 2.0;
+        case Ease::InQuad:
+            return InPower(t, 2);
+        case Ease::OutQuad:
+            return OutPower(t, 2);
+        case Ease::InOutQuad:
+            return InOutPower(t, 2);
+        case Ease::InCubic:
+            return InPower(t, 3);
+        case Ease::OutCubic:
+            return OutPower(t, 3);
+        case Ease::InOutCubic:
+            return InOutPower(t, 3);
+        case Ease::InQuart:
+            return InPower(t, 4);
+        case Ease::OutQuart:
+            return OutPower(t, 4);
+        case Ease::InOutQuart:
+            return InOutPower(t, 4);
+        case Ease::InQuint:
+            return InPower(t, 5);
+        case Ease::OutQuint:
+            return OutPower(t, 5);
+        case Ease::InOutQuint:
+            return InOutPower(t, 5);
         // 2^(10(t-1)): 1/1024 at t = 0, so the ends are pinned by the caller.
-        case Ease::InExpo: return std::pow(2.0, 10.0 * t - 10.0);
-        case Ease::OutExpo: return 1.0 - std::pow(2.0, -10.0 * t);
+        case Ease::InExpo:
+            return std::pow(2.0, 10.0 * t - 10.0);
+        case Ease::OutExpo:
+            return 1.0 - std::pow(2.0, -10.0 * t);
         case Ease::InOutExpo:
-            return t < 0.5 ? std::pow(2.0, 20.0 * t - 10.0) / 2.0 : (2.0 - std::pow(2.0, -20.0 * t + 10.0)) / 2.0;
-        case Ease::InCirc: return 1.0 - std::sqrt(1.0 - t * t);
-        case Ease::OutCirc: return std::sqrt(1.0 - (t - 1.0) * (t - 1.0));
+            return t < 0.5 ? std::pow(2.0, 20.0 * t - 10.0) / 2.0
+                           : (2.0 - std::pow(2.0, -20.0 * t + 10.0)) / 2.0;
+        case Ease::InCirc:
+            return 1.0 - std::sqrt(1.0 - t * t);
+        case Ease::OutCirc:
+            return std::sqrt(1.0 - (t - 1.0) * (t - 1.0));
         case Ease::InOutCirc:
             return t < 0.5 ? (1.0 - std::sqrt(1.0 - 4.0 * t * t)) / 2.0
                            : (std::sqrt(1.0 - std::pow(-2.0 * t + 2.0, 2)) + 1.0) / 2.0;
@@ -79,10 +100,12 @@ double EvaluateOpen(Ease ease, double t) {
         }
         case Ease::InOutElastic: {
             constexpr double c = 2.0 * kPi / 4.5;
-            return t < 0.5 ? -(std::pow(2.0, 20.0 * t - 10.0) * std::sin((20.0 * t - 11.125) * c)) / 2.0
-                           : (std::pow(2.0, -20.0 * t + 10.0) * std::sin((20.0 * t - 11.125) * c)) / 2.0 + 1.0;
+            return t < 0.5
+                       ? -(std::pow(2.0, 20.0 * t - 10.0) * std::sin((20.0 * t - 11.125) * c)) / 2.0
+                       : (std::pow(2.0, -20.0 * t + 10.0) * std::sin((20.0 * t - 11.125) * c)) / 2.0 + 1.0;
         }
-        case Ease::InBack: return (kBack + 1.0) * t * t * t - kBack * t * t;
+        case Ease::InBack:
+            return (kBack + 1.0) * t * t * t - kBack * t * t;
         case Ease::OutBack: {
             const double u = t - 1.0;
             return 1.0 + (kBack + 1.0) * u * u * u + kBack * u * u;
@@ -93,8 +116,10 @@ double EvaluateOpen(Ease ease, double t) {
             const double u = 2.0 * t - 2.0;
             return (u * u * ((c + 1.0) * u + c) + 2.0) / 2.0;
         }
-        case Ease::InBounce: return 1.0 - OutBounce(1.0 - t);
-        case Ease::OutBounce: return OutBounce(t);
+        case Ease::InBounce:
+            return 1.0 - OutBounce(1.0 - t);
+        case Ease::OutBounce:
+            return OutBounce(t);
         case Ease::InOutBounce:
             return t < 0.5 ? (1.0 - OutBounce(1.0 - 2.0 * t)) / 2.0 : (1.0 + OutBounce(2.0 * t - 1.0)) / 2.0;
     }
@@ -108,17 +133,35 @@ struct Named {
 
 constexpr std::array kNames{
     Named{Ease::Linear, "Linear"},
-    Named{Ease::InSine, "InSine"}, Named{Ease::OutSine, "OutSine"}, Named{Ease::InOutSine, "InOutSine"},
-    Named{Ease::InQuad, "InQuad"}, Named{Ease::OutQuad, "OutQuad"}, Named{Ease::InOutQuad, "InOutQuad"},
-    Named{Ease::InCubic, "InCubic"}, Named{Ease::OutCubic, "OutCubic"}, Named{Ease::InOutCubic, "InOutCubic"},
-    Named{Ease::InQuart, "InQuart"}, Named{Ease::OutQuart, "OutQuart"}, Named{Ease::InOutQuart, "InOutQuart"},
-    Named{Ease::InQuint, "InQuint"}, Named{Ease::OutQuint, "OutQuint"}, Named{Ease::InOutQuint, "InOutQuint"},
-    Named{Ease::InExpo, "InExpo"}, Named{Ease::OutExpo, "OutExpo"}, Named{Ease::InOutExpo, "InOutExpo"},
-    Named{Ease::InCirc, "InCirc"}, Named{Ease::OutCirc, "OutCirc"}, Named{Ease::InOutCirc, "InOutCirc"},
-    Named{Ease::InElastic, "InElastic"}, Named{Ease::OutElastic, "OutElastic"},
+    Named{Ease::InSine, "InSine"},
+    Named{Ease::OutSine, "OutSine"},
+    Named{Ease::InOutSine, "InOutSine"},
+    Named{Ease::InQuad, "InQuad"},
+    Named{Ease::OutQuad, "OutQuad"},
+    Named{Ease::InOutQuad, "InOutQuad"},
+    Named{Ease::InCubic, "InCubic"},
+    Named{Ease::OutCubic, "OutCubic"},
+    Named{Ease::InOutCubic, "InOutCubic"},
+    Named{Ease::InQuart, "InQuart"},
+    Named{Ease::OutQuart, "OutQuart"},
+    Named{Ease::InOutQuart, "InOutQuart"},
+    Named{Ease::InQuint, "InQuint"},
+    Named{Ease::OutQuint, "OutQuint"},
+    Named{Ease::InOutQuint, "InOutQuint"},
+    Named{Ease::InExpo, "InExpo"},
+    Named{Ease::OutExpo, "OutExpo"},
+    Named{Ease::InOutExpo, "InOutExpo"},
+    Named{Ease::InCirc, "InCirc"},
+    Named{Ease::OutCirc, "OutCirc"},
+    Named{Ease::InOutCirc, "InOutCirc"},
+    Named{Ease::InElastic, "InElastic"},
+    Named{Ease::OutElastic, "OutElastic"},
     Named{Ease::InOutElastic, "InOutElastic"},
-    Named{Ease::InBack, "InBack"}, Named{Ease::OutBack, "OutBack"}, Named{Ease::InOutBack, "InOutBack"},
-    Named{Ease::InBounce, "InBounce"}, Named{Ease::OutBounce, "OutBounce"},
+    Named{Ease::InBack, "InBack"},
+    Named{Ease::OutBack, "OutBack"},
+    Named{Ease::InOutBack, "InOutBack"},
+    Named{Ease::InBounce, "InBounce"},
+    Named{Ease::OutBounce, "OutBounce"},
     Named{Ease::InOutBounce, "InOutBounce"},
 };
 

@@ -24,7 +24,9 @@ struct TweenRunner::Entry {
 namespace {
 
 Vec3 LerpExact(Vec3 from, Vec3 to, float t) { return t == 1.0f ? to : from + (to - from) * t; }
-Color LerpExact(const Color& from, const Color& to, float t) { return t == 1.0f ? to : Color::Lerp(from, to, t); }
+Color LerpExact(const Color& from, const Color& to, float t) {
+    return t == 1.0f ? to : Color::Lerp(from, to, t);
+}
 
 // Whether `component`, remembered by address, is still a live component of its object.
 // Compares addresses without dereferencing, so a component freed meanwhile is detected safely.
@@ -119,7 +121,8 @@ bool TweenRunner::Kill(TweenId id, bool complete) {
 std::size_t TweenRunner::KillOwner(const SceneObject& owner, bool complete) {
     std::vector<TweenId> ids;
     for (const auto& e : entries_)
-        if (!e->done && (e->tween.owner.Get() == &owner || e->tween.target.Get() == &owner)) ids.push_back(e->id);
+        if (!e->done && (e->tween.owner.Get() == &owner || e->tween.target.Get() == &owner))
+            ids.push_back(e->id);
     std::size_t killed = 0;
     for (TweenId id : ids)
         if (Kill(id, complete)) ++killed;
@@ -129,7 +132,8 @@ std::size_t TweenRunner::KillOwner(const SceneObject& owner, bool complete) {
 bool TweenRunner::IsRunning(TweenId id) const { return FindRunning(id) != nullptr; }
 
 std::size_t TweenRunner::RunningCount() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->done; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->done; }));
 }
 
 namespace {
@@ -200,8 +204,8 @@ TweenId TweenRunner::ScaleTo(SceneObject& object, Vec3 localTo, float duration, 
     return Start(std::move(t));
 }
 
-TweenId TweenRunner::PunchScale(SceneObject& object, Vec3 punch, float duration, int vibrato, float elasticity,
-                                TweenOptions options) {
+TweenId TweenRunner::PunchScale(SceneObject& object, Vec3 punch, float duration, int vibrato,
+                                float elasticity, TweenOptions options) {
     Tween t = FromOptions(duration, std::move(options));
     t.target = object.Ref();
     const int oscillations = std::max(1, vibrato);
@@ -224,7 +228,9 @@ TweenId TweenRunner::VolumeTo(VolumeTarget& target, float to, float duration, Tw
     Tween t = FromOptions(duration, std::move(options));
     auto from = std::make_shared<float>(0.0f);
     t.onStart = [v = &target, from] { *from = v->Volume(); };
-    t.onUpdate = [v = &target, from, to](float p) { v->SetVolume(p == 1.0f ? to : *from + (to - *from) * p); };
+    t.onUpdate = [v = &target, from, to](float p) {
+        v->SetVolume(p == 1.0f ? to : *from + (to - *from) * p);
+    };
     return Start(std::move(t));
 }
 

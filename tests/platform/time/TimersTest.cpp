@@ -20,7 +20,8 @@ struct TimersFixture : ::testing::Test {
 TEST_F(TimersFixture, RunsOnTheFrameItsScaledOrUnscaledTimeIsReached) {
     engine.SetTimeScale(0.5f);
     timers.Delay(0.5f, [&] { log += "scaled "; });
-    timers.Delay(0.5f, [&] { log += "unscaled "; }, {}, true);
+    timers.Delay(
+        0.5f, [&] { log += "unscaled "; }, {}, true);
     engine.Tick(kStep);
     EXPECT_EQ(log, "");
     engine.Tick(kStep);  // real 0.5 s, game 0.25 s
@@ -50,7 +51,8 @@ TEST_F(TimersFixture, RunsInOrderOfDueTimeThenArrival) {
     log.clear();
     engine.SetTimeScale(0.5f);
     timers.Delay(0.25f, [&] { log += "scaled"; });
-    timers.Delay(0.4f, [&] { log += "unscaled,"; }, {}, true);
+    timers.Delay(
+        0.4f, [&] { log += "unscaled,"; }, {}, true);
     engine.Tick(1.0f);
     EXPECT_EQ(log, "unscaled,scaled");
 }
@@ -81,8 +83,10 @@ TEST_F(TimersFixture, CallbacksMayCancelAndAddCalls) {
 TEST_F(TimersFixture, DropsCallsWhoseOwnerWasDestroyed) {
     SceneObject& owner = engine.CreateObject("Owner");
     SceneObject& keeper = engine.CreateObject("Keeper");
-    timers.Delay(0.5f, [&] { log += "dead"; }, owner.Ref());
-    timers.Delay(0.5f, [&] { log += "alive"; }, keeper.Ref());
+    timers.Delay(
+        0.5f, [&] { log += "dead"; }, owner.Ref());
+    timers.Delay(
+        0.5f, [&] { log += "alive"; }, keeper.Ref());
     engine.Tick(kStep);
     engine.Destroy(owner);
     engine.Tick(kStep);
@@ -93,7 +97,9 @@ TEST_F(TimersFixture, DropsCallsWhoseOwnerWasDestroyed) {
     SceneObject& gone = engine.CreateObject("Gone");
     const ObjectRef ref = gone.Ref();
     engine.Destroy(gone);
-    EXPECT_EQ(timers.Delay(0.0f, [&] { log += "gone"; }, ref), Timers::kNoTimer);
+    EXPECT_EQ(timers.Delay(
+                  0.0f, [&] { log += "gone"; }, ref),
+              Timers::kNoTimer);
     engine.Tick(kStep);
     EXPECT_EQ(log, "alive");
 }
@@ -101,7 +107,8 @@ TEST_F(TimersFixture, DropsCallsWhoseOwnerWasDestroyed) {
 TEST_F(TimersFixture, OwnerDestroyedByAnEarlierCallbackInTheSamePass) {
     SceneObject& owner = engine.CreateObject("Owner");
     timers.Delay(0.25f, [&] { engine.Destroy(owner); });
-    timers.Delay(0.25f, [&] { log += "late"; }, owner.Ref());
+    timers.Delay(
+        0.25f, [&] { log += "late"; }, owner.Ref());
     engine.Tick(kStep);
     EXPECT_EQ(log, "");
 }

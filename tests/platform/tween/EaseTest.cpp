@@ -69,8 +69,9 @@ TEST(Ease, KnownValues) {
         EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 1e-5f);
     }
     // Every in-out curve is symmetric about its middle.
-    for (Ease e : {Ease::InOutSine, Ease::InOutQuad, Ease::InOutCubic, Ease::InOutQuart, Ease::InOutQuint,
-                   Ease::InOutExpo, Ease::InOutCirc, Ease::InOutElastic, Ease::InOutBack, Ease::InOutBounce}) {
+    for (Ease e :
+         {Ease::InOutSine, Ease::InOutQuad, Ease::InOutCubic, Ease::InOutQuart, Ease::InOutQuint,
+          Ease::InOutExpo, Ease::InOutCirc, Ease::InOutElastic, Ease::InOutBack, Ease::InOutBounce}) {
         SCOPED_TRACE(std::string(EaseName(e)));
         EXPECT_NEAR(Evaluate(e, 0.5f), 0.5f, 1e-6f);
         EXPECT_NEAR(Evaluate(e, 0.2f) + Evaluate(e, 0.8f), 1.0f, 1e-5f);
@@ -88,7 +89,8 @@ TEST(Ease, ParsesItsOwnNamesAndNothingElse) {
     EXPECT_EQ(ParseEase("InSine"), Ease::InSine);
     EXPECT_EQ(ParseEase("OutQuint"), Ease::OutQuint);
     EXPECT_EQ(ParseEase("InOutBounce"), Ease::InOutBounce);
-    for (const char* bad : {"", "insine", "InOut", "Quint", "OutQuint ", "Unset"}) EXPECT_EQ(ParseEase(bad), std::nullopt) << bad;
+    for (const char* bad : {"", "insine", "InOut", "Quint", "OutQuint ", "Unset"})
+        EXPECT_EQ(ParseEase(bad), std::nullopt) << bad;
 }
 
 }  // namespace

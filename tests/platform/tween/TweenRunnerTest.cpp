@@ -151,7 +151,7 @@ TEST_F(TweenFixture, ColourTweenFollowsItsGraphicAndStopsWhenTheGraphicAloneIsDe
     engine.Tick(kStep);
     engine.Destroy(second);  // freed at the end of this frame, its object lives on
     engine.Tick(kStep);
-    engine.Tick(kStep);      // the runner must not touch the freed graphic
+    engine.Tick(kStep);  // the runner must not touch the freed graphic
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(runner.RunningCount(), 0u);
 }
@@ -206,7 +206,8 @@ TEST_P(PunchScaleTest, OscillatesAroundTheStartAndEndsExactlyThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Elasticity, PunchScaleTest,
-                         ::testing::Values(PunchCase{0.0f, 2.0f}, PunchCase{0.5f, 1.5f}, PunchCase{1.0f, 1.0f}));
+                         ::testing::Values(PunchCase{0.0f, 2.0f}, PunchCase{0.5f, 1.5f},
+                                           PunchCase{1.0f, 1.0f}));
 
 class FakeSource : public VolumeTarget {
 public:
