@@ -18,6 +18,12 @@ public:
         return alive ? *alive : nullptr;
     }
     explicit operator bool() const { return Get() != nullptr; }
+    /// Whether this link was made from an object, alive or not (false for a default link).
+    /// Lets holders tell "no owner" from "an owner that is gone".
+    bool IsSet() const {
+        const std::weak_ptr<SceneObject*> empty;
+        return token_.owner_before(empty) || empty.owner_before(token_);
+    }
 
 private:
     std::weak_ptr<SceneObject*> token_;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/math/Vec2.h"
+
+namespace rh {
+
+class Random;
+
+/// Helpers for the (min, max) ranges that content writes as 2D vectors.
+class Vector2Extensions {
+public:
+    /// A uniform random value between v.x and v.y (either may be the larger), from the
+    /// current engine's random generator.
+    static float MinMaxRng(Vec2 v);
+    static float MinMaxRng(Vec2 v, Random& random);
+};
+
+}  // namespace rh
