@@ -6,10 +6,13 @@
 
 #include "platform/content/ContentLocator.h"
 #include "platform/content/EngineTypes.h"
+#include "platform/i18n/LocalizationLoader.h"
 #include "platform/input/TouchLayer.h"
 #include "platform/log/Log.h"
 #include "platform/physics/DicePhysicsSystem.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/time/Timers.h"
+#include "platform/tween/TweenRunner.h"
 #include "shell/GameTypes.h"
 
 #ifdef ROLLHAVEN_HAS_SDL
@@ -26,6 +29,22 @@
 
 namespace rh {
 
+namespace {
+/// The localisation tables' folder inside the content folder.
+constexpr const char* kI18nFolder = "i18n";
+
+/// Loads the localisation tables, naming each faulty file relative to the content folder as
+/// every other content fault does.
+void LoadLocalization(LocalizationTable& table, const std::filesystem::path& contentDir, ContentFaults& faults) {
+    for (auto& f : LocalizationLoader::LoadFolder(table, contentDir / kI18nFolder)) {
+        std::error_code ec;
+        const auto relative = std::filesystem::relative(f.file, contentDir, ec);
+        if (!ec && !relative.empty()) f.file = relative.string();
+        faults.push_back(std::move(f));
+    }
+}
+}  // namespace
+
 App::App(AppOptions options, const char* argv0)
     : options_(std::move(options)), executableDir_(ContentLocator::ExecutableDir(argv0)),
       content_(registry_) {
@@ -33,7 +52,13 @@ App::App(AppOptions options, const char* argv0)
     RegisterGameTypes(registry_);
     if (options_.seed) engine_.Rng().Seed(*options_.seed);
     engine_.AddSystem<TouchLayer>();
+    engine_.AddSystem<Timers>(engine_);
+    engine_.AddSystem<TweenRunner>(engine_);
     engine_.AddSystem<DicePhysicsSystem>();
+    content_.AddCheck([](const std::filesystem::path& contentDir, ContentFaults& faults) {
+        LocalizationTable scratch;
+        LoadLocalization(scratch, contentDir, faults);
+    });
 }
 
 bool App::OpenDataFolder() {
@@ -58,6 +83,7 @@ bool App::Start() {
     if (!dir) return false;
     ContentFaults faults;
     content_.Load(*dir, faults);
+    LoadLocalization(localization_, *dir, faults);
     if (faults.empty()) content_.Templates().LoadScene(options_.scene, engine_, &faults);
     for (const auto& f : faults) Log::Warning("content fault: " + f.ToString());
     return faults.empty();

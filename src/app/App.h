@@ -7,6 +7,7 @@
 
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentLoader.h"
+#include "platform/i18n/LocalizationTable.h"
 #include "platform/scene/Engine.h"
 
 namespace rh {
@@ -39,6 +40,7 @@ public:
     ComponentRegistry& Registry() { return registry_; }
     Engine& GetEngine() { return engine_; }
     ContentLoader& Content() { return content_; }
+    LocalizationTable& Localization() { return localization_; }
     const std::filesystem::path& DataDir() const { return dataDir_; }
 
     /// The content folder: --content, else the one found beside the executable.
@@ -58,6 +60,7 @@ private:
     std::filesystem::path executableDir_;
     std::filesystem::path dataDir_;
     ComponentRegistry registry_;
+    LocalizationTable localization_;
     Engine engine_;
     ContentLoader content_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/tween/VolumeTarget.h"
+
 #include <cstdint>
 #include <string>
 
@@ -10,10 +12,10 @@ namespace rh {
 /// `Volume()` / `SetVolume()` are the volume target of a tween, so a fade can also be driven
 /// from outside; `CrossFadeTo` has fades of its own (out-sine to silence, then the new theme
 /// from 0 with in-sine) for callers without a tween.
-class MusicSource {
+class MusicSource : public VolumeTarget {
 public:
-    float Volume() const { return volume_; }
-    void SetVolume(float volume);
+    float Volume() const override { return volume_; }
+    void SetVolume(float volume) override;
 
     const std::string& Theme() const { return theme_; }
     bool IsPlaying() const { return !theme_.empty(); }
