@@ -2,6 +2,8 @@
 
 #include "game/GameEvent.h"
 #include "game/GameEventListener.h"
+#include "game/GamePlayMofifiersController.h"
+#include "persistence/AppConfig.h"
 #include "platform/content/ComponentRegistry.h"
 #include "shell/TouchFingerSet.h"
 #include "shell/TouchFingerTap.h"
@@ -26,11 +28,39 @@ void RegisterTouchHandlers(ComponentRegistry& registry) {
     registry.Register<TouchFingerUp>("TouchFingerUp").Field("OnFingerUp", &TouchFingerUp::OnFingerUp);
 }
 
+void RegisterPersistence(ComponentRegistry& registry) {
+    registry.Enum<GameSaveSerializationFormat>({{"Binary", GameSaveSerializationFormat::Binary},
+                                                {"JSON", GameSaveSerializationFormat::JSON},
+                                                {"Nodes", GameSaveSerializationFormat::Nodes}});
+    registry.Register<AppConfig>("AppConfig")
+        .Field("targetFrameRate", &AppConfig::targetFrameRate)
+        .Field("multiTouchEnabled", &AppConfig::multiTouchEnabled)
+        .Field("gameSaveFileName", &AppConfig::gameSaveFileName)
+        .Field("gameSaveFileVersion", &AppConfig::gameSaveFileVersion)
+        .Field("gameSaveSerializationFormat", &AppConfig::gameSaveSerializationFormat)
+        .Field("profileSaveFileName", &AppConfig::profileSaveFileName)
+        .Field("profilesLocation", &AppConfig::profilesLocation)
+        .Field("profileFileVersion", &AppConfig::profileFileVersion)
+        .Field("appSettingsFileName", &AppConfig::appSettingsFileName)
+        .Field("appSettingsFileVersion", &AppConfig::appSettingsFileVersion)
+        .Field("debugSettingsLocation", &AppConfig::debugSettingsLocation)
+        .Field("screenshotFileName", &AppConfig::screenshotFileName)
+        .Field("msgCloudLoadedSuccess", &AppConfig::msgCloudLoadedSuccess)
+        .Field("msgCloudLoadError", &AppConfig::msgCloudLoadError);
+}
+
+void RegisterGameFlow(ComponentRegistry& registry) {
+    // Its list starts empty and is changed only by play; content just places it on the empire.
+    registry.Register<GamePlayMofifiersController>("GamePlayMofifiersController");
+}
+
 }  // namespace
 
 void RegisterGameTypes(ComponentRegistry& registry) {
     RegisterEvents(registry);
     RegisterTouchHandlers(registry);
+    RegisterPersistence(registry);
+    RegisterGameFlow(registry);
 }
 
 }  // namespace rh
