@@ -28,10 +28,16 @@ fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	@mkdir -p build/fuzz/corpus
+	@# Seeds in fuzz/corpus/<target> are optional; a crash or hang fails the target (the
+	@# status is the fuzzer's, not that of the tail that shortens its output).
 	@for f in build/fuzz/fuzz/fuzz_*; do \
 	  [ -x "$$f" ] || continue; name=$$(basename $$f); mkdir -p build/fuzz/corpus/$$name; \
+	  seeds=""; [ -d fuzz/corpus/$$name ] && seeds=fuzz/corpus/$$name; \
 	  echo "== $$name for $(FUZZ_SECONDS) s"; \
-	  "$$f" -max_total_time=$(FUZZ_SECONDS) -timeout=10 build/fuzz/corpus/$$name fuzz/corpus/$$name 2>&1 | tail -n 3 || exit 1; \
+	  status=0; "$$f" -max_total_time=$(FUZZ_SECONDS) -timeout=10 -artifact_prefix=build/fuzz/ \
+	    build/fuzz/corpus/$$name $$seeds > build/fuzz/$$name.log 2>&1 || status=$$?; \
+	  tail -n 3 build/fuzz/$$name.log; \
+	  [ $$status -eq 0 ] || { echo "$$name failed ($$status); see build/fuzz/$$name.log"; exit 1; }; \
 	done
 
 clean:

@@ -10,6 +10,7 @@
 #include "platform/input/TouchLayer.h"
 #include "platform/log/Log.h"
 #include "platform/physics/DicePhysicsSystem.h"
+#include "persistence/GameSaveManager.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/time/Timers.h"
 #include "platform/tween/TweenRunner.h"
@@ -68,6 +69,7 @@ bool App::OpenDataFolder() {
         std::fprintf(stderr, "rollhaven: %s\n", e.what());
         return false;
     }
+    GameSaveManager::SetDataFolder(dataDir_);
     if (!Log::SetFile((dataDir_ / "rollhaven.log").string()))
         Log::Warning("Unable to open the log file in " + dataDir_.string());
     return true;

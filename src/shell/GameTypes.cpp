@@ -1,70 +1,16 @@
 #include "shell/GameTypes.h"
 
-#include "game/GameEvent.h"
-#include "game/GameEventListener.h"
-#include "platform/content/ComponentRegistry.h"
-#include "platform/tween/Ease.h"
-#include "shell/MyTweenColor.h"
-#include "shell/MyTweenMove.h"
-#include "shell/MyTweenScale.h"
-#include "shell/MyTweenScalePunch.h"
-#include "shell/TouchFingerSet.h"
-#include "shell/TouchFingerTap.h"
-#include "shell/TouchFingerUp.h"
+#include "game/GameFlowTypes.h"
+#include "persistence/PersistenceTypes.h"
+#include "shell/ShellTypes.h"
 
 namespace rh {
 
-namespace {
-
-void RegisterEvents(ComponentRegistry& registry) {
-    registry.RegisterAsset<GameEvent>("GameEvent").Action("Trigger", &GameEvent::Trigger);
-    registry.Register<GameEventListener>("GameEventListener")
-        .Field("Event", &GameEventListener::Event)
-        .Field("Response", &GameEventListener::Response);
-}
-
-void RegisterTouchHandlers(ComponentRegistry& registry) {
-    registry.Register<TouchFingerSet>("TouchFingerSet").Field("OnFingerSet", &TouchFingerSet::OnFingerSet);
-    registry.Register<TouchFingerTap>("TouchFingerTap")
-        .Field("IsOverlapBlocked", &TouchFingerTap::IsOverlapBlocked)
-        .Field("OnTapped", &TouchFingerTap::OnTapped);
-    registry.Register<TouchFingerUp>("TouchFingerUp").Field("OnFingerUp", &TouchFingerUp::OnFingerUp);
-}
-
-template <class T, class Binder> Binder& TweenTiming(Binder& binder) {
-    return binder.Field("Time", &T::Time).Field("Delay", &T::Delay).Field("Ease", &T::Ease);
-}
-
-void RegisterTweens(ComponentRegistry& registry) {
-    std::vector<std::pair<std::string, Ease>> eases;
-    for (Ease e : AllEases()) eases.emplace_back(std::string(EaseName(e)), e);
-    registry.Enum<Ease>(std::move(eases));
-
-    auto color = registry.RegisterAsset<MyTweenColor>("MyTweenColor");
-    TweenTiming<MyTweenColor>(color)
-        .Field("FromCurrentColor", &MyTweenColor::FromCurrentColor)
-        .Field("SrcColor", &MyTweenColor::SrcColor)
-        .Field("DstColor", &MyTweenColor::DstColor);
-    auto move = registry.RegisterAsset<MyTweenMove>("MyTweenMove");
-    TweenTiming<MyTweenMove>(move).Field("Delta", &MyTweenMove::Delta);
-    auto scale = registry.RegisterAsset<MyTweenScale>("MyTweenScale");
-    TweenTiming<MyTweenScale>(scale)
-        .Field("SrcScale", &MyTweenScale::SrcScale)
-        .Field("DestScale", &MyTweenScale::DestScale);
-    auto punch = registry.RegisterAsset<MyTweenScalePunch>("MyTweenScalePunch");
-    TweenTiming<MyTweenScalePunch>(punch)
-        .Field("ResetScaleOnComplete", &MyTweenScalePunch::ResetScaleOnComplete)
-        .Field("Punch", &MyTweenScalePunch::Punch)
-        .Field("Vibrato", &MyTweenScalePunch::Vibrato)
-        .Field("Elasticity", &MyTweenScalePunch::Elasticity);
-}
-
-}  // namespace
-
+// Each subsystem registers its own types in its folder's *Types.cpp.
 void RegisterGameTypes(ComponentRegistry& registry) {
-    RegisterEvents(registry);
-    RegisterTouchHandlers(registry);
-    RegisterTweens(registry);
+    RegisterGameFlowTypes(registry);
+    RegisterPersistenceTypes(registry);
+    RegisterShellTypes(registry);
 }
 
 }  // namespace rh

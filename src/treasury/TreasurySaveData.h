@@ -25,6 +25,18 @@ struct TreasurySaveData {
     /// Resource name → construction discount.
     CountsByName ConstructionDiscounts;
 
+    template <class V>
+    void Fields(V& v) {
+        v("Peons", Peons);
+        v("PeonsForGatheringOnly", PeonsForGatheringOnly);
+        v("PeonsForBuildingOnly", PeonsForBuildingOnly);
+        v("PeonsForConstructionOnly", PeonsForConstructionOnly);
+        v("VictoryPoints", VictoryPoints);
+        v("BlueprintsUsed", BlueprintsUsed);
+        v("Resources", Resources);
+        v("ConstructionDiscounts", ConstructionDiscounts);
+    }
+
     bool operator==(const TreasurySaveData&) const = default;
 };
 

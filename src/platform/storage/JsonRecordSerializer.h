@@ -20,7 +20,10 @@ const RecordTypes& GlobalRecordTypes();
 /// integer; floating values are numbers, and the non-finite ones the texts "NaN", "Infinity"
 /// and "-Infinity" (JSON has no number for them). A polymorphic record
 /// (std::unique_ptr<Base>) is an object whose first member "$type" names its concrete type,
-/// rebuilt through RecordTypes; an empty pointer is null.
+/// rebuilt through RecordTypes; an empty pointer is null. A dictionary (insertion-ordered
+/// text → value pairs) is an object with one member per entry, in the dictionary's order:
+///     "Resources": {"Wood": 3, "Stone": 0}
+/// An empty optional field is left out (null inside a list).
 ///
 /// Reading: a missing member leaves the field as the record's constructor set it, unknown
 /// members are ignored. A value of the wrong JSON type, an integer out of range, an unknown or
@@ -71,6 +74,9 @@ public:
 
     template <class F>
     void operator()(const char* name, const F& value) {
+        if constexpr (detail::IsOptional<F>::value) {
+            if (!value) return;
+        }
         object_[name] = ToValue(value, types_, path_ + "/" + name);
     }
 
@@ -121,6 +127,19 @@ JsonRecordSerializer::Json JsonRecordSerializer::ToValue(const F& value, const R
         using Base = typename detail::IsUniquePtr<F>::Pointee;
         if (!value) return Json(nullptr);
         return detail::WritePolymorphic<Base>(*value, types, path);
+    } else if constexpr (detail::IsOptional<F>::value) {
+        if (!value) return Json(nullptr);
+        return ToValue(*value, types, path);
+    } else if constexpr (detail::IsDictionary<F>::value) {
+        Json object = Json::object();
+        for (const auto& [key, item] : value) {
+            const std::string itemPath = path + "/" + key;
+            CheckText(key, itemPath);
+            // A JSON object cannot hold a key twice: refuse rather than drop an entry.
+            if (object.contains(key)) Fail(itemPath, "the dictionary holds the key \"" + key + "\" twice");
+            object[key] = ToValue(item, types, itemPath);
+        }
+        return object;
     } else if constexpr (detail::IsVector<F>::value) {
         using Item = typename detail::IsVector<F>::Item;
         Json array = Json::array();
@@ -158,6 +177,27 @@ void JsonRecordSerializer::FromValue(const Json& json, F& value, const RecordTyp
         } else {
             if (depth >= kMaxRecordDepth) Fail(path, "nested too deeply");
             value = detail::ReadPolymorphic<Base>(json, types, path, depth + 1);
+        }
+    } else if constexpr (detail::IsOptional<F>::value) {
+        using Value = typename detail::IsOptional<F>::Value;
+        if (json.is_null()) {
+            value.reset();
+        } else {
+            Value item{};
+            FromValue(json, item, types, path, depth);
+            value = std::move(item);
+        }
+    } else if constexpr (detail::IsDictionary<F>::value) {
+        using Value = typename detail::IsDictionary<F>::Value;
+        if (depth >= kMaxRecordDepth) Fail(path, "nested too deeply");
+        if (!json.is_object()) WrongType(path, "an object", json);
+        value.clear();
+        value.reserve(json.size());
+        // The parser keeps one member per key, so the entries read are unique.
+        for (auto member = json.begin(); member != json.end(); ++member) {
+            Value item{};
+            FromValue(member.value(), item, types, path + "/" + member.key(), depth + 1);
+            value.emplace_back(member.key(), std::move(item));
         }
     } else if constexpr (detail::IsVector<F>::value) {
         using Item = typename detail::IsVector<F>::Item;

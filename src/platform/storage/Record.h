@@ -29,6 +29,9 @@
 //   same function serves reading and writing; writers call it on a record they never change.
 // - Field kinds: bool, std::int32_t, std::int64_t, float, double, std::string, enumerations
 //   (stored as their integer), nested records (by value), std::vector of any of these.
+//   Dictionaries: std::vector<std::pair<std::string, V>> with V any field kind above, kept in
+//   insertion order; keys are unique (writing a repeated key is refused). std::optional<F> of
+//   any kind: an empty optional is left out of the stored form and reads back empty.
 //   JSON only: std::unique_ptr<Base> and std::vector<std::unique_ptr<Base>> for polymorphic
 //   records, where Base has a virtual destructor and every concrete type is registered once in
 //   RecordTypes (RecordTypes::Global().Register<Concrete, Base>()).
@@ -40,9 +43,11 @@
 #include <concepts>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace rh {
@@ -82,6 +87,21 @@ struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {
     using Item = T;
+};
+
+// A dictionary: insertion-ordered (text key, value) pairs. Tested before IsVector.
+template <class T>
+struct IsDictionary : std::false_type {};
+template <class V, class A>
+struct IsDictionary<std::vector<std::pair<std::string, V>, A>> : std::true_type {
+    using Value = V;
+};
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {
+    using Value = T;
 };
 
 template <class T>

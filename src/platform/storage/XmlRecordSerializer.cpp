@@ -109,6 +109,29 @@ void XmlRecordSerializer::SetText(pugi::xml_node node, std::string_view text, co
     node.text().set(std::string(text).c_str());
 }
 
+pugi::xml_node XmlRecordSerializer::AppendEntry(pugi::xml_node node, const std::string& key,
+                                               const std::string& path) {
+    if (key.find('\0') != std::string::npos) Fail(path, "a dictionary key holds a NUL character");
+    // Keys are few per dictionary (a treasury's resources), so a linear search is enough.
+    for (pugi::xml_node entry = node.child(kEntryName); entry; entry = entry.next_sibling(kEntryName)) {
+        if (key == entry.attribute(kKeyAttribute).value()) {
+            Fail(path, "the dictionary holds the key '" + key + "' twice");
+        }
+    }
+    pugi::xml_node entry = node.append_child(kEntryName);
+    entry.append_attribute(kKeyAttribute).set_value(key.c_str());
+    return entry;
+}
+
+std::string XmlRecordSerializer::EntryKey(pugi::xml_node entry, const std::string& path) {
+    if (std::strcmp(entry.name(), kEntryName) != 0) {
+        Fail(path, std::string("expected an <") + kEntryName + "> item, found <" + entry.name() + ">");
+    }
+    pugi::xml_attribute key = entry.attribute(kKeyAttribute);
+    if (!key) Fail(path, std::string("the <") + kEntryName + "> has no " + kKeyAttribute + " attribute");
+    return key.value();
+}
+
 void XmlRecordSerializer::SetInteger(pugi::xml_node node, std::int64_t value) {
     node.text().set(std::to_string(value).c_str());
 }

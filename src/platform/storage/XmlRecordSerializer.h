@@ -25,6 +25,15 @@ namespace rh {
 /// - A list is an element of the field's name holding one element per item, named for the
 ///   item's kind: a record by its type name; "boolean", "int" (int32 and enumerations whose
 ///   values fit 32 bits), "long" (int64), "float", "double", "string".
+/// - A dictionary (insertion-ordered text → value pairs) is an element of the field's name
+///   holding one <entry> per pair, in order, its key in the "key" attribute and its value as
+///   the entry's content (a record's field elements, a list's items, or the text of a value):
+///       <Resources>
+///         <entry key="Wood">3</entry>
+///         <entry key="Stone">0</entry>
+///       </Resources>
+///   Keys are unique: writing or reading a key twice is refused.
+/// - An empty optional field is left out; a filled one is written as its value.
 /// - Booleans are "true" / "false"; numbers are decimal, floating ones in the shortest form
 ///   that reads back to the same value, with "NaN", "INF" and "-INF" for the non-finite ones;
 ///   enumerations are their integer.
@@ -56,12 +65,18 @@ private:
     static void SetFloat(pugi::xml_node node, float value);
     static void SetDouble(pugi::xml_node node, double value);
 
+    static pugi::xml_node AppendEntry(pugi::xml_node node, const std::string& key, const std::string& path);
+    static std::string EntryKey(pugi::xml_node entry, const std::string& path);
+
     static bool ParseBool(pugi::xml_node node, const std::string& path);
     static std::int64_t ParseInteger(pugi::xml_node node, std::int64_t min, std::int64_t max,
                                      const std::string& path);
     static float ParseFloat(pugi::xml_node node, const std::string& path);
     static double ParseDouble(pugi::xml_node node, const std::string& path);
     [[noreturn]] static void Fail(const std::string& path, const std::string& reason);
+
+    static constexpr const char* kEntryName = "entry";
+    static constexpr const char* kKeyAttribute = "key";
 
     template <class F>
     static const char* ItemName();
@@ -80,6 +95,8 @@ public:
     void operator()(const char* name, const F& value) {
         if constexpr (std::is_same_v<F, std::string>) {
             if (value.empty()) return;
+        } else if constexpr (detail::IsOptional<F>::value) {
+            if (!value) return;
         }
         WriteValue(element_.append_child(name), value, path_ + "/" + name);
     }
@@ -135,6 +152,15 @@ void XmlRecordSerializer::WriteValue(pugi::xml_node node, const F& value, const 
     if constexpr (Record<F>) {
         Writer writer(node, path);
         detail::Mutable(value).Fields(writer);
+    } else if constexpr (detail::IsOptional<F>::value) {
+        // Fields leave an empty optional out; inside a list or dictionary it has no form.
+        if (!value) Fail(path, "an empty optional value has no XML form here");
+        WriteValue(node, *value, path);
+    } else if constexpr (detail::IsDictionary<F>::value) {
+        for (const auto& [key, item] : value) {
+            const std::string itemPath = path + "/" + key;
+            WriteValue(AppendEntry(node, key, itemPath), item, itemPath);
+        }
     } else if constexpr (detail::IsVector<F>::value) {
         using Item = typename detail::IsVector<F>::Item;
         const char* itemName = ItemName<Item>();
@@ -166,6 +192,27 @@ void XmlRecordSerializer::ReadValue(pugi::xml_node node, F& value, const std::st
         if (depth >= kMaxRecordDepth) Fail(path, "nested too deeply");
         Reader reader(node, path, depth + 1);
         value.Fields(reader);
+    } else if constexpr (detail::IsOptional<F>::value) {
+        using Value = typename detail::IsOptional<F>::Value;
+        Value item{};
+        ReadValue(node, item, path, depth);
+        value = std::move(item);
+    } else if constexpr (detail::IsDictionary<F>::value) {
+        using Value = typename detail::IsDictionary<F>::Value;
+        if (depth >= kMaxRecordDepth) Fail(path, "nested too deeply");
+        value.clear();
+        std::size_t index = 0;
+        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+            if (child.type() != pugi::node_element) continue;
+            std::string key = EntryKey(child, path + "/" + std::to_string(index++));
+            const std::string itemPath = path + "/" + key;
+            for (const auto& entry : value) {
+                if (entry.first == key) Fail(itemPath, "the key '" + key + "' appears twice");
+            }
+            Value item{};
+            ReadValue(child, item, itemPath, depth + 1);
+            value.emplace_back(std::move(key), std::move(item));
+        }
     } else if constexpr (detail::IsVector<F>::value) {
         using Item = typename detail::IsVector<F>::Item;
         if (depth >= kMaxRecordDepth) Fail(path, "nested too deeply");

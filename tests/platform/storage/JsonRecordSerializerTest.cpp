@@ -15,6 +15,7 @@ using test::CommandData;
 using test::DefaultsData;
 using test::EveryKindData;
 using test::HarvestCommandData;
+using test::LedgerData;
 using test::PointData;
 using test::StackData;
 
@@ -173,6 +174,64 @@ TEST(JsonRecordSerializer, BrokenInputThrowsNamingThePath) {
                             "{\"Tint\": 2147483648}"};
     for (const char* json : floats) {
         EXPECT_THROW(JsonRecordSerializer::FromJson<EveryKindData>(json, types), RecordFormatError) << json;
+    }
+}
+
+TEST(JsonRecordSerializer, DictionariesAreObjectsInInsertionOrder) {
+    const LedgerData original = test::FilledLedger();
+    const std::string json = JsonRecordSerializer::ToJson(original);
+    const LedgerData back = JsonRecordSerializer::FromJson<LedgerData>(json);
+    EXPECT_EQ(back, original) << json;
+    EXPECT_EQ(JsonRecordSerializer::ToJson(back), json);
+
+    const auto tree = JsonRecordSerializer::Parse(json);
+    ASSERT_TRUE(tree["Counts"].is_object()) << json;
+    std::vector<std::string> keys;
+    for (auto member = tree["Counts"].begin(); member != tree["Counts"].end(); ++member)
+        keys.push_back(member.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"Wood", "Stone", "Gold", "", "Ünï <&>\" '\n"}));
+    EXPECT_EQ(tree["Places"]["a"]["X"], 3);
+    // An empty optional is left out; a filled one that holds an empty list is kept.
+    EXPECT_FALSE(tree.contains("Limit")) << json;
+    EXPECT_TRUE(tree["Redrawn"].is_array()) << json;
+
+    LedgerData none;
+    const LedgerData noneBack = JsonRecordSerializer::FromJson<LedgerData>(JsonRecordSerializer::ToJson(none));
+    EXPECT_FALSE(noneBack.Redrawn.has_value());
+    EXPECT_EQ(JsonRecordSerializer::FromJson<LedgerData>("{\"Limit\": null}").Limit, std::nullopt);
+    EXPECT_EQ(JsonRecordSerializer::FromJson<LedgerData>("{\"Limit\": 4}").Limit, 4);
+}
+
+TEST(JsonRecordSerializer, DictionaryFaultsAreRefused) {
+    LedgerData twice;
+    twice.Counts = {{"Wood", 1}, {"Wood", 2}};
+    try {
+        JsonRecordSerializer::ToJson(twice);
+        ADD_FAILURE() << "a repeated key was written";
+    } catch (const RecordFormatError& error) {
+        EXPECT_NE(std::string(error.what()).find("JSON /Counts/Wood: the dictionary holds the key \"Wood\" twice"),
+                  std::string::npos)
+            << error.what();
+    }
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"{\"Counts\": [1]}", "JSON /Counts: expected an object, found an array"},
+        {"{\"Counts\": {\"Wood\": \"3\"}}", "JSON /Counts/Wood: expected an integer, found a text"},
+        {"{\"Counts\": {\"Wood\": 2147483648}}", "JSON /Counts/Wood: 2147483648 is out of range"},
+        {"{\"Places\": {\"a\": 1}}", "JSON /Places/a: expected an object, found an integer"},
+        {"{\"Limit\": \"x\"}", "JSON /Limit: expected an integer, found a text"},
+    };
+    for (const Case& c : cases) {
+        try {
+            JsonRecordSerializer::FromJson<LedgerData>(c.json);
+            ADD_FAILURE() << "accepted: " << c.json;
+        } catch (const RecordFormatError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
+                << c.json << "\n" << error.what();
+        }
     }
 }
 

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rh::test {
@@ -107,6 +109,37 @@ inline EveryKindData FilledEveryKind() {
     d.Names = {"a", "", "  spaced  ", "line\nbreak\r\nend"};
     d.Tints = {Colour::Green, Colour::Red};
     d.Points = {{1, 2, "p"}, {3, 4, ""}};
+    return d;
+}
+
+// Dictionaries (insertion-ordered text → value pairs) and optional fields.
+struct LedgerData {
+    static constexpr const char* kTypeName = "LedgerData";
+    std::vector<std::pair<std::string, std::int32_t>> Counts;
+    std::vector<std::pair<std::string, PointData>> Places;
+    std::vector<std::pair<std::string, std::vector<std::string>>> Groups;
+    std::optional<std::vector<std::string>> Redrawn;
+    std::optional<std::int32_t> Limit;
+
+    template <class V>
+    void Fields(V& v) {
+        v("Counts", Counts);
+        v("Places", Places);
+        v("Groups", Groups);
+        v("Redrawn", Redrawn);
+        v("Limit", Limit);
+    }
+    bool operator==(const LedgerData&) const = default;
+};
+
+inline LedgerData FilledLedger() {
+    LedgerData d;
+    // Not sorted by key: the order written is the order kept.
+    d.Counts = {{"Wood", 3}, {"Stone", 0}, {"Gold", -2147483647 - 1}, {"", 7}, {"Ünï <&>\" '\n", 1}};
+    d.Places = {{"b", {1, 2, "x"}}, {"a", {3, 4, ""}}};
+    d.Groups = {{"empty", {}}, {"two", {"p", ""}}};
+    d.Redrawn = std::vector<std::string>{};  // an empty list is not "nothing"
+    d.Limit = std::nullopt;
     return d;
 }
 

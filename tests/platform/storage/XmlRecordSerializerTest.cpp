@@ -11,6 +11,7 @@ namespace {
 
 using test::DefaultsData;
 using test::EveryKindData;
+using test::LedgerData;
 using test::PointData;
 
 TEST(XmlRecordSerializer, RoundTripsEveryFieldKind) {
@@ -57,6 +58,66 @@ TEST(XmlRecordSerializer, WritesTheRecordShape) {
     EXPECT_NE(xml.find("<Names>\n    <string />\n  </Names>"), std::string::npos) << xml;
     EXPECT_EQ(xml.find("<Name>"), std::string::npos) << xml;
     EXPECT_NE(xml.find("<Tint>0</Tint>"), std::string::npos) << xml;
+}
+
+TEST(XmlRecordSerializer, DictionariesAreKeyedEntriesInInsertionOrder) {
+    const LedgerData original = test::FilledLedger();
+    const std::string xml = XmlRecordSerializer::ToXml(original);
+    const LedgerData back = XmlRecordSerializer::FromXml<LedgerData>(xml);
+    EXPECT_EQ(back, original) << xml;
+    EXPECT_EQ(XmlRecordSerializer::ToXml(back), xml);
+
+    LedgerData small;
+    small.Counts = {{"Wood", 3}, {"Stone", 0}};
+    small.Places = {{"a", {1, 2, ""}}};
+    small.Limit = 5;
+    EXPECT_EQ(XmlRecordSerializer::ToXml(small),
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+              "<LedgerData>\n"
+              "  <Counts>\n"
+              "    <entry key=\"Wood\">3</entry>\n"
+              "    <entry key=\"Stone\">0</entry>\n"
+              "  </Counts>\n"
+              "  <Places>\n"
+              "    <entry key=\"a\">\n"
+              "      <X>1</X>\n"
+              "      <Y>2</Y>\n"
+              "    </entry>\n"
+              "  </Places>\n"
+              "  <Groups />\n"
+              "  <Limit>5</Limit>\n"
+              "</LedgerData>\n");
+    EXPECT_FALSE(XmlRecordSerializer::FromXml<LedgerData>(XmlRecordSerializer::ToXml(small)).Redrawn.has_value());
+}
+
+TEST(XmlRecordSerializer, DictionaryFaultsAreRefused) {
+    LedgerData twice;
+    twice.Counts = {{"Wood", 1}, {"Wood", 2}};
+    EXPECT_THROW(XmlRecordSerializer::ToXml(twice), RecordFormatError);
+    LedgerData nul;
+    nul.Counts = {{std::string("a\0b", 3), 1}};
+    EXPECT_THROW(XmlRecordSerializer::ToXml(nul), RecordFormatError);
+
+    struct Case {
+        const char* body;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"<Counts><int>3</int></Counts>", "XML /LedgerData/Counts/0: expected an <entry> item, found <int>"},
+        {"<Counts><entry>3</entry></Counts>", "XML /LedgerData/Counts/0: the <entry> has no key attribute"},
+        {"<Counts><entry key=\"a\">1</entry><entry key=\"a\">2</entry></Counts>",
+         "XML /LedgerData/Counts/a: the key 'a' appears twice"},
+        {"<Counts><entry key=\"a\">x</entry></Counts>", "XML /LedgerData/Counts/a: 'x' is not an integer"},
+    };
+    for (const Case& c : cases) {
+        const std::string xml = std::string("<LedgerData>") + c.body + "</LedgerData>";
+        try {
+            XmlRecordSerializer::FromXml<LedgerData>(xml);
+            ADD_FAILURE() << "accepted: " << xml;
+        } catch (const RecordFormatError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << xml << "\n" << error.what();
+        }
+    }
 }
 
 TEST(XmlRecordSerializer, MissingElementsKeepConstructorDefaults) {

@@ -1,0 +1,26 @@
+// Arbitrary bytes through the game save's reader, as GameLoad reads a file: the record tree
+// with its polymorphic dice and dictionaries. Anything may be refused with an exception;
+// nothing may crash, hang or leak. A tree that reads must write and read back to the same text.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "persistence/GameSaveManager.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    std::string written;
+    try {
+        const rh::GameplaySaveData record = rh::GameSaveManager::Deserialize(bytes);
+        written = rh::GameSaveManager::Serialize(record);
+    } catch (const std::exception&) {
+        return 0;  // refused input: what GameLoad logs as "Unable to load game: "
+    }
+    // What was read is a valid tree: it must survive its own round trip unchanged.
+    const rh::GameplaySaveData again = rh::GameSaveManager::Deserialize(written);
+    if (rh::GameSaveManager::Serialize(again) != written) std::abort();
+    return 0;
+}

@@ -1,0 +1,53 @@
+#include "shell/ShellTypes.h"
+
+#include "platform/content/ComponentRegistry.h"
+#include "platform/tween/Ease.h"
+#include "shell/MyTweenColor.h"
+#include "shell/MyTweenMove.h"
+#include "shell/MyTweenScale.h"
+#include "shell/MyTweenScalePunch.h"
+#include "shell/TouchFingerSet.h"
+#include "shell/TouchFingerTap.h"
+#include "shell/TouchFingerUp.h"
+
+namespace rh {
+
+namespace {
+
+template <class T, class Binder> Binder& TweenTiming(Binder& binder) {
+    return binder.Field("Time", &T::Time).Field("Delay", &T::Delay).Field("Ease", &T::Ease);
+}
+
+}  // namespace
+
+void RegisterShellTypes(ComponentRegistry& registry) {
+    registry.Register<TouchFingerSet>("TouchFingerSet").Field("OnFingerSet", &TouchFingerSet::OnFingerSet);
+    registry.Register<TouchFingerTap>("TouchFingerTap")
+        .Field("IsOverlapBlocked", &TouchFingerTap::IsOverlapBlocked)
+        .Field("OnTapped", &TouchFingerTap::OnTapped);
+    registry.Register<TouchFingerUp>("TouchFingerUp").Field("OnFingerUp", &TouchFingerUp::OnFingerUp);
+
+    std::vector<std::pair<std::string, Ease>> eases;
+    for (Ease e : AllEases()) eases.emplace_back(std::string(EaseName(e)), e);
+    registry.Enum<Ease>(std::move(eases));
+
+    auto color = registry.RegisterAsset<MyTweenColor>("MyTweenColor");
+    TweenTiming<MyTweenColor>(color)
+        .Field("FromCurrentColor", &MyTweenColor::FromCurrentColor)
+        .Field("SrcColor", &MyTweenColor::SrcColor)
+        .Field("DstColor", &MyTweenColor::DstColor);
+    auto move = registry.RegisterAsset<MyTweenMove>("MyTweenMove");
+    TweenTiming<MyTweenMove>(move).Field("Delta", &MyTweenMove::Delta);
+    auto scale = registry.RegisterAsset<MyTweenScale>("MyTweenScale");
+    TweenTiming<MyTweenScale>(scale)
+        .Field("SrcScale", &MyTweenScale::SrcScale)
+        .Field("DestScale", &MyTweenScale::DestScale);
+    auto punch = registry.RegisterAsset<MyTweenScalePunch>("MyTweenScalePunch");
+    TweenTiming<MyTweenScalePunch>(punch)
+        .Field("ResetScaleOnComplete", &MyTweenScalePunch::ResetScaleOnComplete)
+        .Field("Punch", &MyTweenScalePunch::Punch)
+        .Field("Vibrato", &MyTweenScalePunch::Vibrato)
+        .Field("Elasticity", &MyTweenScalePunch::Elasticity);
+}
+
+}  // namespace rh

@@ -1,0 +1,59 @@
+#pragma once
+
+// A game save as it looks in the middle of a game: every branch holds something, the roller
+// holds dice of both kinds, the treasury's dictionaries are not in key order.
+
+#include <memory>
+
+#include "dice/DiceResource.h"
+#include "dice/DiceWorker.h"
+#include "game/GameplaySaveData.h"
+
+namespace rh::test {
+
+inline GameplaySaveData MidGameSave() {
+    GameplaySaveData data = GameplaySaveData::Create();
+    data.PlayerProfileId = 3;
+
+    EmpireSaveData& empire = data.EmpireData;
+    empire.VillageSetId = 2;
+    empire.Stage = EmpireStage::EmpireExpanding;
+    empire.StageSubStep = 1;
+    empire.TreasuryData.Peons = 4;
+    empire.TreasuryData.PeonsForGatheringOnly = 1;
+    empire.TreasuryData.PeonsForBuildingOnly = 2;
+    empire.TreasuryData.PeonsForConstructionOnly = 0;
+    empire.TreasuryData.VictoryPoints = 37;
+    empire.TreasuryData.BlueprintsUsed = 1;
+    empire.TreasuryData.Resources = {{"Wood", 3}, {"Stone", 0}, {"Gold", 2}, {"Fish", 5}};
+    empire.TreasuryData.ConstructionDiscounts = {{"Stone", 1}, {"Wood", 2}};
+    empire.ModifiersData.harvestedForFreeResources = {"Fish", "Wood"};
+    empire.tokensOnTable = {"TokenAlly", "TokenYield", "TokenExport"};
+    empire.randomizedTokens = std::vector<std::string>{"TokenLuckyCoin", "TokenYield"};
+    empire.tokenControllersData = {{"TokenYield"}};
+    empire.DiceResource.resize(3);
+    for (int i = 0; i < 3; ++i) empire.DiceResource[static_cast<std::size_t>(i)].RolledFace = i + 2;
+    empire.DiceWorker.resize(1);
+    empire.DiceWorker[0].RolledFace = 5;
+
+    data.GameControlData.RoundNumber = 4;
+    data.GameControlData.GameStage = GameStage::EmpireExpanding;
+    data.GameTutirialData.isTutorialEnabled = true;
+    data.GameTutirialData.currentStep = 11;
+
+    data.DiceRollerData.Stage = RollerControllerStage::PostRoll;
+    data.DiceRollerData.RollingAttemptsLeft = 2;
+    for (int face : {1, 4}) {
+        auto die = std::make_unique<DiceResource>();
+        die->RolledFace = face;
+        data.DiceRollerData.Dice.push_back(std::move(die));
+    }
+    auto worker = std::make_unique<DiceWorker>();
+    worker->RolledFace = 3;
+    data.DiceRollerData.Dice.push_back(std::move(worker));
+
+    data.tokensInGame = {"TokenAlly", "TokenYield", "TokenExport", "TokenLuckyCoin"};
+    return data;
+}
+
+}  // namespace rh::test
