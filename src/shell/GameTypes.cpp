@@ -1,5 +1,6 @@
 #include "shell/GameTypes.h"
 
+#include "dice/DiceTypes.h"
 #include "game/GameFlowTypes.h"
 #include "persistence/PersistenceTypes.h"
 #include "shell/ShellTypes.h"
@@ -11,6 +12,7 @@ void RegisterGameTypes(ComponentRegistry& registry) {
     RegisterGameFlowTypes(registry);
     RegisterPersistenceTypes(registry);
     RegisterShellTypes(registry);
+    RegisterDiceTypes(registry);
 }
 
 }  // namespace rh

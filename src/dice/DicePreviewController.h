@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "dice/Dice.h"
+#include "platform/scene/Component.h"
+
+namespace rh {
+
+class Template;
+
+/// The row of dice shown unrolled beside a roll (the dice an ability does not re-roll): one
+/// copy of DicePreviewTemplate per die, as children of this object, in order.
+class DicePreviewController : public Component {
+public:
+    const Template* DicePreviewTemplate = nullptr;
+
+    /// Replaces the row with one item per die; an empty list leaves it empty.
+    void Setup(const std::vector<DicePtr>& dices);
+    /// Destroys every item.
+    void Flush();
+};
+
+}  // namespace rh
