@@ -161,7 +161,9 @@ int App::RunScreenshot() {
         return 1;
     }
     engine_.AddSystem<AudioSystem>(std::make_unique<NullAudioBackend>());
-    StartScreen start(engine_);
+    // The start screen belongs to the main scene; other scenes (--scene Roller) show alone.
+    std::optional<StartScreen> start;
+    if (options_.scene == "Main") start.emplace(engine_);
     SceneRenderer renderer(target->Renderer(), (*ContentDir() / "sprites").string());
     const int frames = options_.frames < 0 ? 2 : options_.frames;
     if (!OffscreenTarget::Screenshot(engine_, renderer, *target, frames, options_.screenshot, &error)) {

@@ -4,6 +4,7 @@
 #include "platform/content/TemplateLibrary.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/RectTransform.h"
 
 namespace rh {
 
@@ -19,11 +20,14 @@ void DicePreviewController::Setup(const std::vector<DicePtr>& dices) {
         Log::Warning("DicePreviewController '" + Object().Name() + "' has no DicePreviewTemplate; no preview shown");
         return;
     }
-    for (const DicePtr& die : dices) {
-        if (!die) continue;
+    const float first = -0.5f * Spacing * static_cast<float>(dices.size() - 1);
+    for (std::size_t i = 0; i < dices.size(); ++i) {
+        if (!dices[i]) continue;
         SceneObject* item = Instantiate(*DicePreviewTemplate, &Object());
         if (!item) continue;
-        if (auto* preview = item->GetComponent<DicePreview>()) preview->Setup(*die);
+        if (auto* preview = item->GetComponent<DicePreview>()) preview->Setup(*dices[i]);
+        if (auto* rect = item->GetComponent<RectTransform>(); rect && Spacing != 0.0f)
+            rect->anchoredPosition.x = first + Spacing * static_cast<float>(i);
     }
 }
 

@@ -14,6 +14,9 @@ class Template;
 class DicePreviewController : public Component {
 public:
     const Template* DicePreviewTemplate = nullptr;
+    /// Canvas units between the centres of two items: items with a RectTransform are spread
+    /// in a row centred on the controller. 0 leaves them where their template puts them.
+    float Spacing = 0.0f;
 
     /// Replaces the row with one item per die; an empty list leaves it empty.
     void Setup(const std::vector<DicePtr>& dices);

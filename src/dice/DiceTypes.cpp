@@ -8,6 +8,7 @@
 #include "dice/DiceWorkerConfig.h"
 #include "dice/RollerCaption.h"
 #include "dice/RollerController.h"
+#include "dice/RollerShowcase.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Template.h"
 #include "platform/render/DiceTableView.h"
@@ -95,11 +96,13 @@ void RegisterDiceTypes(ComponentRegistry& registry) {
     registry.Register<DicePreview>("DicePreview").Field("preview", &DicePreview::preview);
     registry.Register<DicePreviewController>("DicePreviewController")
         .Field("DicePreviewTemplate", &DicePreviewController::DicePreviewTemplate)
+        .Field("Spacing", &DicePreviewController::Spacing)
         .Action("Flush", &DicePreviewController::Flush);
     registry.Register<RollerCaption>("RollerCaption")
         .Field("Term", &RollerCaption::Term)
         .Field("Target", &RollerCaption::Target);
 
+    registry.Register<RollerShowcase>("RollerShowcase").Field("Roller", &RollerShowcase::Roller);
     registry.Register<RollerController>("RollerController")
         .Field("RollTimeScale", &RollerController::RollTimeScale)
         .Field("ForceMin", &RollerController::ForceMin)
