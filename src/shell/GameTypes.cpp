@@ -1,13 +1,27 @@
 #include "shell/GameTypes.h"
 
 #include "game/GameEvent.h"
+#include "game/GameConfig.h"
 #include "game/GameEventListener.h"
+#include "game/GameSummaryPopup.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/tween/Ease.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "shell/AppText.h"
+#include "shell/ButtonText.h"
+#include "shell/FadeImage.h"
+#include "shell/FlashImage.h"
+#include "shell/LabelOnButton.h"
 #include "shell/MyTweenColor.h"
 #include "shell/MyTweenMove.h"
 #include "shell/MyTweenScale.h"
 #include "shell/MyTweenScalePunch.h"
+#include "shell/Popup.h"
+#include "shell/PopupsManager.h"
+#include "shell/TextSetter.h"
 #include "shell/TouchFingerSet.h"
 #include "shell/TouchFingerTap.h"
 #include "shell/TouchFingerUp.h"
@@ -59,12 +73,112 @@ void RegisterTweens(ComponentRegistry& registry) {
         .Field("Elasticity", &MyTweenScalePunch::Elasticity);
 }
 
+template <class T, class Binder> Binder& PopupFields(Binder& binder) {
+    return binder.Field("PopupType", &Popup::PopupType)
+        .Field("NoSoundOnEntering", &Popup::NoSoundOnEntering)
+        .Field("ButtonOk", &Popup::ButtonOk)
+        .Field("ButtonCancel", &Popup::ButtonCancel)
+        .Field("ButtonYes", &Popup::ButtonYes)
+        .Field("ButtonNo", &Popup::ButtonNo)
+        .Field("TweenPopupShow", &Popup::TweenPopupShow)
+        .Field("TweenPopupHide", &Popup::TweenPopupHide)
+        .Action("Ok", &Popup::Ok)
+        .Action("Cancel", &Popup::Cancel)
+        .Action("Yes", &Popup::Yes)
+        .Action("No", &Popup::No);
+}
+
+// Answer handlers are given in code when a popup is shown; they are not content.
+void RegisterPopups(ComponentRegistry& registry) {
+    registry.Enum<PopupType>({{"Cancel", PopupType::Cancel},
+                              {"Ok", PopupType::Ok},
+                              {"OkCancel", PopupType::OkCancel},
+                              {"YesNo", PopupType::YesNo},
+                              {"YesNoCancel", PopupType::YesNoCancel},
+                              {"NoButtons", PopupType::NoButtons}});
+    auto popup = registry.Register<Popup>("Popup");
+    PopupFields<Popup>(popup);
+    registry.Register<PopupsManager>("PopupsManager")
+        .Field("BackgroundVisibleColor", &PopupsManager::BackgroundVisibleColor)
+        .Field("BackgroundHiddenColor", &PopupsManager::BackgroundHiddenColor)
+        .Field("Background", &PopupsManager::Background)
+        .Field("BlockingBackground", &PopupsManager::BlockingBackground)
+        .Field("BuildingPopups", &PopupsManager::BuildingPopups)
+        .Field("TokenPopups", &PopupsManager::TokenPopups)
+        .Field("GameSummaryPopup", &PopupsManager::GameSummaryPopup)
+        .Field("TurnEndConfirmationPopup", &PopupsManager::TurnEndConfirmationPopup)
+        .Field("TurnEndConfirmationPopupBlueprint", &PopupsManager::TurnEndConfirmationPopupBlueprint)
+        .Action("BlockingButtonDown", &PopupsManager::BlockingButtonDown)
+        .Action("BlockingButtonUp", &PopupsManager::BlockingButtonUp)
+        .Action("OnBlockingButtonTap", &PopupsManager::OnBlockingButtonTap);
+    registry.Register<FadeImage>("FadeImage")
+        .Field("Image", &FadeImage::Image)
+        .Field("DefaultFadeInTween", &FadeImage::DefaultFadeInTween)
+        .Field("DefaultFadeOutTween", &FadeImage::DefaultFadeOutTween)
+        .Action("FadeOutStart", static_cast<void (FadeImage::*)()>(&FadeImage::FadeOutStart))
+        .Action("FadeInStart", static_cast<void (FadeImage::*)()>(&FadeImage::FadeInStart));
+    registry.Register<FlashImage>("FlashImage")
+        .Field("SrcImage", &FlashImage::SrcImage)
+        .Field("FlashMaterial", &FlashImage::FlashMaterial)
+        .Field("flashTime", &FlashImage::flashTime)
+        .Field("flashEase", &FlashImage::flashEase)
+        .Field("StartColor", &FlashImage::StartColor)
+        .Field("EndColor", &FlashImage::EndColor)
+        .Action("Flash", &FlashImage::Flash);
+}
+
+void RegisterTexts(ComponentRegistry& registry) {
+    registry.Register<AppText>("AppText").Field("BuildingLevelRewardTextColor",
+                                                &AppText::BuildingLevelRewardTextColor);
+    registry.Register<TextSetter>("TextSetter")
+        .Field("Term", &TextSetter::Term)
+        .Action("SetText", &TextSetter::SetText)
+        .Action("ButtonSetText", &TextSetter::ButtonSetText)
+        .Action("ButtonResetText", &TextSetter::ButtonResetText);
+    registry.Register<ButtonText>("ButtonText");
+    registry.Register<LabelOnButton>("LabelOnButton")
+        .Field("TextInteractable", &LabelOnButton::TextInteractable)
+        .Field("TextNoninteractable", &LabelOnButton::TextNoninteractable)
+        .Field("Text", &LabelOnButton::Text)
+        .Field("Button", &LabelOnButton::Button);
+}
+
+void RegisterSummary(ComponentRegistry& registry) {
+    registry.Register<GameConfig>("GameConfig")
+        .Field("VillageUnlockPriceFirst", &GameConfig::VillageUnlockPriceFirst)
+        .Field("VillageUnlockPriceDelta", &GameConfig::VillageUnlockPriceDelta)
+        .Field("VillageUnlockPriceMax", &GameConfig::VillageUnlockPriceMax)
+        .Field("VillageTotalCount", &GameConfig::VillageTotalCount)
+        .Field("Ranks", &GameConfig::Ranks)
+        .Field("Stars", &GameConfig::Stars);
+    auto summary = registry.Register<GameSummaryPopup>("GameSummaryPopup");
+    PopupFields<GameSummaryPopup>(summary)
+        .Field("StarActiveColor", &GameSummaryPopup::StarActiveColor)
+        .Field("StarInactiveColor", &GameSummaryPopup::StarInactiveColor)
+        .Field("YourScoreText", &GameSummaryPopup::YourScoreText)
+        .Field("HighScoreText", &GameSummaryPopup::HighScoreText)
+        .Field("NewRecordText", &GameSummaryPopup::NewRecordText)
+        .Field("SharingMessage", &GameSummaryPopup::SharingMessage)
+        .Field("ScoreLabel", &GameSummaryPopup::ScoreLabel)
+        .Field("HighScoreLabel", &GameSummaryPopup::HighScoreLabel)
+        .Field("Rank", &GameSummaryPopup::Rank)
+        .Field("Stars", &GameSummaryPopup::Stars)
+        .Field("ShareResultLabel", &GameSummaryPopup::ShareResultLabel)
+        .Field("ShareSavedText", &GameSummaryPopup::ShareSavedText)
+        .Field("ShareUnavailableText", &GameSummaryPopup::ShareUnavailableText)
+        .Field("ShareFailedText", &GameSummaryPopup::ShareFailedText)
+        .Action("Share", &GameSummaryPopup::Share);
+}
+
 }  // namespace
 
 void RegisterGameTypes(ComponentRegistry& registry) {
     RegisterEvents(registry);
     RegisterTouchHandlers(registry);
     RegisterTweens(registry);
+    RegisterPopups(registry);
+    RegisterTexts(registry);
+    RegisterSummary(registry);
 }
 
 }  // namespace rh

@@ -42,10 +42,13 @@ public:
 
     /// Escape, or the back key.
     Signal<> OnBack;
+    /// After a frame is drawn, before it is presented: its pixels can still be read back.
+    Signal<> OnFrameDrawn;
     void AddPressSink(PressSink& sink) { sinks_.push_back(&sink); }
     UiPointer& Pointer() { return pointer_; }
     SceneRenderer& Renderer() { return *scene_; }
     SDL_Window* Window() const { return window_; }
+    SDL_Renderer* RendererHandle() const { return renderer_; }
 
 private:
     WindowFrontEnd() = default;
