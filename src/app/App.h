@@ -26,6 +26,8 @@ struct AppOptions {
     std::optional<std::filesystem::path> contentDir;
     std::optional<std::filesystem::path> dataDir;
     std::string scene = "Main";
+    /// With --screenshot: a template shown over the start scene (popups through their layer).
+    std::string showTemplate;
 };
 
 /// The program: one registry of content types, one engine, the content loaded from one
@@ -33,6 +35,9 @@ struct AppOptions {
 class App {
 public:
     App(AppOptions options, const char* argv0);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
 
     /// Runs the chosen mode; returns the process exit code.
     int Run();

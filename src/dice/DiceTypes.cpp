@@ -123,7 +123,6 @@ void RegisterDiceTypes(ComponentRegistry& registry) {
         .Field("DicePreviewController", &RollerController::DicePreviewController)
         .Field("FadeInTween", &RollerController::FadeInTween)
         .Field("FadeOutTween", &RollerController::FadeOutTween)
-        .Field("FadeTarget", &RollerController::FadeTarget)
         .Field("RollSfx", &RollerController::RollSfx)
         .Field("ResultSfx", &RollerController::ResultSfx)
         .Action("Roll", &RollerController::Roll)

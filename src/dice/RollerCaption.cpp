@@ -1,20 +1,26 @@
 #include "dice/RollerCaption.h"
 
 #include "platform/i18n/LocalizationTable.h"
+#include "shell/AppText.h"
 #include "platform/ui/Label.h"
 
 namespace rh {
 
 void RollerCaption::Retranslate() {
     Label* label = Target ? Target : GetComponent<Label>();
-    if (label) label->SetText(LocalizationTable::Instance().Translate(Term));
+    if (label) label->SetText(AppText::Translate(Term));
 }
 
 void RollerCaption::OnEnable() {
-    LocalizationTable::Instance().Register(*this);
+    registeredWith_ = &AppText::Table();
+    registeredWith_->Register(*this);
     Retranslate();
 }
 
-void RollerCaption::OnDisable() { LocalizationTable::Instance().Unregister(*this); }
+// The table it registered with, even if the game switched tables meanwhile.
+void RollerCaption::OnDisable() {
+    if (registeredWith_) registeredWith_->Unregister(*this);
+    registeredWith_ = nullptr;
+}
 
 }  // namespace rh

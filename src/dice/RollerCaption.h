@@ -8,10 +8,11 @@
 namespace rh {
 
 class Label;
+class LocalizationTable;
 
 /// A fixed caption of the roller view (the close and roll buttons): shows the translation of
 /// `Term` on `Target` (its own object's label when unset) and follows language switches while
-/// enabled. Translations come from the game's table, LocalizationTable::Instance().
+/// enabled. Translations come from the game's table (AppText::Table()).
 class RollerCaption : public Component, public LocalizedLabel {
 public:
     std::string Term;
@@ -22,6 +23,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    LocalizationTable* registeredWith_ = nullptr;
 };
 
 }  // namespace rh

@@ -9,14 +9,14 @@
 #include "dice/RollerHost.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/content/TemplateLibrary.h"
-#include "platform/i18n/LocalizationTable.h"
 #include "platform/log/Log.h"
 #include "platform/render/DiceTableView.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "progression/VillageTheme.h"
+#include "shell/AppText.h"
+#include "shell/FadeImage.h"
 #include "shell/MyTweenColor.h"
 
 namespace rh {
@@ -64,7 +64,7 @@ void RollerController::Activate(const VillageTheme* theme, std::function<void()>
     Object().SetActive(true);
     if (stage_ == RollerControllerStage::PostRoll) GenerateRolledDummies();
     StageStart();
-    Fade(FadeInTween, {});
+    Fade(true, FadeInTween, {});
     if (stage_ == RollerControllerStage::PreRoll) {
         if (host && host->GameTutorialIsEnabled())
             TutorialRoll();
@@ -138,7 +138,7 @@ void RollerController::ButtonsSetup() {
     const bool reroll = post && attemptsLeft_ > 0;
     Show(ButtonReroll, reroll);
     if (reroll && ButtonRerollTxt)
-        ButtonRerollTxt->SetText(LocalizationTable::Instance().Translate(ButtonRerollLocalizedString) + " (" +
+        ButtonRerollTxt->SetText(AppText::Translate(ButtonRerollLocalizedString) + " (" +
                                  std::to_string(attemptsLeft_) + ")");
 }
 
@@ -264,7 +264,7 @@ void RollerController::Close() {
 
 void RollerController::Deactivate() {
     GetEngine().SetTimeScale(1.0f);
-    Fade(FadeOutTween, [this] {
+    Fade(false, FadeOutTween, [this] {
         Object().SetActive(false);
         if (deactivationCallback_) deactivationCallback_();
     });
@@ -298,12 +298,16 @@ void RollerController::PlaySound(const std::string& clip) const {
     if (auto* audio = GetEngine().GetSystem<AudioSystem>()) audio->Backend().PlayEffect(clip);
 }
 
-void RollerController::Fade(const MyTweenColor* tween, std::function<void()> done) {
-    if (tween && FadeTarget && GetEngine().GetSystem<TweenRunner>()) {
-        tween->Play(*FadeTarget, std::move(done));
+void RollerController::Fade(bool in, const MyTweenColor* tween, std::function<void()> done) {
+    FadeImage* fade = FadeImage::Instance();
+    if (!fade) {
+        if (done) done();
         return;
     }
-    if (done) done();
+    if (in)
+        fade->FadeInStart(tween, std::move(done));
+    else
+        fade->FadeOutStart(tween, std::move(done));
 }
 
 }  // namespace rh

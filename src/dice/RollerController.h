@@ -17,7 +17,6 @@ class Button;
 class DiceDummy;
 class DicePreviewController;
 class DiceTableView;
-class Image;
 class Label;
 class MyTweenColor;
 class RollerHost;
@@ -53,9 +52,6 @@ public:
     rh::DicePreviewController* DicePreviewController = nullptr;
     MyTweenColor* FadeInTween = nullptr;
     MyTweenColor* FadeOutTween = nullptr;
-    /// The full-screen image the fade tweens play on (the roller view's own, until the
-    /// shell's screen fade takes over); no image or no tween: the fade is skipped.
-    Image* FadeTarget = nullptr;
     /// Effect clips: when the dice leave the hand, and when they are read.
     std::string RollSfx = "dice_roll";
     std::string ResultSfx = "dice_result";
@@ -98,8 +94,9 @@ private:
     void AssignResults();
     void RemoveDummies();
     void PlaySound(const std::string& clip) const;
-    /// Plays tween on FadeTarget, then done; done at once when either is missing.
-    void Fade(const MyTweenColor* tween, std::function<void()> done);
+    /// Fades the screen through the scene's FadeImage (in: clears it, out: to opaque), then
+    /// done; without a FadeImage, done at once.
+    void Fade(bool in, const MyTweenColor* tween, std::function<void()> done);
     SceneObject* MakeDummy(const Dice& die, SceneObject* parent);
 
     std::function<void()> onDiceRollStart_;
