@@ -417,15 +417,17 @@ void EmpireController::StageTransition() {
         case EmpireStage::Outro:
             stage_ = EmpireStage::RoundEnding;
             // The turn-end sound is played here by the audio work.
+            save = false;
             RoundFinalize();
-            return;  // hidden: no next stage in this empire until the next round
+            break;
         case EmpireStage::DiceRollingStart:
         case EmpireStage::InGameDiceRollingStart:
         case EmpireStage::RoundEnding:
             break;
     }
     if (save) GameSave();
-    if (Object().ActiveInHierarchy()) StageStart();
+    // RoundEnding's process waits for the hiding; on a hidden empire no process starts.
+    StageStart();
 }
 
 }  // namespace rh
