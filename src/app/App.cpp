@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "platform/app/AppHost.h"
 #include "platform/content/ContentLocator.h"
 #include "platform/content/EngineTypes.h"
 #include "platform/i18n/LocalizationLoader.h"
@@ -15,9 +16,9 @@
 #include "platform/time/Timers.h"
 #include "platform/tween/TweenRunner.h"
 #include "shell/GameTypes.h"
+#include "shell/StartPanel.h"
 
 #ifdef ROLLHAVEN_HAS_SDL
-#include "app/StartScreen.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/sdl/OffscreenTarget.h"
@@ -25,7 +26,6 @@
 #include "platform/sdl/SdlMixerAudio.h"
 #include "platform/sdl/TouchLayerSink.h"
 #include "platform/sdl/WindowFrontEnd.h"
-#include "platform/ui/Button.h"
 #endif
 
 namespace rh {
@@ -56,6 +56,7 @@ App::App(AppOptions options, const char* argv0)
     engine_.AddSystem<Timers>(engine_);
     engine_.AddSystem<TweenRunner>(engine_);
     engine_.AddSystem<DicePhysicsSystem>();
+    engine_.AddSystem<AppHost>();
     content_.AddCheck([](const std::filesystem::path& contentDir, ContentFaults& faults) {
         LocalizationTable scratch;
         LoadLocalization(scratch, contentDir, faults);
@@ -144,8 +145,13 @@ int App::Run() {
 int App::RunHeadless() {
     constexpr float kStep = 1.0f / 60.0f;  // seconds per headless frame
     const int frames = options_.frames < 0 ? 60 : options_.frames;
-    for (int i = 0; i < frames; ++i) engine_.Tick(kStep);
-    Log::Info("headless run of " + std::to_string(frames) + " frames done");
+    const AppHost& host = *engine_.GetSystem<AppHost>();
+    int ticked = 0;
+    while (ticked < frames && !host.QuitRequested()) {
+        engine_.Tick(kStep);
+        ++ticked;
+    }
+    Log::Info("headless run of " + std::to_string(ticked) + " frames done");
     return 0;
 }
 
@@ -161,7 +167,6 @@ int App::RunScreenshot() {
         return 1;
     }
     engine_.AddSystem<AudioSystem>(std::make_unique<NullAudioBackend>());
-    StartScreen start(engine_);
     SceneRenderer renderer(target->Renderer(), (*ContentDir() / "sprites").string());
     const int frames = options_.frames < 0 ? 2 : options_.frames;
     if (!OffscreenTarget::Screenshot(engine_, renderer, *target, frames, options_.screenshot, &error)) {
@@ -189,10 +194,12 @@ int App::RunWindow() {
     window->AddPressSink(touch);
     auto& audio = engine_.AddSystem<AudioSystem>(SdlMixerAudio::OpenOrNull());
     audio.Backend().Music().CrossFadeTo("theme_menu", 0.6f, 0.8f, 1.5f);
-    StartScreen start(engine_, &audio.Backend());
-    // Play and Resume are wired by the game controller; Quit and Back leave.
-    start.Quit().OnClick.AddListener([&](const ActionArgs&) { window->RequestQuit(); });
-    window->OnBack.Connect([&] { window->RequestQuit(); });
+    // Content quits through the host (the start panel's Quit); the loop ends after the frame.
+    engine_.GetSystem<AppHost>()->OnQuitRequested.Connect([&] { window->RequestQuit(); });
+    // Back belongs to the panel shown; with none shown (later: in a game) it does nothing here.
+    window->Input().OnBack.Connect([] {
+        if (StartPanel* panel = StartPanel::Shown()) panel->Back();
+    });
     window->Run(engine_);
     return 0;
 }

@@ -1,6 +1,13 @@
 #include "shell/ShellTypes.h"
 
 #include "platform/content/ComponentRegistry.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "shell/AppQuit.h"
+#include "shell/CameraOrthoAutoAdjust.h"
+#include "shell/CamerasManager.h"
+#include "shell/CanvasCameraSetter.h"
+#include "shell/StartPanel.h"
 #include "platform/tween/Ease.h"
 #include "shell/MyTweenColor.h"
 #include "shell/MyTweenMove.h"
@@ -18,9 +25,30 @@ template <class T, class Binder> Binder& TweenTiming(Binder& binder) {
     return binder.Field("Time", &T::Time).Field("Delay", &T::Delay).Field("Ease", &T::Ease);
 }
 
+void RegisterWidgets(ComponentRegistry& registry) {
+    registry.Register<CameraOrthoAutoAdjust>("CameraOrthoAutoAdjust")
+        .Field("ScreenSizeReference", &CameraOrthoAutoAdjust::ScreenSizeReference)
+        .Action("Adjust", &CameraOrthoAutoAdjust::Adjust);
+    registry.Register<CamerasManager>("CamerasManager")
+        .Field("DefaultCanvasCamera", &CamerasManager::DefaultCanvasCamera);
+    registry.Register<CanvasCameraSetter>("CanvasCameraSetter");
+}
+
+void RegisterMenus(ComponentRegistry& registry) {
+    registry.Register<AppQuit>("AppQuit").Action("Quit", &AppQuit::Quit);
+    registry.Register<StartPanel>("StartPanel")
+        .Field("Play", &StartPanel::Play)
+        .Field("Resume", &StartPanel::Resume)
+        .Field("Quit", &StartPanel::Quit)
+        .Field("OnBack", &StartPanel::OnBack)
+        .Action("Back", &StartPanel::Back);
+}
+
 }  // namespace
 
 void RegisterShellTypes(ComponentRegistry& registry) {
+    RegisterWidgets(registry);
+    RegisterMenus(registry);
     registry.Register<TouchFingerSet>("TouchFingerSet").Field("OnFingerSet", &TouchFingerSet::OnFingerSet);
     registry.Register<TouchFingerTap>("TouchFingerTap")
         .Field("IsOverlapBlocked", &TouchFingerTap::IsOverlapBlocked)

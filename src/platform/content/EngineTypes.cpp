@@ -1,6 +1,7 @@
 #include "platform/content/EngineTypes.h"
 
 #include "platform/content/ComponentRegistry.h"
+#include "platform/content/UiTypes.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/CircleCollider2D.h"
 #include "platform/physics2d/PolygonCollider2D.h"
@@ -26,6 +27,7 @@ void RegisterEngineTypes(ComponentRegistry& registry) {
         .Field("offset", &Collider2D::offset)
         .Field("points", &PolygonCollider2D::points);
     registry.Register<Graphic>("Graphic").Field("color", &Graphic::color).Action("SetColor", &Graphic::SetColor);
+    RegisterUiTypes(registry);
 }
 
 }  // namespace rh

@@ -101,6 +101,64 @@ public:
         return AddAction<C, P...>(name, [fn](T& t, auto&&... a) { (t.*fn)(std::forward<decltype(a)>(a)...); });
     }
 
+    /// An action written as a function of the object, for operations whose members do not fit
+    /// the one-parameter form (defaulted extra parameters, plain fields):
+    ///   .Action<bool>("SetIsOn", [](Toggle& t, bool on) { t.SetIsOn(on); })
+    template <class... P, class F>
+        requires std::is_invocable_v<F, T&, P...>
+    TypeBinder& Action(const std::string& name, F fn) {
+        return AddAction<T, P...>(name, [fn](T& t, auto&&... a) { fn(t, std::forward<decltype(a)>(a)...); });
+    }
+
+    /// A field stored through a setter rather than a member (the setter keeps an invariant:
+    /// a label's parsed text, a toggle's group membership). Values are decoded into a fresh
+    /// `V` and handed over only when they decode without a fault. A pointer to a component is
+    /// a path inside the copy and is handed over when the copy's paths resolve, after every
+    /// plain field has been set.
+    template <class V, class C> TypeBinder& Property(const std::string& name, void (C::*set)(V)) {
+        static_assert(std::is_base_of_v<C, T>, "the setter must belong to the registered type or a base");
+        return Property<std::remove_cvref_t<V>>(name, [set](T& t, std::remove_cvref_t<V> v) { (t.*set)(std::move(v)); });
+    }
+    template <class V, class F>
+        requires std::is_invocable_v<F, T&, V>
+    TypeBinder& Property(const std::string& name, F set) {
+        using P = std::remove_cvref_t<V>;
+        static_assert(!std::is_same_v<P, ObjectRef> && !std::is_same_v<P, ActionList> &&
+                          !std::is_same_v<P, SceneObject*>,
+                      "object links and action lists are members, not properties");
+        typename TypeInfo<Base>::FieldLoader loader;
+        if constexpr (std::is_pointer_v<P> && std::is_base_of_v<Component, std::remove_pointer_t<P>>) {
+            using Pointee = std::remove_pointer_t<P>;
+            loader = [set](Base& b, const nlohmann::json& j, const LoadContext& ctx, const std::string& path) {
+                T& t = static_cast<T&>(b);
+                if (j.is_null()) return set(t, nullptr);
+                if (!j.is_string()) return ctx.Fault(path, "expected an object path, found " + JsonKind(j));
+                const std::string text = j.get<std::string>();
+                auto* faults = ctx.faults;
+                auto file = ctx.file;
+                ctx.Defer(path, text, [&t, set, faults, file, path, text](SceneObject& target) {
+                    if (auto* c = target.GetComponent<Pointee>())
+                        set(t, c);
+                    else if (faults)
+                        faults->push_back({file, path, "'" + text + "' has no component of the kind this field takes"});
+                });
+            };
+        } else {
+            loader = [set](Base& b, const nlohmann::json& j, const LoadContext& ctx, const std::string& path) {
+                ContentFaults found;
+                LoadContext local = ctx;
+                local.faults = &found;
+                P value{};
+                DecodeField(j, value, local, path);
+                if (ctx.faults) ctx.faults->insert(ctx.faults->end(), found.begin(), found.end());
+                if (found.empty()) set(static_cast<T&>(b), std::move(value));
+            };
+        }
+        if (!info_->fields.emplace(name, std::move(loader)).second)
+            throw std::logic_error("field '" + name + "' registered twice on " + info_->name);
+        return *this;
+    }
+
 private:
     template <class C, class... P, class F> TypeBinder& AddAction(const std::string& name, F invoke) {
         static_assert(std::is_base_of_v<C, T>, "the action must belong to the registered type or a base");

@@ -51,40 +51,17 @@ WindowFrontEnd::~WindowFrontEnd() {
     if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void WindowFrontEnd::Dispatch(const InputAction& a) {
-    using K = InputAction::Kind;
-    switch (a.kind) {
-        case K::Quit: quit_ = true; break;
-        case K::Back: OnBack.Emit(); break;
-        case K::Cancel: pointer_.CancelAll(); break;
-        case K::Hover: pointer_.Hover(a.position); break;
-        case K::Down:
-            pointer_.Down(a.id, a.position);
-            for (PressSink* s : sinks_) s->PressDown(a.id, a.position);
-            break;
-        case K::Move:
-            pointer_.Move(a.id, a.position);
-            for (PressSink* s : sinks_) s->PressMove(a.id, a.position);
-            break;
-        case K::Up:
-            pointer_.Up(a.id, a.position);
-            for (PressSink* s : sinks_) s->PressUp(a.id, a.position);
-            break;
-    }
-}
-
 void WindowFrontEnd::Run(Engine& engine) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    while (!quit_) {
+    while (!quit_ && !input_.QuitAsked()) {
         int ww = 0, wh = 0, dw = 0, dh = 0;
         SDL_GetWindowSize(window_, &ww, &wh);
         SDL_GetRendererOutputSize(renderer_, &dw, &dh);
         mapper_.SetSizes({static_cast<float>(ww), static_cast<float>(wh)},
                          {static_cast<float>(dw), static_cast<float>(dh)});
         SDL_Event e;
-        while (SDL_PollEvent(&e))
-            for (const InputAction& a : mapper_.Map(e)) Dispatch(a);
+        while (SDL_PollEvent(&e)) input_.Feed(mapper_, e);
         const Uint64 now = SDL_GetPerformanceCounter();
         // Capped: a stall (a dragged window, a breakpoint) must not jump the game ahead.
         const float dt = static_cast<float>(std::min(0.1, static_cast<double>(now - last) / freq));

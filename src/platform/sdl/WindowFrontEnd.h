@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Signal.h"
 #include "platform/sdl/InputMapper.h"
-#include "platform/sdl/PressSink.h"
-#include "platform/ui/UiPointer.h"
+#include "platform/sdl/InputRouter.h"
 
 namespace rh {
 
@@ -18,7 +16,8 @@ class SceneRenderer;
 
 /// The game's window: resizable, portrait 540 x 960 points by default, high-DPI aware, with a
 /// vsynced renderer (software when there is no accelerated one). Run() is the frame loop:
-/// events to presses (the UI pointer and any other press sinks), Engine::Tick with the real
+/// events to presses (through the InputRouter: the UI pointer and any other press sinks),
+/// Engine::Tick with the real
 /// frame time (capped, so a stall does not jump the game), drawing, presenting.
 class WindowFrontEnd {
 public:
@@ -36,27 +35,25 @@ public:
     WindowFrontEnd(const WindowFrontEnd&) = delete;
     WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
 
-    /// Runs until RequestQuit() or the window is closed.
+    /// Runs until RequestQuit() or the window is closed. RequestQuit may be called from
+    /// inside the frame (a button's click): the loop ends after that frame is drawn.
     void Run(Engine& engine);
     void RequestQuit() { quit_ = true; }
 
-    /// Escape, or the back key.
-    Signal<> OnBack;
-    void AddPressSink(PressSink& sink) { sinks_.push_back(&sink); }
-    UiPointer& Pointer() { return pointer_; }
+    /// The input path: its OnBack is Escape or the back key.
+    InputRouter& Input() { return input_; }
+    void AddPressSink(PressSink& sink) { input_.AddPressSink(sink); }
+    UiPointer& Pointer() { return input_.Pointer(); }
     SceneRenderer& Renderer() { return *scene_; }
     SDL_Window* Window() const { return window_; }
 
 private:
     WindowFrontEnd() = default;
-    void Dispatch(const InputAction& action);
-
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> scene_;
     InputMapper mapper_;
-    UiPointer pointer_;
-    std::vector<PressSink*> sinks_;
+    InputRouter input_;
     bool quit_ = false;
     bool videoInit_ = false;
 };

@@ -16,6 +16,8 @@ namespace rh {
 /// height / reference height, so the canvas is always 1920 units tall. Either way the canvas
 /// covers the whole window: the spare axis simply has more units than the reference (a
 /// window wider than 9:16 gives a canvas wider than 1080), and stretched anchors use them.
+class Camera;
+
 class Canvas : public Component {
 public:
     enum class ScaleMode { FitInside, MatchHeight };
@@ -24,6 +26,10 @@ public:
     ScaleMode scaleMode = ScaleMode::FitInside;
     /// Canvases draw, and are hit-tested, in ascending order; equal orders by creation.
     int sortingOrder = 0;
+    /// The camera of the canvas's interface layer. The canvas itself is drawn in window
+    /// space without it; code that places the interface over world objects (an icon flying
+    /// from the sheet to the HUD) converts through it. Set by content or CanvasCameraSetter.
+    Camera* worldCamera = nullptr;
     /// The window's drawable size in pixels; the front end sets it every frame.
     Vec2 screenSize{1080.0f, 1920.0f};
 

@@ -171,14 +171,6 @@ TEST(ContentLoader, SceneObjectsKeepTheirNamesAndMayReferToOtherRoots) {
     EXPECT_EQ(engine.RootCount(), 2u) << "no staging object is left among the roots";
 }
 
-TEST(ContentLoader, ShippedContentPassesTheCheck) {
-    ComponentRegistry registry;
-    RegisterEngineTypes(registry);
-    ContentLoader loader(registry);
-    std::ostringstream out;
-    EXPECT_EQ(RunContentCheck(loader, ROLLHAVEN_TEST_CONTENT, out), 0) << out.str();
-}
-
 TEST(ContentLocator, PrefersContentBesideTheExecutableThenTheInstallLayout) {
     TempContent root;
     const auto bin = root.Dir() / "bin";

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <set>
 
-#include "app/StartScreen.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -13,17 +12,23 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiPointer.h"
 #include "platform/sdl/SdlTestSupport.h"
+#include "platform/sdl/ShippedContent.h"
+#include "shell/StartPanel.h"
 
 namespace rh {
 namespace {
 
-TEST(Screenshot, WritesAPngOfTheStartScreen) {
+TEST(Screenshot, WritesAPngOfTheStartPanel) {
     const auto file = std::filesystem::temp_directory_path() / ("rh_start_" + std::to_string(::getpid()) + ".png");
     std::string error;
     auto target = OffscreenTarget::Create(270, 480, &error);
     ASSERT_TRUE(target) << error;
-    Engine engine;
-    StartScreen start(engine);
+    test::ShippedContent shipped;
+    ASSERT_TRUE(shipped.faults.empty()) << shipped.faults.front().ToString();
+    Engine& engine = shipped.engine;
+    StartPanel* start = StartPanel::Shown();
+    ASSERT_NE(start, nullptr) << "the scene Main shows the start panel";
+    ASSERT_TRUE(start->Play && start->Resume && start->Quit);
     SceneRenderer renderer(target->Renderer(), std::string(ROLLHAVEN_TEST_CONTENT) + "/sprites");
     ASSERT_TRUE(OffscreenTarget::Screenshot(engine, renderer, *target, 3, file.string(), &error)) << error;
 
@@ -44,16 +49,21 @@ TEST(Screenshot, WritesAPngOfTheStartScreen) {
     SDL_FreeSurface(png);
     std::filesystem::remove(file);
 
-    // The buttons sit where they are drawn: a tap on Quit's centre clicks it.
-    int quits = 0;
-    start.Quit().OnClick.AddListener([&](const ActionArgs&) { ++quits; });
-    const Rect r = start.Quit().Object().GetComponent<RectTransform>()->CanvasRect();
-    const Vec2 centre = r.Center() * (270.0f / 1080.0f);
+    // The buttons sit where they are drawn: a tap on Quit's centre clicks it, and its click,
+    // bound in content, asks the host to quit. Play does not.
+    auto centreOf = [](const Button& b) {
+        return b.Object().GetComponent<RectTransform>()->CanvasRect().Center() * (270.0f / 1080.0f);
+    };
     UiPointer pointer;
-    pointer.Down(0, centre);
-    pointer.Up(0, centre);
-    EXPECT_EQ(quits, 1);
-    EXPECT_NE(start.Tagline().Text().find("<sprite name=\"apple\">"), std::string::npos);
+    pointer.Down(0, centreOf(*start->Play));
+    pointer.Up(0, centreOf(*start->Play));
+    EXPECT_FALSE(shipped.host.QuitRequested());
+    pointer.Down(0, centreOf(*start->Quit));
+    pointer.Up(0, centreOf(*start->Quit));
+    EXPECT_TRUE(shipped.host.QuitRequested());
+    const SceneObject* tagline = engine.Find("StartPanel/Tagline/Text");
+    ASSERT_NE(tagline, nullptr);
+    EXPECT_NE(tagline->GetComponent<Label>()->Text().find("<sprite name=\"apple\">"), std::string::npos);
 }
 
 TEST(Screenshot, RejectsAnImpossibleFrameSizeAndAnUnwritablePath) {

@@ -1,0 +1,13 @@
+#include "platform/audio/SoundEffect.h"
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/scene/Engine.h"
+
+namespace rh {
+
+void SoundEffect::Play() {
+    if (clip.empty()) return;
+    if (auto* audio = GetEngine().GetSystem<AudioSystem>()) audio->Backend().PlayEffect(clip, 0.0f, volume, pitch);
+}
+
+}  // namespace rh
