@@ -6,6 +6,7 @@
 
 #include "platform/app/AppHost.h"
 #include "platform/content/ContentLocator.h"
+#include "platform/content/TemplateLibrary.h"
 #include "platform/content/EngineTypes.h"
 #include "platform/i18n/LocalizationLoader.h"
 #include "platform/input/TouchLayer.h"
@@ -88,6 +89,12 @@ bool App::Start() {
     content_.Load(*dir, faults);
     LoadLocalization(localization_, *dir, faults);
     if (faults.empty()) content_.Templates().LoadScene(options_.scene, engine_, &faults);
+    if (faults.empty() && !options_.showTemplate.empty()) {
+        if (const Template* shown = content_.Templates().Find(options_.showTemplate))
+            content_.Templates().Instantiate(*shown, nullptr, &faults);
+        else
+            faults.push_back({"templates", "", "no template named '" + options_.showTemplate + "' to show"});
+    }
     for (const auto& f : faults) Log::Warning("content fault: " + f.ToString());
     return faults.empty();
 }

@@ -26,6 +26,9 @@ struct AppOptions {
     std::optional<std::filesystem::path> contentDir;
     std::optional<std::filesystem::path> dataDir;
     std::string scene = "Main";
+    /// With a name: a copy of that template is added as a root after the scene (a look at
+    /// one piece of interface, for screenshots).
+    std::string showTemplate;
 };
 
 /// The program: one registry of content types, one engine, the content loaded from one
