@@ -6,7 +6,6 @@
 
 #include "platform/app/AppHost.h"
 #include "platform/content/ContentLocator.h"
-#include "platform/content/TemplateLibrary.h"
 #include "platform/content/EngineTypes.h"
 #include "platform/i18n/LocalizationLoader.h"
 #include "platform/input/TouchLayer.h"
@@ -16,15 +15,18 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/time/Timers.h"
 #include "platform/tween/TweenRunner.h"
+#include "shell/AppText.h"
 #include "shell/GameTypes.h"
 #include "shell/StartPanel.h"
 
 #ifdef ROLLHAVEN_HAS_SDL
+#include "app/TemplatePreview.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlMixerAudio.h"
+#include "platform/sdl/SdlScreenshotService.h"
 #include "platform/sdl/TouchLayerSink.h"
 #include "platform/sdl/WindowFrontEnd.h"
 #endif
@@ -47,11 +49,15 @@ void LoadLocalization(LocalizationTable& table, const std::filesystem::path& con
 }
 }  // namespace
 
+App::~App() { AppText::UseTable(nullptr); }
+
 App::App(AppOptions options, const char* argv0)
     : options_(std::move(options)), executableDir_(ContentLocator::ExecutableDir(argv0)),
       content_(registry_) {
     RegisterEngineTypes(registry_);
     RegisterGameTypes(registry_);
+    // The game's texts come from the app's table.
+    AppText::UseTable(&localization_);
     if (options_.seed) engine_.Rng().Seed(*options_.seed);
     engine_.AddSystem<TouchLayer>();
     engine_.AddSystem<Timers>(engine_);
@@ -89,12 +95,6 @@ bool App::Start() {
     content_.Load(*dir, faults);
     LoadLocalization(localization_, *dir, faults);
     if (faults.empty()) content_.Templates().LoadScene(options_.scene, engine_, &faults);
-    if (faults.empty() && !options_.showTemplate.empty()) {
-        if (const Template* shown = content_.Templates().Find(options_.showTemplate))
-            content_.Templates().Instantiate(*shown, nullptr, &faults);
-        else
-            faults.push_back({"templates", "", "no template named '" + options_.showTemplate + "' to show"});
-    }
     for (const auto& f : faults) Log::Warning("content fault: " + f.ToString());
     return faults.empty();
 }
@@ -174,6 +174,11 @@ int App::RunScreenshot() {
         return 1;
     }
     engine_.AddSystem<AudioSystem>(std::make_unique<NullAudioBackend>());
+    if (!options_.showTemplate.empty() &&
+        !ShowTemplatePreview(engine_, content_.Templates(), options_.showTemplate, &error)) {
+        std::fprintf(stderr, "rollhaven: --show-template: %s\n", error.c_str());
+        return 2;
+    }
     SceneRenderer renderer(target->Renderer(), (*ContentDir() / "sprites").string());
     const int frames = options_.frames < 0 ? 2 : options_.frames;
     if (!OffscreenTarget::Screenshot(engine_, renderer, *target, frames, options_.screenshot, &error)) {
@@ -207,6 +212,9 @@ int App::RunWindow() {
     window->Input().OnBack.Connect([] {
         if (StartPanel* panel = StartPanel::Shown()) panel->Back();
     });
+    // The summary's share button saves the frame it is drawn in, into the data folder.
+    auto& screenshots = engine_.AddSystem<SdlScreenshotService>(window->RendererHandle(), dataDir_);
+    window->OnFrameDrawn.Connect([&screenshots] { screenshots.CaptureDrawnFrame(); });
     window->Run(engine_);
     return 0;
 }

@@ -26,8 +26,7 @@ struct AppOptions {
     std::optional<std::filesystem::path> contentDir;
     std::optional<std::filesystem::path> dataDir;
     std::string scene = "Main";
-    /// With a name: a copy of that template is added as a root after the scene (a look at
-    /// one piece of interface, for screenshots).
+    /// With --screenshot: a template shown over the start scene (popups through their layer).
     std::string showTemplate;
 };
 
@@ -36,6 +35,9 @@ struct AppOptions {
 class App {
 public:
     App(AppOptions options, const char* argv0);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
 
     /// Runs the chosen mode; returns the process exit code.
     int Run();

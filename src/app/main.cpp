@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
                  "Load and build all content, print each fault as FILE: JSON-PATH: reason; exit 1 on any");
     cli.add_option("--screenshot", options.screenshot,
                    "Render off-screen (no display needed) and write a PNG to FILE");
-    cli.add_option("--show-template", options.showTemplate, "Add a copy of this template after the scene");
+    cli.add_option("--show-template", options.showTemplate,
+                   "With --screenshot: show this template over the start scene (popups opened)");
     cli.add_option("--size", options.size, "Frame size for --screenshot, WxH in pixels")->capture_default_str();
     CLI11_PARSE(cli, argc, argv);
     if (*seedOption) options.seed = seed;

@@ -1,9 +1,22 @@
 #include "shell/ShellTypes.h"
 
 #include "platform/content/ComponentRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "game/GameSummaryPopup.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "shell/AppQuit.h"
+#include "shell/AppText.h"
+#include "shell/ButtonText.h"
+#include "shell/FadeImage.h"
+#include "shell/FlashImage.h"
+#include "shell/LabelOnButton.h"
+#include "shell/PopupFields.h"
+#include "shell/PopupsManager.h"
+#include "shell/TextSetter.h"
 #include "shell/CameraOrthoAutoAdjust.h"
 #include "shell/CamerasManager.h"
 #include "shell/CanvasCameraSetter.h"
@@ -44,9 +57,66 @@ void RegisterMenus(ComponentRegistry& registry) {
         .Action("Back", &StartPanel::Back);
 }
 
+// Answer handlers are given in code when a popup is shown; they are not content.
+void RegisterPopups(ComponentRegistry& registry) {
+    registry.Enum<PopupType>({{"Cancel", PopupType::Cancel},
+                              {"Ok", PopupType::Ok},
+                              {"OkCancel", PopupType::OkCancel},
+                              {"YesNo", PopupType::YesNo},
+                              {"YesNoCancel", PopupType::YesNoCancel},
+                              {"NoButtons", PopupType::NoButtons}});
+    auto popup = registry.Register<Popup>("Popup");
+    PopupFields<Popup>(popup);
+    registry.Register<PopupsManager>("PopupsManager")
+        .Field("BackgroundVisibleColor", &PopupsManager::BackgroundVisibleColor)
+        .Field("BackgroundHiddenColor", &PopupsManager::BackgroundHiddenColor)
+        .Field("Background", &PopupsManager::Background)
+        .Field("BlockingBackground", &PopupsManager::BlockingBackground)
+        .Field("BuildingPopups", &PopupsManager::BuildingPopups)
+        .Field("TokenPopups", &PopupsManager::TokenPopups)
+        .Field("GameSummaryPopup", &PopupsManager::GameSummaryPopup)
+        .Field("TurnEndConfirmationPopup", &PopupsManager::TurnEndConfirmationPopup)
+        .Field("TurnEndConfirmationPopupBlueprint", &PopupsManager::TurnEndConfirmationPopupBlueprint)
+        .Action("BlockingButtonDown", &PopupsManager::BlockingButtonDown)
+        .Action("BlockingButtonUp", &PopupsManager::BlockingButtonUp)
+        .Action("OnBlockingButtonTap", &PopupsManager::OnBlockingButtonTap);
+    registry.Register<FadeImage>("FadeImage")
+        .Field("Image", &FadeImage::Image)
+        .Field("DefaultFadeInTween", &FadeImage::DefaultFadeInTween)
+        .Field("DefaultFadeOutTween", &FadeImage::DefaultFadeOutTween)
+        .Action("FadeOutStart", static_cast<void (FadeImage::*)()>(&FadeImage::FadeOutStart))
+        .Action("FadeInStart", static_cast<void (FadeImage::*)()>(&FadeImage::FadeInStart));
+    registry.Register<FlashImage>("FlashImage")
+        .Field("SrcImage", &FlashImage::SrcImage)
+        .Field("FlashMaterial", &FlashImage::FlashMaterial)
+        .Field("flashTime", &FlashImage::flashTime)
+        .Field("flashEase", &FlashImage::flashEase)
+        .Field("StartColor", &FlashImage::StartColor)
+        .Field("EndColor", &FlashImage::EndColor)
+        .Action("Flash", &FlashImage::Flash);
+}
+
+void RegisterTexts(ComponentRegistry& registry) {
+    registry.Register<AppText>("AppText").Field("BuildingLevelRewardTextColor",
+                                                &AppText::BuildingLevelRewardTextColor);
+    registry.Register<TextSetter>("TextSetter")
+        .Field("Term", &TextSetter::Term)
+        .Action("SetText", &TextSetter::SetText)
+        .Action("ButtonSetText", &TextSetter::ButtonSetText)
+        .Action("ButtonResetText", &TextSetter::ButtonResetText);
+    registry.Register<ButtonText>("ButtonText");
+    registry.Register<LabelOnButton>("LabelOnButton")
+        .Field("TextInteractable", &LabelOnButton::TextInteractable)
+        .Field("TextNoninteractable", &LabelOnButton::TextNoninteractable)
+        .Field("Text", &LabelOnButton::Text)
+        .Field("Button", &LabelOnButton::Button);
+}
+
 }  // namespace
 
 void RegisterShellTypes(ComponentRegistry& registry) {
+    RegisterPopups(registry);
+    RegisterTexts(registry);
     RegisterWidgets(registry);
     RegisterMenus(registry);
     registry.Register<TouchFingerSet>("TouchFingerSet").Field("OnFingerSet", &TouchFingerSet::OnFingerSet);

@@ -5,6 +5,7 @@
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/CircleCollider2D.h"
 #include "platform/physics2d/PolygonCollider2D.h"
+#include "platform/content/UiTypes.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Graphic.h"
 

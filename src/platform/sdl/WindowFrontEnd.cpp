@@ -68,6 +68,7 @@ void WindowFrontEnd::Run(Engine& engine) {
         last = now;
         engine.Tick(dt);
         scene_->Draw(engine);
+        OnFrameDrawn.Emit();
         SDL_RenderPresent(renderer_);
         // Without vsync (software renderer) keep to about 60 frames a second.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;

@@ -44,8 +44,11 @@ public:
     InputRouter& Input() { return input_; }
     void AddPressSink(PressSink& sink) { input_.AddPressSink(sink); }
     UiPointer& Pointer() { return input_.Pointer(); }
+    /// After a frame is drawn, before it is presented: its pixels can still be read back.
+    Signal<> OnFrameDrawn;
     SceneRenderer& Renderer() { return *scene_; }
     SDL_Window* Window() const { return window_; }
+    SDL_Renderer* RendererHandle() const { return renderer_; }
 
 private:
     WindowFrontEnd() = default;

@@ -1,0 +1,58 @@
+#include "app/TemplatePreview.h"
+
+#include "game/GameConfig.h"
+#include "game/GameSummaryPopup.h"
+#include "platform/content/TemplateLibrary.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "shell/PopupsManager.h"
+
+namespace rh {
+
+namespace {
+/// The layers the game's popups expect around them.
+constexpr const char* kLayers[] = {"AppText", "GameConfig", "FadeLayer", "PopupsLayer"};
+/// The results the summary preview shows: above the second star, below the high score.
+constexpr std::int32_t kSampleScore = 64;
+constexpr std::int32_t kSampleHighScore = 71;
+}  // namespace
+
+bool ShowTemplatePreview(Engine& engine, const TemplateLibrary& templates, const std::string& name,
+                         std::string* error) {
+    if (!templates.Find(name)) {
+        if (error) *error = "no template named '" + name + "'";
+        return false;
+    }
+    SceneObject* layer = nullptr;
+    for (const char* layerName : kLayers) {
+        if (name == layerName || !templates.Find(layerName)) continue;
+        SceneObject* made = templates.Instantiate(layerName, nullptr);
+        if (made && made->GetComponent<PopupsManager>()) layer = made;
+    }
+    SceneObject* parent = layer;
+    if (!parent) {
+        parent = &engine.CreateObject("Preview");
+        parent->AddComponent<Canvas>().sortingOrder = 50;
+        parent->AddComponent<RectTransform>();
+    }
+    SceneObject* shown = templates.Instantiate(name, parent);
+    if (!shown) {
+        if (error) *error = "template '" + name + "' could not be built";
+        return false;
+    }
+    if (auto* summary = shown->GetComponent<GameSummaryPopup>()) {
+        const GameConfig* config = GameConfig::Instance();
+        summary->Activate(kSampleScore, kSampleHighScore, config ? config->GetStars(kSampleScore) : 2, {}, {});
+    } else if (auto* popup = shown->GetComponent<Popup>()) {
+        if (auto* manager = PopupsManager::Instance())
+            manager->ShowPopup(*shown, {}, {}, {}, {});
+        else
+            popup->Show(nullptr, {}, {}, {}, {});
+    } else if (auto* manager = shown->GetComponent<PopupsManager>()) {
+        if (manager->TurnEndConfirmationPopup) manager->ShowPopup(*manager->TurnEndConfirmationPopup, {}, {}, {}, {});
+    }
+    return true;
+}
+
+}  // namespace rh

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/i18n/ParameterProvider.h"
+#include "platform/math/Color.h"
+#include "platform/scene/Component.h"
+
+namespace rh {
+
+class LocalizationTable;
+
+/// The markup of the game's texts and the parameter values the game gives the localisation
+/// table. While enabled it is one of the table's parameter providers.
+///
+/// Markup (Parse): "<n>" line feed; "<h0>".."</h0>" and "<h1>".."</h1>" headers; "<l>".."</l>"
+/// a highlighted value in BuildingLevelRewardTextColor; "{[lvl]}" and "{[reward]}" highlighted
+/// in place (the placeholder stays for a later fill); "{[apple]}" and the other resource names
+/// their inline sprites.
+class AppText : public Component, public ParameterProvider {
+public:
+    /// The one AppText of the loaded scene: searched on first use, then cached.
+    static AppText* Instance();
+
+    /// Highlights when the scene has no AppText: a brick red that reads on parchment.
+    static constexpr Color kDefaultHighlight{0.75f, 0.22f, 0.10f, 1.0f};
+    /// The colour of highlighted values.
+    Color BuildingLevelRewardTextColor = kDefaultHighlight;
+
+    static inline const std::string header0S = "<b><#000000FF><size=115%>";
+    static inline const std::string header0E = "</b></color ></size >";
+    static inline const std::string header1S = "<b><#000000FF><size=150%>";
+    static inline const std::string header1E = "</b></color ></size >";
+
+    /// The text with the markup replaced; highlights take the colour of Instance(), or the
+    /// default colour when the scene has no AppText.
+    static std::string Parse(std::string_view Text);
+    /// Parse with a given highlight colour.
+    static std::string Parse(std::string_view Text, const Color& highlight);
+
+    /// "round" (round number + 1; "1" before a game), "rounds_total" (nothing before a
+    /// game), and the resource sprite names; nothing for any other name.
+    std::optional<std::string> GetParameterValue(std::string_view ParamName) const override;
+
+    /// Where the game flow's round numbers come from. The game controller sets the source;
+    /// it returns nothing while no game exists.
+    struct RoundInfo {
+        int RoundNumber = 0;  // counts from 0
+        int RoundsTotal = 0;
+    };
+    static void SetRoundSource(std::function<std::optional<RoundInfo>()> source);
+
+    /// The localisation table the game's texts come from (the app's); the process-wide table
+    /// until one is set. nullptr resets to it.
+    static void UseTable(LocalizationTable* table);
+    static LocalizationTable& Table();
+    /// The translation of term in the table's current language.
+    static std::string Translate(std::string_view term);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    LocalizationTable* registeredWith_ = nullptr;
+};
+
+}  // namespace rh

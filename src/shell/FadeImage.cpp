@@ -1,0 +1,82 @@
+#include "shell/FadeImage.h"
+
+#include "platform/ui/Image.h"
+#include "shell/MyTweenColor.h"
+#include "shell/SceneSingleton.h"
+
+namespace rh {
+
+namespace {
+SceneSingleton<FadeImage>& Singleton() {
+    static SceneSingleton<FadeImage> s;
+    return s;
+}
+}  // namespace
+
+FadeImage* FadeImage::Instance() { return Singleton().Get(); }
+
+void FadeImage::Awake() {
+    Singleton().Set(this);
+    isOpaque_ = false;
+    ShowLayer(false);
+}
+
+void FadeImage::OnDestroy() {
+    // Dropped, not completed: callbacks must not run into a scene being torn down.
+    if (tween_ != kNoTween)
+        if (auto* runner = GetEngine().GetSystem<TweenRunner>()) runner->Kill(tween_);
+    tween_ = kNoTween;
+    Singleton().Clear(this);
+}
+
+void FadeImage::ShowLayer(bool shown) {
+    if (Image) Image->Object().SetActive(shown);
+}
+
+void FadeImage::FinishRunning() {
+    if (tween_ == kNoTween) return;
+    const TweenId id = tween_;
+    tween_ = kNoTween;
+    if (auto* runner = GetEngine().GetSystem<TweenRunner>()) runner->Kill(id, true);
+}
+
+void FadeImage::Play(const MyTweenColor* tween, Callback done) {
+    if (!tween || !Image) {
+        if (done) done();
+        return;
+    }
+    auto shared = std::make_shared<Callback>(std::move(done));
+    tween_ = tween->Play(*Image, [this, shared] {
+        tween_ = kNoTween;
+        if (*shared) (*shared)();
+    });
+}
+
+void FadeImage::FadeOutStart(const MyTweenColor* tween, Callback callback) {
+    FinishRunning();
+    if (isOpaque_) {
+        if (callback) callback();
+        return;
+    }
+    ShowLayer(true);
+    isOpaque_ = true;
+    Play(tween ? tween : DefaultFadeOutTween, std::move(callback));
+}
+
+void FadeImage::FadeInStart(const MyTweenColor* tween, Callback callback) {
+    FinishRunning();
+    if (!isOpaque_) {
+        if (callback) callback();
+        return;
+    }
+    isOpaque_ = false;
+    ShowLayer(true);
+    const ObjectRef self = Object().Ref();
+    Play(tween ? tween : DefaultFadeInTween, [this, self, callback = std::move(callback)] {
+        if (callback) callback();
+        // The callback may have faded out again; then the layer must stay.
+        if (self.Get() && !IsDestroyed() && !isOpaque_) ShowLayer(false);
+    });
+}
+
+}  // namespace rh

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "platform/i18n/LocalizationTable.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Label.h"
+#include "shell/AppText.h"
+#include "shell/ButtonText.h"
+#include "shell/TextSetter.h"
+
+namespace rh {
+
+namespace {
+constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+}  // namespace
+
+class AppTextTest : public ::testing::Test {
+protected:
+    AppTextTest() {
+        table_.AddLanguage({"en", "English"}, {{"round_title", "Round {[round]} of {[rounds_total]}"},
+                                               {"gain", "<h1>Gain</h1><n>{[apple]}"}});
+        AppText::UseTable(&table_);
+    }
+    ~AppTextTest() override {
+        AppText::UseTable(nullptr);
+        AppText::SetRoundSource({});
+    }
+
+    LocalizationTable table_;
+    Engine engine_;
+};
+
+TEST_F(AppTextTest, ParseReplacesTheMarkup) {
+    EXPECT_EQ(AppText::Parse("<h1>Title</h1><n>Body"), AppText::header1S + "Title" + AppText::header1E + "\nBody");
+    EXPECT_EQ(AppText::Parse("<h0>A</h0>"), "<b><#000000FF><size=115%>A</b></color ></size >");
+    EXPECT_EQ(AppText::Parse("Gain{[apple]}{[apple]}"),
+              "Gain<sprite name=\"apple\"><sprite name=\"apple\">");
+    EXPECT_EQ(AppText::Parse("{[vp]}12 {[star]}3"), "<sprite name=\"vp\">12 <sprite name=\"star\">3");
+    EXPECT_EQ(AppText::Parse("<l>3</l>", kRed), "<b><size=115%><color=#FF0000FF>3</color></size ></b>");
+    EXPECT_EQ(AppText::Parse("no markup {[unknown]}"), "no markup {[unknown]}");
+}
+
+TEST_F(AppTextTest, PlaceholdersAreHighlightedOnceAndKept) {
+    const std::string l = "<b><size=115%><color=#FF0000FF>";
+    const std::string e = "</color></size ></b>";
+    EXPECT_EQ(AppText::Parse("+{[reward]}", kRed), "+" + l + "{[reward]}" + e);
+    EXPECT_EQ(AppText::Parse("{[lvl]}/{[reward]}", kRed), l + "{[lvl]}" + e + "/" + l + "{[reward]}" + e);
+}
+
+TEST_F(AppTextTest, HighlightTakesTheSceneColour) {
+    auto& text = engine_.CreateObject("Texts").AddComponent<AppText>();
+    text.BuildingLevelRewardTextColor = Color{0.0f, 0.5f, 1.0f, 0.25f};
+    EXPECT_EQ(AppText::Parse("<l>"), "<b><size=115%><color=#0080FF40>");
+}
+
+TEST_F(AppTextTest, ParameterValues) {
+    const AppText& text = engine_.CreateObject("Texts").AddComponent<AppText>();
+    EXPECT_EQ(text.GetParameterValue("round"), "1") << "before a game";
+    EXPECT_EQ(text.GetParameterValue("rounds_total"), std::nullopt);
+    EXPECT_EQ(text.GetParameterValue("gold"), "<sprite name=\"gold\">");
+    EXPECT_EQ(text.GetParameterValue("path"), std::nullopt);
+
+    AppText::RoundInfo round{0, 6};
+    AppText::SetRoundSource([&] { return std::optional<AppText::RoundInfo>(round); });
+    EXPECT_EQ(text.GetParameterValue("round"), "1") << "the first round";
+    EXPECT_EQ(text.GetParameterValue("rounds_total"), "6");
+    round.RoundNumber = 4;
+    EXPECT_EQ(text.GetParameterValue("round"), "5");
+}
+
+TEST_F(AppTextTest, IsAParameterProviderWhileEnabled) {
+    EXPECT_EQ(table_.Translate("round_title"), "Round {[round]} of {[rounds_total]}");
+    AppText::SetRoundSource([] { return std::optional<AppText::RoundInfo>(AppText::RoundInfo{2, 8}); });
+    SceneObject& o = engine_.CreateObject("Texts");
+    o.AddComponent<AppText>();
+    EXPECT_EQ(table_.Translate("round_title"), "Round 3 of 8");
+    o.SetActive(false);
+    EXPECT_EQ(table_.Translate("round_title"), "Round {[round]} of {[rounds_total]}");
+}
+
+TEST_F(AppTextTest, TextSetterAndButtonTextFillTheirLabels) {
+    SceneObject& o = engine_.CreateObject("Caption");
+    o.SetActive(false);
+    auto& label = o.AddComponent<Label>();
+    o.AddComponent<TextSetter>().Term = "gain";
+    o.SetActive(true);
+    EXPECT_EQ(label.Text(), AppText::header1S + "Gain" + AppText::header1E + "\n<sprite name=\"apple\">");
+    o.GetComponent<TextSetter>()->ButtonResetText();
+    EXPECT_EQ(label.Text(), "");
+
+    SceneObject& button = engine_.CreateObject("Button");
+    auto& caption = engine_.CreateObject("Label", &button).AddComponent<Label>();
+    auto& buttonText = button.AddComponent<ButtonText>();
+    buttonText.SetText(42);
+    EXPECT_EQ(caption.Text(), "42");
+
+    // Without a label both do nothing.
+    SceneObject& bare = engine_.CreateObject("Bare");
+    bare.AddComponent<TextSetter>().Term = "gain";
+    bare.AddComponent<ButtonText>().SetText("x");
+}
+
+}  // namespace rh
