@@ -3,6 +3,7 @@
 #include "game/GameFlowTypes.h"
 #include "persistence/PersistenceTypes.h"
 #include "shell/ShellTypes.h"
+#include "treasury/TreasuryTypes.h"
 
 namespace rh {
 
@@ -11,6 +12,7 @@ void RegisterGameTypes(ComponentRegistry& registry) {
     RegisterGameFlowTypes(registry);
     RegisterPersistenceTypes(registry);
     RegisterShellTypes(registry);
+    RegisterTreasuryTypes(registry);
 }
 
 }  // namespace rh
