@@ -1,5 +1,7 @@
 #include "App.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -16,6 +18,8 @@
 #include "platform/time/Timers.h"
 #include "platform/tween/TweenRunner.h"
 #include "shell/AppText.h"
+#include "game/GamePlayController.h"
+#include "game/bot/RandomBot.h"
 #include "shell/GameTypes.h"
 #include "shell/StartPanel.h"
 
@@ -95,6 +99,10 @@ bool App::Start() {
     content_.Load(*dir, faults);
     LoadLocalization(localization_, *dir, faults);
     if (faults.empty()) content_.Templates().LoadScene(options_.scene, engine_, &faults);
+    const auto scenes = content_.Templates().SceneNames();
+    if (faults.empty() && options_.gameScene != options_.scene &&
+        std::find(scenes.begin(), scenes.end(), options_.gameScene) != scenes.end())
+        content_.Templates().LoadScene(options_.gameScene, engine_, &faults);
     for (const auto& f : faults) Log::Warning("content fault: " + f.ToString());
     return faults.empty();
 }
@@ -150,6 +158,7 @@ int App::Run() {
 }
 
 int App::RunHeadless() {
+    if (!options_.bot.empty()) return RunBot();
     constexpr float kStep = 1.0f / 60.0f;  // seconds per headless frame
     const int frames = options_.frames < 0 ? 60 : options_.frames;
     const AppHost& host = *engine_.GetSystem<AppHost>();
@@ -160,6 +169,42 @@ int App::RunHeadless() {
     }
     Log::Info("headless run of " + std::to_string(ticked) + " frames done");
     return 0;
+}
+
+int App::RunBot() {
+    if (options_.bot != "random") {
+        std::fprintf(stderr, "rollhaven: unknown bot '%s' (known: random)\n", options_.bot.c_str());
+        return 2;
+    }
+    GamePlayController::instantRollEnabled = options_.instantRoll;
+    BotOptions bot;
+    bot.games = options_.games;
+    bot.seed = options_.seed.value_or(0);
+    bot.villageSetId = options_.villageSetId;
+    bot.maxActions = options_.botActions;
+    bot.resume = options_.resume;
+    const auto begin = std::chrono::steady_clock::now();
+    const auto results = RandomBot(engine_).Run(bot);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    bool ok = static_cast<int>(results.size()) == bot.games || (!results.empty() && results.back().stopped);
+    long long sum = 0;
+    int scored = 0;
+    std::int32_t lo = 0, hi = 0;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const auto& r = results[i];
+        std::printf("%s\n", RandomBot::FormatGame(static_cast<int>(i) + 1, r).c_str());
+        ok = ok && r.finished;
+        if (r.stopped) continue;
+        lo = scored == 0 ? r.score : std::min(lo, r.score);
+        hi = scored == 0 ? r.score : std::max(hi, r.score);
+        sum += r.score;
+        ++scored;
+    }
+    std::printf("games %d mean-score %.2f min %d max %d seconds %.3f\n", static_cast<int>(results.size()),
+                scored ? static_cast<double>(sum) / scored : 0.0, lo, hi, seconds);
+    std::fflush(stdout);
+    if (!ok) std::fprintf(stderr, "rollhaven: a bot game neither reached its summary nor stopped with its save\n");
+    return ok ? 0 : 1;
 }
 
 #ifdef ROLLHAVEN_HAS_SDL

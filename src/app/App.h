@@ -28,6 +28,16 @@ struct AppOptions {
     std::string scene = "Main";
     /// With --screenshot: a template shown over the start scene (popups through their layer).
     std::string showTemplate;
+    /// The scene of the game, loaded with the start scene when the content has it.
+    std::string gameScene = "Gameplay";
+    /// "random" runs the bot (headless only).
+    std::string bot;
+    int games = 1;
+    int villageSetId = 0;
+    bool instantRoll = false;
+    /// Stop the bot after this many actions, keeping the save; -1: never.
+    long long botActions = -1;
+    bool resume = false;
 };
 
 /// The program: one registry of content types, one engine, the content loaded from one
@@ -58,6 +68,7 @@ public:
 
 private:
     int RunHeadless();
+    int RunBot();
     int RunScreenshot();
     int RunWindow();
 

@@ -14,67 +14,14 @@
 #include "platform/render/DiceTableView.h"
 #include "platform/render/DieView.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/RectTransform.h"
-#include "shell/MyTweenColor.h"
 #include "treasury/Resource.h"
+#include "shell/MyTweenColor.h"
 
 namespace rh {
 
-namespace {
-
-/// The types the dice content stands on that no other subsystem registers yet: the resource
-/// asset and the UI controls of the roller view. Each is registered only when the registry
-/// doesn't know its name, with the field names their own registration uses, so the roller's
-/// content stays valid once the owners register them (and this then does nothing).
-void RegisterPrerequisites(ComponentRegistry& registry) {
-    if (!registry.FindAssetType("Resource"))
-        registry.RegisterAsset<Resource>("Resource")
-            .Field("Tag", &Resource::Tag)
-            .Field("IsRealResource", &Resource::IsRealResource)
-            .Field("Icon", &Resource::Icon)
-            .Field("IconInactive", &Resource::IconInactive)
-            .Field("HarvestingSfxId", &Resource::HarvestingSfxId)
-            .Field("GainSfxId", &Resource::GainSfxId);
-    if (!registry.FindComponentType("Canvas"))
-        registry.Register<Canvas>("Canvas")
-            .Field("referenceResolution", &Canvas::referenceResolution)
-            .Field("sortingOrder", &Canvas::sortingOrder);
-    if (!registry.FindComponentType("RectTransform"))
-        registry.Register<RectTransform>("RectTransform")
-            .Field("anchorMin", &RectTransform::anchorMin)
-            .Field("anchorMax", &RectTransform::anchorMax)
-            .Field("pivot", &RectTransform::pivot)
-            .Field("anchoredPosition", &RectTransform::anchoredPosition)
-            .Field("sizeDelta", &RectTransform::sizeDelta);
-    if (!registry.FindComponentType("Image"))
-        registry.Register<Image>("Image")
-            .Field("color", &Graphic::color)
-            .Field("sprite", &Image::sprite)
-            .Field("raycastTarget", &Image::raycastTarget)
-            .Action("SetColor", &Graphic::SetColor);
-    if (!registry.FindComponentType("Label"))
-        registry.Register<Label>("Label")
-            .Field("color", &Graphic::color)
-            .Field("fontSize", &Label::fontSize)
-            .Field("bold", &Label::bold)
-            .Field("wrap", &Label::wrap)
-            .Action("SetText", &Label::SetText);
-    if (!registry.FindComponentType("Button"))
-        registry.Register<Button>("Button")
-            .Field("interactable", &Selectable::interactable)
-            .Field("targetGraphic", &Selectable::targetGraphic)
-            .Field("OnClick", &Button::OnClick)
-            .Action("Click", &Button::Click);
-}
-
-}  // namespace
-
 void RegisterDiceTypes(ComponentRegistry& registry) {
-    RegisterPrerequisites(registry);
-
     registry.RegisterAsset<DiceAppearance>("DiceAppearance").Field("Faces", &DiceAppearance::Faces);
     registry.Register<DiceResourceConfig>("DiceResourceConfig")
         .Field("Appearance", &DiceResourceConfig::Appearance)

@@ -4,6 +4,7 @@
 #include "game/GameFlowTypes.h"
 #include "persistence/PersistenceTypes.h"
 #include "shell/ShellTypes.h"
+#include "treasury/TreasuryTypes.h"
 
 namespace rh {
 
@@ -12,6 +13,7 @@ void RegisterGameTypes(ComponentRegistry& registry) {
     RegisterGameFlowTypes(registry);
     RegisterPersistenceTypes(registry);
     RegisterShellTypes(registry);
+    RegisterTreasuryTypes(registry);
     RegisterDiceTypes(registry);
 }
 

@@ -1,0 +1,433 @@
+#include "game/EmpireController.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "dice/Dice.h"
+#include "game/GameEvent.h"
+#include "game/GamePlayController.h"
+#include "game/GamePlayMofifiersController.h"
+#include "platform/log/Log.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Engine.h"
+#include "progression/VillageTheme.h"
+#include "treasury/TreasuryController.h"
+
+namespace rh {
+
+// --- static façade -------------------------------------------------------------------------------
+
+EmpireController* EmpireController::InstanceActive() { return GamePlayController::Empire(); }
+
+bool EmpireController::IsUndoPossible() { return false; }
+
+void EmpireController::CommandUndo() {}
+
+namespace {
+TreasuryController* ActiveTreasury() {
+    auto* e = EmpireController::InstanceActive();
+    return e ? e->Treasury : nullptr;
+}
+}  // namespace
+
+void EmpireController::ResourceGain(const ResourceContainer& container, bool isSound) {
+    if (auto* t = ActiveTreasury()) t->Gain(container, isSound);
+}
+void EmpireController::ResourceSink(const ResourceContainer& container, DiscountType discountType,
+                                    bool triggerSpentEvent) {
+    if (auto* t = ActiveTreasury()) t->Sink(container, discountType, triggerSpentEvent);
+}
+bool EmpireController::ResourceTest(const ResourceContainer& container, DiscountType discountType,
+                                    bool isJokerAllowed) {
+    auto* t = ActiveTreasury();
+    return t && t->Test(container, discountType, isJokerAllowed);
+}
+bool EmpireController::ResourcesTest(const std::vector<ResourceContainer>& containers, DiscountType discountType,
+                                     bool isJokerAllowed) {
+    auto* t = ActiveTreasury();
+    return t && t->Test(containers, discountType, isJokerAllowed);
+}
+const Resource* EmpireController::ResourceFind(std::string_view name) {
+    auto* t = ActiveTreasury();
+    return t ? t->ResourceFind(name) : nullptr;
+}
+void EmpireController::PeonsGain(std::int32_t peons, bool isSound, PeonAction limitedToAction) {
+    if (auto* t = ActiveTreasury()) t->PeonGain(peons, isSound, limitedToAction);
+}
+void EmpireController::PeonsSink(std::int32_t peons, PeonAction limitedToAction) {
+    if (auto* t = ActiveTreasury()) t->PeonSink(peons, limitedToAction);
+}
+bool EmpireController::PeonsTest(std::int32_t peons, PeonAction limitedToAction) {
+    auto* t = ActiveTreasury();
+    return t && t->PeonTest(peons, limitedToAction);
+}
+void EmpireController::VPGain(std::int32_t vp, bool isSound) {
+    if (auto* t = ActiveTreasury()) t->VPGain(vp, isSound);
+}
+std::vector<DiceResourcePtr>* EmpireController::GetDiceResource() {
+    auto* e = InstanceActive();
+    return e ? &e->diceResource_ : nullptr;
+}
+std::vector<DiceWorkerPtr>* EmpireController::GetDiceWorker() {
+    auto* e = InstanceActive();
+    return e ? &e->diceWorker_ : nullptr;
+}
+void EmpireController::TokensToSelectNumberIncrease(std::int32_t n) {
+    if (auto* e = InstanceActive()) e->tokensToSelect_ += n;
+}
+void EmpireController::SetRandomizeTokensAllowed(bool allowed) {
+    if (auto* e = InstanceActive()) e->isRandomizeTokensAllowed_ = allowed;
+}
+bool EmpireController::IsTokenInteractable() { return false; }
+void EmpireController::TokenPopupShow() {}
+bool EmpireController::IsTurnEndActive() {
+    auto* e = InstanceActive();
+    return e && e->stage_ != EmpireStage::Outro;
+}
+
+// --- new game, resume, save ------------------------------------------------------------------------
+
+void EmpireController::ThemeSetup(const VillageTheme* theme) {
+    theme_ = theme;
+    if (!theme) {
+        Log::Warning("village set " + std::to_string(villageSetId_) + " has no theme");
+        return;
+    }
+    if (Background) Background->sprite = theme->Background;
+    // The music theme is played by the audio service once it reaches the game; the theme's
+    // name is carried here for it.
+}
+
+void EmpireController::Populate(std::int32_t villageSetId, const VillageTheme* theme) {
+    villageSetId_ = villageSetId;
+    ThemeSetup(theme);
+    if (Treasury) Treasury->ResetAll();
+    if (Modifiers) Modifiers->ResetToDefault();
+    // Interim: the village, the construction sheet and the fields are copied and populated here
+    // once the village and sheet work provide them; the empire has no sheet elements until then.
+    stage_ = EmpireStage::PreRoll;
+    stageSubStep_ = 0;
+}
+
+void EmpireController::Restore(const EmpireSaveData& data, const VillageTheme* theme) {
+    stage_ = data.Stage;
+    stageSubStep_ = data.StageSubStep;
+    // The roller restores its own state; reopening it shows the saved roll again.
+    if (stage_ == EmpireStage::DiceRollingWaiting) stage_ = EmpireStage::DiceRollingStart;
+    villageSetId_ = data.VillageSetId;
+    ThemeSetup(theme);
+    // Interim: village, construction sheet and fields are restored here with their work.
+    if (Treasury) Treasury->Restore(data.TreasuryData);
+    if (Modifiers && Treasury) Modifiers->Restore(data.ModifiersData, *Treasury);
+    tokensAvailable_ = data.tokensOnTable;
+    randomizedTokens_ = data.randomizedTokens;
+    TokenControllersFlush();
+    diceResource_.clear();
+    for (const auto& d : data.DiceResource) diceResource_.push_back(std::make_shared<DiceResource>(d));
+    diceWorker_.clear();
+    for (const auto& d : data.DiceWorker) diceWorker_.push_back(std::make_shared<DiceWorker>(d));
+}
+
+EmpireSaveData EmpireController::GenerateSaveData() const {
+    EmpireSaveData data;
+    data.VillageSetId = villageSetId_;
+    data.Stage = stage_;
+    data.StageSubStep = stageSubStep_;
+    if (Treasury) data.TreasuryData = Treasury->GenerateSaveData();
+    if (Modifiers) data.ModifiersData = Modifiers->GenerateSaveData();
+    data.tokensOnTable = tokensAvailable_;
+    data.randomizedTokens = randomizedTokens_;
+    for (const auto& d : diceResource_) data.DiceResource.push_back(*d);
+    for (const auto& d : diceWorker_) data.DiceWorker.push_back(*d);
+    return data;
+}
+
+// --- activation --------------------------------------------------------------------------------------
+
+void EmpireController::Activate() {
+    ++activations_;
+    Object().SetActive(true);
+    Raise(OnRefreshEvent, &Object());
+    StageStart();
+}
+
+void EmpireController::Deactivate(bool noFadeOut, std::function<void()> callback, MyTweenColor* fadeOutTween) {
+    (void)noFadeOut;
+    (void)fadeOutTween;
+    // Interim: the screen fades come with the popups and fades work; until then every
+    // deactivation is immediate, as a fade to an already opaque screen is.
+    const std::uint64_t activations = activations_;
+    if (callback) callback();
+    // A callback that shows the empire again (a roll that closes at once) is the newer
+    // request: hiding after it would end the stage it started.
+    if (activations_ == activations) Object().SetActive(false);
+}
+
+void EmpireController::OnDisable() {
+    // Hiding ends the stage process and any delayed StageDone (the engine stops the steps).
+    ++stageGeneration_;
+}
+
+// --- the round ---------------------------------------------------------------------------------------
+
+void EmpireController::RoundStart(std::vector<DiceResourcePtr> dicesResource, std::vector<DiceWorkerPtr> dicesWorker,
+                                  std::vector<std::string> availableTokens) {
+    diceResource_ = std::move(dicesResource);
+    diceWorker_ = std::move(dicesWorker);
+    tokensAvailable_ = std::move(availableTokens);
+    // Interim: the command stack is emptied here and the per-round usage counters reset once
+    // the command work exists.
+    if (Treasury) Treasury->ResetPeonsResourcesDiscountsBlueprints();
+    if (Modifiers) Modifiers->ResetToDefault();
+    TokenControllersFlush();
+    stageSubStep_ = 0;
+    stage_ = EmpireStage::PreRoll;
+}
+
+void EmpireController::RoundNext() {
+    if (stage_ != EmpireStage::EmpireExpanding || stageIsDone_) return;
+    const ObjectRef self = Object().Ref();
+    auto second = [this, self] {
+        if (!self) return;
+        if (BlueprintsUsagePossibilityTest() && TurnEndConfirmationPopupBlueprint) {
+            TurnEndConfirmationPopupBlueprint(
+                [this, self] {
+                    if (self) OnTurnEndConfirmation();
+                },
+                [] {});
+        } else {
+            stageIsDone_ = true;
+        }
+    };
+    if (Treasury && Treasury->PeonTest(1, PeonAction::Unspecified) && TurnEndConfirmationPopup) {
+        TurnEndConfirmationPopup(second, [] {});
+    } else {
+        second();
+    }
+}
+
+bool EmpireController::BlueprintsUsagePossibilityTest() const {
+    if (Treasury && Treasury->BlueprintsUsed() > 0) return false;
+    return false;
+}
+
+void EmpireController::RoundFinalize() {
+    TokenControllersFlush();
+    const ObjectRef self = Object().Ref();
+    Deactivate(false, [this, self] {
+        if (self) Raise(OnEmpireExpandingEndedAndDeactivatedEvent, nullptr);
+    }, EndTurnFadeOutTween);
+}
+
+void EmpireController::RefreshNow() { Raise(OnRefreshEvent, nullptr); }
+
+void EmpireController::StageDone(float delay) {
+    if (delay == 0.0f) {
+        stageIsDone_ = true;
+        return;
+    }
+    const std::uint64_t generation = stageGeneration_;
+    StartStep([](EmpireController* self, float seconds, std::uint64_t gen) -> Step {
+        co_await WaitSeconds{seconds};
+        if (self->stageGeneration_ == gen) self->stageIsDone_ = true;
+    }(this, delay, generation));
+}
+
+void EmpireController::OnPostRollAbilityUsed() {
+    stage_ = EmpireStage::InGameDiceRollingStart;
+    ++stageSubStep_;
+    stageIsDone_ = true;
+}
+
+void EmpireController::OnPostRollAbilityCanceled() {
+    ++stageSubStep_;
+    stageIsDone_ = true;
+}
+
+void EmpireController::OnTokenAutoClaim() {
+    // Interim: no token is auto-claimed until the favor-token work, so nothing is left to show.
+    if (stage_ == EmpireStage::TokenClaiming) stageIsDone_ = true;
+}
+
+void EmpireController::TokenControllersFlush() {
+    // Interim: claimed token controllers come with the favor-token work.
+}
+
+void EmpireController::Raise(GameEvent* event, SceneObject* sender) {
+    if (event) event->Trigger(sender);
+}
+
+void EmpireController::GameSave() {
+    if (auto* g = GamePlayController::Instance()) g->GameSave();
+}
+
+void EmpireController::StageStart() {
+    ++stageGeneration_;
+    stageIsDone_ = false;
+    OnStageStarted.Emit(stage_);
+    GamePlayController* game = GamePlayController::Instance();
+    switch (stage_) {
+        case EmpireStage::PreRoll:
+            // Interim: with no village there is no building at any index; each building's
+            // pre-roll ability is triggered here with the village work.
+            if (stageSubStep_ >= GetBuildingsNumber()) stageIsDone_ = true;
+            break;
+        case EmpireStage::DiceRollingStart:
+        case EmpireStage::InGameDiceRollingStart: {
+            stage_ = stage_ == EmpireStage::DiceRollingStart ? EmpireStage::DiceRollingWaiting
+                                                             : EmpireStage::InGameDiceRollingWaiting;
+            Deactivate(false, [game] {
+                if (game) game->DiceRoll();
+            }, nullptr);
+            return;  // no stage process: the roller's close activates the empire again
+        }
+        case EmpireStage::DiceRollingWaiting:
+        case EmpireStage::InGameDiceRollingWaiting:
+            stageIsDone_ = true;
+            break;
+        case EmpireStage::PostRoll:
+            if (stageSubStep_ >= GetBuildingsNumber()) stageIsDone_ = true;
+            break;
+        case EmpireStage::TokenSelecting:
+            tokensToSelect_ = game ? game->TokensToSelectDefaultNumber : 0;
+            // Pre-token-select abilities of the buildings run here with the ability work.
+            if (game) tokensToSelect_ = std::min(tokensToSelect_, game->TokensOnTableNumber);
+            ActivateTokensSelectionPopup();
+            if (game)
+                for (int step : {16, 10, 6, 1}) game->GameTutorialStep(step);
+            break;
+        case EmpireStage::TokenClaiming:
+            // Interim: no token controller exists, so none is auto-claimed and none was claimed
+            // (tutorial step 2 is offered only after a claim).
+            stageIsDone_ = true;
+            RefreshNow();
+            break;
+        case EmpireStage::EmpireExpanding:
+            if (game && game->GameTutorialIsEnabled())
+                for (int step : {22, 17, 11, 7}) game->GameTutorialStep(step);
+            break;
+        case EmpireStage::Outro: {
+            outroDelay_ = 0.0f;
+            if (game && game->RoundsTotal == game->Round() + 1) Raise(OnFinalRoundOutroEvent, nullptr);
+            StageDone(outroDelay_);
+            break;
+        }
+        case EmpireStage::RoundEnding:
+            break;
+    }
+    StartStep(StageProcess());
+}
+
+Step EmpireController::StageProcess() {
+    while (!stageIsDone_) co_await NextFrame{};
+    StageTransition();
+}
+
+void EmpireController::ActivateTokensSelectionPopup() {
+    // Interim: the token selection popup comes with the favor-token work. With no token on
+    // offer the selection completes at once with nothing selected.
+    stageIsDone_ = true;
+}
+
+void EmpireController::TakeDiceBack(std::vector<DiceResourcePtr>* returnedResources,
+                                    std::vector<DiceWorkerPtr>* returnedWorkers) {
+    GamePlayController* game = GamePlayController::Instance();
+    if (!game) return;
+    for (auto& d : game->DiceRollReturnDice()) {
+        if (auto r = std::dynamic_pointer_cast<DiceResource>(d)) {
+            diceResource_.push_back(r);
+            returnedResources->push_back(r);
+        } else if (auto w = std::dynamic_pointer_cast<DiceWorker>(d)) {
+            diceWorker_.push_back(w);
+            returnedWorkers->push_back(w);
+        }
+    }
+}
+
+void EmpireController::DicesResultsApply(const std::vector<DiceResourcePtr>& resources,
+                                         const std::vector<DiceWorkerPtr>& workers) {
+    // Interim: a face's result comes with the dice configuration of the roller work; until
+    // then a resource die gives nothing and a worker die gives its face number (1 to 6) of peons.
+    (void)resources;
+    if (!Treasury) return;
+    for (const auto& d : workers) Treasury->PeonGain(d->RolledFace + 1, false, PeonAction::Unspecified);
+}
+
+void EmpireController::StageTransition() {
+    GamePlayController* game = GamePlayController::Instance();
+    bool save = true;
+    switch (stage_) {
+        case EmpireStage::PreRoll:
+            ++stageSubStep_;
+            if (stageSubStep_ >= GetBuildingsNumber()) {
+                stage_ = EmpireStage::DiceRollingStart;
+                stageSubStep_ = 0;
+                std::vector<std::shared_ptr<Dice>> all;
+                for (auto& d : diceResource_) all.push_back(d);
+                for (auto& d : diceWorker_) all.push_back(d);
+                diceResource_.clear();
+                diceWorker_.clear();
+                if (game) game->DiceRollSetup(std::move(all), 1, {}, nullptr);
+            } else {
+                save = false;
+            }
+            break;
+        case EmpireStage::DiceRollingWaiting: {
+            stageSubStep_ = 0;
+            stage_ = EmpireStage::PostRoll;
+            std::vector<DiceResourcePtr> r;
+            std::vector<DiceWorkerPtr> w;
+            TakeDiceBack(&r, &w);
+            DicesResultsApply(diceResource_, diceWorker_);
+            Raise(OnRefreshEvent, &Object());
+            Raise(OnPostRollStartedEvent, nullptr);
+            break;
+        }
+        case EmpireStage::PostRoll:
+            if (stageSubStep_ < GetBuildingsNumber()) {
+                save = false;
+            } else {
+                stage_ = EmpireStage::TokenSelecting;
+                stageSubStep_ = 0;
+                Raise(OnChooseTokenStarted, nullptr);
+            }
+            break;
+        case EmpireStage::InGameDiceRollingWaiting: {
+            stage_ = EmpireStage::PostRoll;
+            std::vector<DiceResourcePtr> r;
+            std::vector<DiceWorkerPtr> w;
+            TakeDiceBack(&r, &w);
+            DicesResultsApply(r, w);
+            Raise(OnRefreshEvent, &Object());
+            break;
+        }
+        case EmpireStage::TokenSelecting:
+            // The selected tokens' controllers are created here with the favor-token work.
+            stage_ = EmpireStage::TokenClaiming;
+            break;
+        case EmpireStage::TokenClaiming:
+            RefreshNow();
+            stage_ = EmpireStage::EmpireExpanding;
+            Raise(OnEmpireExpandingStartedEvent, nullptr);
+            break;
+        case EmpireStage::EmpireExpanding:
+            stage_ = EmpireStage::Outro;
+            Raise(OnEmpireExpandingEndedEvent, nullptr);
+            break;
+        case EmpireStage::Outro:
+            stage_ = EmpireStage::RoundEnding;
+            // The turn-end sound is played here by the audio work.
+            save = false;
+            RoundFinalize();
+            break;
+        case EmpireStage::DiceRollingStart:
+        case EmpireStage::InGameDiceRollingStart:
+        case EmpireStage::RoundEnding:
+            break;
+    }
+    if (save) GameSave();
+    // RoundEnding's process waits for the hiding; on a hidden empire no process starts.
+    StageStart();
+}
+
+}  // namespace rh

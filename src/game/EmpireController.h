@@ -1,0 +1,186 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dice/DiceResource.h"
+#include "dice/DiceWorker.h"
+#include "game/EmpireSaveData.h"
+#include "game/EmpireStage.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Signal.h"
+#include "treasury/PeonAction.h"
+#include "treasury/ResourceContainer.h"
+
+namespace rh {
+
+class GameEvent;
+class GamePlayMofifiersController;
+class MyTweenColor;
+class Resource;
+class SpriteRenderer;
+class TreasuryController;
+class VillageTheme;
+struct Template;
+
+using DiceResourcePtr = std::shared_ptr<DiceResource>;
+using DiceWorkerPtr = std::shared_ptr<DiceWorker>;
+
+/// The player's empire: the sheet, its treasury and play modifiers, and the round that runs on
+/// it. One copy per game, made by the gameplay controller from the empire template.
+///
+/// Every round passes through the stages of EmpireStage. Each stage is entered by StageStart:
+/// it clears the done flag, does the stage's entry work and (except for the two roller
+/// openings) starts the stage process, a step that checks the flag at once and then once per
+/// frame and, when it is set, does the stage's transition and starts the next stage. Hiding
+/// the empire ends the running process; activating it starts the current stage again.
+///
+/// Also the static façade through which other subsystems reach the active empire
+/// (GamePlayController::Empire()).
+class EmpireController : public Component {
+public:
+    // --- set in the empire template ------------------------------------------------------------
+    TreasuryController* Treasury = nullptr;
+    GamePlayMofifiersController* Modifiers = nullptr;
+    /// Shows the village theme's background; optional.
+    SpriteRenderer* Background = nullptr;
+    GameEvent* OnRefreshEvent = nullptr;
+    GameEvent* OnEmpireExpandingEndedAndDeactivatedEvent = nullptr;
+    GameEvent* OnEmpireExpandingEndedEvent = nullptr;
+    GameEvent* OnEmpireExpandingStartedEvent = nullptr;
+    GameEvent* OnPostRollStartedEvent = nullptr;
+    GameEvent* OnChooseTokenStarted = nullptr;
+    GameEvent* OnTokensRandomized = nullptr;
+    GameEvent* OnFinalRoundOutroEvent = nullptr;
+    /// The fade at the end of a round; the default fade when unset.
+    MyTweenColor* EndTurnFadeOutTween = nullptr;
+
+    /// Observers of stage entries (the bot's statistics, tests); runs at the start of every
+    /// StageStart, before the entry work.
+    Signal<EmpireStage> OnStageStarted;
+
+    // --- static façade (the active empire) -----------------------------------------------------
+    static EmpireController* InstanceActive();
+    /// Interim: the command stack comes with the command work; until then nothing can be
+    /// undone and CommandUndo does nothing.
+    static bool IsUndoPossible();
+    static void CommandUndo();
+    static void ResourceGain(const ResourceContainer& container, bool isSound);
+    static void ResourceSink(const ResourceContainer& container, DiscountType discountType, bool triggerSpentEvent);
+    static bool ResourceTest(const ResourceContainer& container, DiscountType discountType, bool isJokerAllowed);
+    static bool ResourcesTest(const std::vector<ResourceContainer>& containers, DiscountType discountType,
+                              bool isJokerAllowed);
+    static const Resource* ResourceFind(std::string_view name);
+    static void PeonsGain(std::int32_t peons, bool isSound, PeonAction limitedToAction);
+    static void PeonsSink(std::int32_t peons, PeonAction limitedToAction);
+    static bool PeonsTest(std::int32_t peons, PeonAction limitedToAction);
+    static void VPGain(std::int32_t vp, bool isSound);
+    /// The active empire's dice lists themselves (abilities take dice out before a re-roll);
+    /// nullptr without an empire.
+    static std::vector<DiceResourcePtr>* GetDiceResource();
+    static std::vector<DiceWorkerPtr>* GetDiceWorker();
+    static void TokensToSelectNumberIncrease(std::int32_t n);
+    static void SetRandomizeTokensAllowed(bool allowed);
+    /// Interim: no claimed token exists until the favor tokens arrive, so none is interactable.
+    static bool IsTokenInteractable();
+    static void TokenPopupShow();
+    /// An empire exists and it is not in its outro.
+    static bool IsTurnEndActive();
+
+    // --- instance operations -------------------------------------------------------------------
+    void Populate(std::int32_t villageSetId, const VillageTheme* theme);
+    void Restore(const EmpireSaveData& data, const VillageTheme* theme);
+    EmpireSaveData GenerateSaveData() const;
+
+    /// Shows the empire, raises OnRefreshEvent (sender: the empire) and starts the current stage.
+    void Activate();
+    /// With noFadeOut: runs the callback, then hides the empire. Otherwise fades the screen out
+    /// (the default fade when fadeOutTween is null) and does the same when it is opaque.
+    void Deactivate(bool noFadeOut, std::function<void()> callback, MyTweenColor* fadeOutTween);
+
+    void RoundStart(std::vector<DiceResourcePtr> dicesResource, std::vector<DiceWorkerPtr> dicesWorker,
+                    std::vector<std::string> availableTokens);
+    /// The turn-end button: asks the player to confirm where the rules want it, then ends the
+    /// empire-expanding stage. Ignored outside EmpireExpanding.
+    void RoundNext();
+    /// The round's end: flushes the claimed tokens, fades out and then raises
+    /// OnEmpireExpandingEndedAndDeactivatedEvent (the gameplay controller ends the round on it).
+    void RoundFinalize();
+    void RefreshNow();
+    bool IsInteractable() const { return stage_ == EmpireStage::EmpireExpanding; }
+    /// With a delay (scaled seconds) other than 0, marks the stage done after it; else at once.
+    void StageDone(float delay = 0.0f);
+    void RoundOutroDelayIncrease(float deltaTime) { outroDelay_ += deltaTime; }
+    void DecreaseStageSubstep() { --stageSubStep_; }
+    /// Interim: the village comes with the village work; until then it has no buildings.
+    std::int32_t GetBuildingsNumber() const { return 0; }
+    /// Interim: no construction sheet exists until the sheet work, so no blueprint fits.
+    bool BlueprintsUsagePossibilityTest() const;
+
+    void OnPreRollAbilityUsed() { stageIsDone_ = true; }
+    void OnPreRollAbilityCanceled() { stageIsDone_ = true; }
+    void OnPostRollAbilityUsed();
+    void OnPostRollAbilityCanceled();
+    void OnTurnEndConfirmation() { stageIsDone_ = true; }
+    void OnTokenAutoClaim();
+
+    EmpireStage Stage() const { return stage_; }
+    std::int32_t StageSubStep() const { return stageSubStep_; }
+    bool StageIsDone() const { return stageIsDone_; }
+    std::int32_t VillageSetId() const { return villageSetId_; }
+    const VillageTheme* Theme() const { return theme_; }
+    std::int32_t TokensToSelect() const { return tokensToSelect_; }
+    const std::vector<std::string>& TokensAvailable() const { return tokensAvailable_; }
+    const std::vector<DiceResourcePtr>& DiceResourceList() const { return diceResource_; }
+    const std::vector<DiceWorkerPtr>& DiceWorkerList() const { return diceWorker_; }
+
+    /// The turn-end confirmation popups, each with its yes and no answers. Interim: the popup
+    /// service arrives with the popups work; until it is set, the confirmations answer yes at
+    /// once, so the turn always ends.
+    using ConfirmationPrompt = std::function<void(std::function<void()> yes, std::function<void()> no)>;
+    ConfirmationPrompt TurnEndConfirmationPopup;
+    ConfirmationPrompt TurnEndConfirmationPopupBlueprint;
+
+protected:
+    void OnDisable() override;
+
+private:
+    void ThemeSetup(const VillageTheme* theme);
+    void StageStart();
+    Step StageProcess();
+    /// The stage's transition once it is done; starts the next stage.
+    void StageTransition();
+    void DicesResultsApply(const std::vector<DiceResourcePtr>& resources, const std::vector<DiceWorkerPtr>& workers);
+    /// Takes the dice back from the roller and appends them to the empire's lists by kind.
+    void TakeDiceBack(std::vector<DiceResourcePtr>* returnedResources, std::vector<DiceWorkerPtr>* returnedWorkers);
+    void ActivateTokensSelectionPopup();
+    void TokenControllersFlush();
+    void Raise(GameEvent* event, SceneObject* sender);
+    static void GameSave();
+
+    EmpireStage stage_ = EmpireStage::PreRoll;
+    bool stageIsDone_ = false;
+    std::int32_t stageSubStep_ = 0;
+    /// Scaled seconds the outro waits; 0 when it starts, lengthened by abilities.
+    float outroDelay_ = 0.0f;
+    std::vector<DiceResourcePtr> diceResource_;
+    std::vector<DiceWorkerPtr> diceWorker_;
+    /// Token names: the favor tokens keep their records by asset name until the token work
+    /// gives them a catalogue.
+    std::vector<std::string> tokensAvailable_;
+    std::optional<std::vector<std::string>> randomizedTokens_;
+    std::int32_t villageSetId_ = 0;
+    const VillageTheme* theme_ = nullptr;
+    std::int32_t tokensToSelect_ = 0;
+    bool isRandomizeTokensAllowed_ = false;
+    /// Bumps with every StageStart, so a delayed StageDone of an older stage does nothing.
+    std::uint64_t stageGeneration_ = 0;
+    /// Counts Activate calls, so a deactivation knows whether its callback showed it again.
+    std::uint64_t activations_ = 0;
+};
+
+}  // namespace rh

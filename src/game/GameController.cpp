@@ -1,0 +1,104 @@
+#include "game/GameController.h"
+
+#include "game/GamePlayController.h"
+#include "persistence/GameSaveManager.h"
+#include "platform/log/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Button.h"
+#include "shell/StartPanel.h"
+
+namespace rh {
+
+GameController* GameController::instance_ = nullptr;
+
+GameController::~GameController() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void GameController::Awake() {
+    // One per engine: a second engine (a tool, a test) has a menu of its own.
+    if (instance_ && instance_ != this && !instance_->IsDestroyed() && &instance_->GetEngine() == &GetEngine()) {
+        GetEngine().Destroy(Object());
+        return;
+    }
+    instance_ = this;
+    if (auto* panel = GetComponent<StartPanel>()) {
+        const ObjectRef self = Object().Ref();
+        if (panel->Play)
+            panel->Play->OnClick.AddListener([this, self](const ActionArgs&) {
+                if (self) PlaySet(FirstVillageSetId);
+            });
+        if (panel->Resume)
+            panel->Resume->OnClick.AddListener([this, self](const ActionArgs&) {
+                if (self) GameResume();
+            });
+    }
+}
+
+void GameController::OnEnable() { ResumeButtonRefresh(); }
+
+void GameController::OnDestroy() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+GamePlayController* GameController::Game() {
+    if (!GamePlay) GamePlay = GamePlayController::Instance();
+    return GamePlay;
+}
+
+void GameController::ResumeButtonRefresh() {
+    if (auto* panel = GetComponent<StartPanel>(); panel && panel->Resume)
+        panel->Resume->Object().SetActive(GameSaveManager::GameSavedExists(false));
+}
+
+void GameController::PlaySet(std::int32_t villageSetId, MyTweenColor* fadeOutTween) {
+    Deactivate([this, villageSetId] {
+        GamePlayController* game = Game();
+        if (!game) {
+            Log::Warning("no gameplay controller in the scene");
+            Activate();
+            return;
+        }
+        game->onExitToMenu = [] {
+            if (instance_) instance_->Activate();
+        };
+        // Interim profile: the active profile's id comes with the profile work; 0 until then.
+        game->GameStart(0, villageSetId, false);
+    }, fadeOutTween);
+}
+
+void GameController::GameResume() {
+    Deactivate([this] {
+        GamePlayController* game = Game();
+        if (game) {
+            game->onExitToMenu = [] {
+                if (instance_) instance_->Activate();
+            };
+        }
+        if (game && game->GameResume()) return;
+        // Keep what could not be read, so nothing is lost and the next game can save.
+        GameSaveManager::GameSaveSetAside();
+        Activate();
+        OnResumeFailed.Emit();
+    }, nullptr);
+}
+
+void GameController::ExitToMenu() {
+    if (GamePlayController* game = Game()) game->GameExit(false);
+    else Activate();
+}
+
+void GameController::Activate() {
+    Object().SetActive(true);
+    ResumeButtonRefresh();
+}
+
+void GameController::Deactivate(std::function<void()> callback, MyTweenColor* fadeOutTween) {
+    (void)fadeOutTween;  // interim: the fade comes with the fades work
+    // Hidden before the callback (the screen is opaque by then, so the order is not seen), so
+    // that a callback that shows the menu again (a failed resume) has the last word.
+    Object().SetActive(false);
+    if (callback) callback();
+}
+
+}  // namespace rh

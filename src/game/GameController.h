@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Signal.h"
+
+namespace rh {
+
+class GamePlayController;
+class MyTweenColor;
+class StartPanel;
+
+/// The menu-side entry point of the game flow, on the menu's root (the start panel): plays a
+/// village set, resumes the saved game, and shows the menu again when a game is left.
+///
+/// It binds the start panel's Play (a new game of the first village set) and Resume (shown
+/// only while a save exists) when it wakes. One instance: a second one destroys its object.
+class GameController : public Component {
+public:
+    ~GameController() override;
+
+    /// The gameplay controller; found in the scene when unset.
+    GamePlayController* GamePlay = nullptr;
+    /// The village set Play starts.
+    std::int32_t FirstVillageSetId = 0;
+
+    static GameController* Instance() { return instance_; }
+
+    /// Fades the menu out (interim: at once, until the fades work), then starts a new game.
+    void PlaySet(std::int32_t villageSetId, MyTweenColor* fadeOutTween = nullptr);
+    /// Fades the menu out, then resumes the saved game. A save that cannot be read keeps the
+    /// file beside the save as "<name>.broken", shows the menu again and raises OnResumeFailed.
+    void GameResume();
+    /// Leaves the running game at once and shows the menu.
+    void ExitToMenu();
+    /// Shows the menu root and refreshes the Resume button.
+    void Activate();
+    /// Runs the callback, then hides the menu root (interim: no fade until the fades work).
+    void Deactivate(std::function<void()> callback, MyTweenColor* fadeOutTween = nullptr);
+    void AchievementsUIShow() {}
+
+    /// Raised after a resume failed and the menu is shown again (the popup that says so).
+    Signal<> OnResumeFailed;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    GamePlayController* Game();
+    void ResumeButtonRefresh();
+
+    static GameController* instance_;
+};
+
+}  // namespace rh

@@ -1,0 +1,334 @@
+#include "game/GamePlayController.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "dice/Dice.h"
+#include "persistence/GameSaveManager.h"
+#include "platform/content/TemplateLibrary.h"
+#include "platform/input/TouchLayer.h"
+#include "platform/log/Log.h"
+#include "platform/scene/Engine.h"
+#include "progression/VillageTheme.h"
+#include "treasury/TreasuryController.h"
+
+namespace rh {
+
+GamePlayController* GamePlayController::cached_ = nullptr;
+bool GamePlayController::instantRollEnabled = false;
+
+namespace {
+Signal<const Finger&> fingerDown, fingerSet, fingerUp, fingerTap;
+}  // namespace
+
+Signal<const Finger&>& GamePlayController::OnFingerDown() { return fingerDown; }
+Signal<const Finger&>& GamePlayController::OnFingerSet() { return fingerSet; }
+Signal<const Finger&>& GamePlayController::OnFingerUp() { return fingerUp; }
+Signal<const Finger&>& GamePlayController::OnFingerTap() { return fingerTap; }
+
+GamePlayController::~GamePlayController() {
+    if (cached_ == this) cached_ = nullptr;
+}
+
+GamePlayController* GamePlayController::Instance() {
+    if (cached_ && !cached_->IsDestroyed() && Engine::HasCurrent() && &cached_->GetEngine() == &Engine::Current())
+        return cached_;
+    cached_ = nullptr;
+    if (!Engine::HasCurrent()) return nullptr;
+    cached_ = Engine::Current().FindObjectOfType<GamePlayController>(true);
+    return cached_;
+}
+
+EmpireController* GamePlayController::Empire() {
+    auto* g = Instance();
+    return g ? g->empireActive_ : nullptr;
+}
+
+void GamePlayController::Awake() {
+    if (!cached_) cached_ = this;
+}
+
+void GamePlayController::OnDestroy() {
+    if (cached_ == this) cached_ = nullptr;
+}
+
+void GamePlayController::OnEnable() {
+    auto* touch = GetEngine().GetSystem<TouchLayer>();
+    if (!touch) return;
+    touchConnections_ = {
+        touch->OnFingerDown.Connect([this](const Finger& f) { Relay(fingerDown, f); }),
+        touch->OnFingerSet.Connect([this](const Finger& f) { Relay(fingerSet, f); }),
+        touch->OnFingerUp.Connect([this](const Finger& f) { Relay(fingerUp, f); }),
+        touch->OnFingerTap.Connect([this](const Finger& f) { Relay(fingerTap, f); }),
+    };
+}
+
+void GamePlayController::OnDisable() {
+    auto* touch = GetEngine().GetSystem<TouchLayer>();
+    if (touch && touchConnections_.size() == 4) {
+        touch->OnFingerDown.Disconnect(touchConnections_[0]);
+        touch->OnFingerSet.Disconnect(touchConnections_[1]);
+        touch->OnFingerUp.Disconnect(touchConnections_[2]);
+        touch->OnFingerTap.Disconnect(touchConnections_[3]);
+    }
+    touchConnections_.clear();
+}
+
+void GamePlayController::Relay(Signal<const Finger&>& target, const Finger& finger) const {
+    if (finger.isOverGui) return;
+    if (!empireActive_ || empireActive_->Stage() != EmpireStage::EmpireExpanding) return;
+    target.Emit(finger);
+}
+
+// --- starting, resuming, leaving -------------------------------------------------------------------
+
+void GamePlayController::GameStart(std::int32_t playerProfileId, std::int32_t villageSetId, bool isTutorial) {
+    playerProfileId_ = playerProfileId;
+    if (auto* touch = GetEngine().GetSystem<TouchLayer>()) touch->ClearFingers();
+    GameSaveManager::GameSavedDelete();
+    Activate();
+    GameNew(villageSetId, isTutorial);
+}
+
+bool GamePlayController::GameResume() {
+    if (auto* touch = GetEngine().GetSystem<TouchLayer>()) touch->ClearFingers();
+    Activate();
+    return GameLoad();
+}
+
+void GamePlayController::Activate() {
+    // The roller is closed here (RollerController::Deactivate) with the roller work.
+    rollerDice_.clear();
+    Object().SetActive(true);
+}
+
+void GamePlayController::GameNew(std::int32_t villageSetId, bool isTutorial) {
+    // Interim tutorial: the tutorial script comes with the tutorial work; the stand-in keeps
+    // the state of the save and is never enabled.
+    (void)isTutorial;
+    tutorialEnabled_ = false;
+    tutorialStep_ = -1;
+    // Interim profile: the profile's game counter is counted here with the profile work.
+    gameControl_ = GameControl{};
+    DiceInit();
+    // Interim: no token catalogue exists until the favor-token work, so the table is empty.
+    tokensInGame_.clear();
+    EmpireSpawn();
+    if (!empireActive_) return;
+    empireActive_->Populate(villageSetId, ThemeOf(villageSetId));
+    StageStart();
+}
+
+bool GamePlayController::GameLoad() {
+    std::optional<GameplaySaveData> data;
+    if (!GameSaveManager::GameLoad(data) || !data) {
+        Log::Warning("game loading failed");
+        Object().SetActive(false);
+        return false;
+    }
+    playerProfileId_ = data->PlayerProfileId;
+    tokensInGame_ = data->tokensInGame;
+    DiceInit();
+    EmpireSpawn();
+    if (!empireActive_) {
+        Log::Warning("game loading failed");
+        Object().SetActive(false);
+        return false;
+    }
+    tutorialEnabled_ = false;  // the stand-in is never enabled; its step is kept
+    tutorialStep_ = data->GameTutirialData.currentStep;
+    // Interim roller: its saved dice are what the roll holds.
+    rollerDice_.clear();
+    for (const auto& d : data->DiceRollerData.Dice)
+        if (d) rollerDice_.push_back(std::shared_ptr<Dice>(d->Clone()));
+    gameControl_ = GameControl{data->GameControlData.RoundNumber, data->GameControlData.GameStage, false};
+    empireActive_->Restore(data->EmpireData, ThemeOf(data->EmpireData.VillageSetId));
+    StageStart();
+    return true;
+}
+
+void GamePlayController::GameExit(bool isFadeOut) {
+    (void)isFadeOut;
+    // Interim: the fade out comes with the fades work; the exit is immediate until then.
+    GameFlush();
+    Object().SetActive(false);
+    if (onExitToMenu) onExitToMenu();
+}
+
+void GamePlayController::GameFlush() {
+    empireActive_ = nullptr;
+    std::vector<SceneObject*> empires;
+    for (std::size_t i = 0; i < Object().ChildCount(); ++i)
+        if (Object().Child(i)->GetComponent<EmpireController>()) empires.push_back(Object().Child(i));
+    for (SceneObject* o : empires) GetEngine().Destroy(*o);
+}
+
+void GamePlayController::GameSave() { GameSaveManager::GameSave(GenerateSaveData()); }
+
+void GamePlayController::GameSaveFlush() { GameSaveManager::GameSavedDelete(); }
+
+GameplaySaveData GamePlayController::GenerateSaveData() const {
+    GameplaySaveData data = GameplaySaveData::Create();
+    data.PlayerProfileId = playerProfileId_;
+    if (empireActive_) data.EmpireData = empireActive_->GenerateSaveData();
+    if (gameControl_) {
+        data.GameControlData.RoundNumber = gameControl_->RoundNumber;
+        data.GameControlData.GameStage = gameControl_->GameStage;
+    }
+    data.GameTutirialData.isTutorialEnabled = tutorialEnabled_;
+    data.GameTutirialData.currentStep = tutorialStep_;
+    for (const auto& d : rollerDice_) data.DiceRollerData.Dice.push_back(d->Clone());
+    data.tokensInGame = tokensInGame_;
+    return data;
+}
+
+const VillageTheme* GamePlayController::ThemeOf(std::int32_t villageSetId) const {
+    if (villageSetId < 0 || static_cast<std::size_t>(villageSetId) >= VillageThemes.size()) return nullptr;
+    return VillageThemes[static_cast<std::size_t>(villageSetId)];
+}
+
+void GamePlayController::DiceInit() {
+    diceResource_.clear();
+    diceWorker_.clear();
+    for (int i = 0; i < DicesResourceNumber; ++i) diceResource_.push_back(std::make_shared<DiceResource>());
+    for (int i = 0; i < DicesWorkerNumber; ++i) diceWorker_.push_back(std::make_shared<DiceWorker>());
+}
+
+void GamePlayController::EmpireSpawn() {
+    empireActive_ = nullptr;
+    if (!EmpireControllerTemplate) {
+        Log::Warning("the gameplay controller has no empire template");
+        return;
+    }
+    SceneObject* copy = Instantiate(*EmpireControllerTemplate, &Object());
+    if (!copy) return;
+    copy->SetActive(false);
+    empireActive_ = copy->GetComponent<EmpireController>();
+    if (!empireActive_) {
+        Log::Warning("the empire template has no EmpireController");
+        GetEngine().Destroy(*copy);
+    }
+}
+
+// --- the game stages ---------------------------------------------------------------------------------
+
+void GamePlayController::StageDone() {
+    if (gameControl_) gameControl_->StageIsDone = true;
+}
+
+void GamePlayController::StageStart() {
+    if (!gameControl_) return;
+    gameControl_->StageIsDone = false;
+    switch (gameControl_->GameStage) {
+        case GameStage::GameSummary:
+            if (empireActive_) empireActive_->Activate();
+            GameSummary();
+            break;
+        case GameStage::EmpireExpanding:
+            if (empireActive_) empireActive_->Activate();
+            break;
+        case GameStage::Init:
+            gameControl_->StageIsDone = true;
+            break;
+    }
+    StartStep(StageProcess());
+}
+
+Step GamePlayController::StageProcess() {
+    while (gameControl_ && !gameControl_->StageIsDone) co_await NextFrame{};
+    if (!gameControl_) co_return;
+    switch (gameControl_->GameStage) {
+        case GameStage::Init:
+            RoundStart();
+            StageStart();
+            break;
+        case GameStage::EmpireExpanding:
+            RoundFinalize();
+            StageStart();
+            break;
+        case GameStage::GameSummary:
+            GameExit(true);
+            break;
+    }
+}
+
+void GamePlayController::RoundStart() {
+    gameControl_->GameStage = GameStage::EmpireExpanding;
+    if (empireActive_) empireActive_->RoundStart(diceResource_, diceWorker_, tokensInGame_);
+    GameSave();
+}
+
+bool GamePlayController::RoundFinalize() {
+    // Interim: the achievement checks of a round's end come with the achievements work.
+    if (RoundsTotal == gameControl_->RoundNumber + 1) {
+        gameControl_->GameStage = GameStage::GameSummary;
+        GameSaveManager::GameSavedDelete();
+        return false;
+    }
+    ++gameControl_->RoundNumber;
+    gameControl_->GameStage = GameStage::Init;
+    GameSave();
+    return true;
+}
+
+void GamePlayController::GameSummary() {
+    const std::int32_t vp = empireActive_ && empireActive_->Treasury ? empireActive_->Treasury->VictoryPoints() : 0;
+    // Interim profile: progress, high score, stars and the game counters are counted here with
+    // the profile and progression work; the summary popup is shown with the popups work.
+    OnGameSummary.Emit(vp);
+}
+
+void GamePlayController::PlayAgainPromptPlay() {
+    const std::int32_t setId = empireActive_ ? empireActive_->VillageSetId() : 0;
+    GameFlush();
+    GameNew(setId, false);
+}
+
+void GamePlayController::PlayAgainPromptExit() { StageDone(); }
+
+// --- dice --------------------------------------------------------------------------------------------
+// Interim: the roller view (RollerController) arrives with the roller work, which replaces this
+// section with its Setup, Activate and ReturnDices. Until then the dice are drawn at once from
+// the engine's random generator, as the instant roll draws them, and the roll closes at once.
+
+void GamePlayController::DiceRollSetup(std::vector<std::shared_ptr<Dice>> dices, int attempts,
+                                       std::vector<std::shared_ptr<Dice>> previewDice,
+                                       std::function<void()> onDiceRollStart) {
+    (void)attempts;
+    (void)previewDice;
+    rollerDice_ = std::move(dices);
+    onDiceRollStart_ = std::move(onDiceRollStart);
+}
+
+void GamePlayController::DiceRoll() {
+    if (onDiceRollStart_) onDiceRollStart_();
+    for (auto& d : rollerDice_) d->Roll(GetEngine().Rng());
+    GameSave();
+    OnRollDone();
+}
+
+void GamePlayController::OnRollDone() {
+    if (empireActive_) empireActive_->Activate();
+}
+
+std::vector<std::shared_ptr<Dice>> GamePlayController::DiceRollReturnDice() { return std::exchange(rollerDice_, {}); }
+
+// --- tutorial pass-through ---------------------------------------------------------------------------
+
+bool GamePlayController::GameTutorialIsEnabled() const { return tutorialEnabled_; }
+
+int GamePlayController::GameTutorialCurrentStep() const { return tutorialStep_; }
+
+bool GamePlayController::GameTutorialStep(int stepId) {
+    if (!tutorialEnabled_ || stepId != tutorialStep_ + 1) return false;
+    tutorialStep_ = stepId;
+    if (empireActive_) {
+        empireActive_->RefreshNow();
+        GameSave();
+    }
+    return true;
+}
+
+bool GamePlayController::GameTutorialTokenIsActive() const { return EmpireController::IsTurnEndActive(); }
+
+}  // namespace rh

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dice/RollerHost.h"
+#include "game/EmpireController.h"
+#include "game/GameStage.h"
+#include "game/GameplaySaveData.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Signal.h"
+
+namespace rh {
+
+class Dice;
+class VillageTheme;
+struct Finger;
+struct Template;
+
+/// The game's round and stage while a game runs; StageIsDone is not saved.
+struct GameControl {
+    std::int32_t RoundNumber = 0;
+    rh::GameStage GameStage = rh::GameStage::Init;
+    bool StageIsDone = false;
+};
+
+/// The gameplay controller: the one gameplay object of the game scene. It owns the dice, the
+/// favor tokens drawn for the game and the one empire; runs the game stages (a round starts,
+/// the round is played, the game is summarised); writes the running game to the save after
+/// every change and restores it from there; and is the one way other subsystems reach the
+/// tutorial state, the roller and the sheet's touch input.
+///
+/// Game stages: StageStart clears the done flag, does the stage's entry work and starts the
+/// stage process, which checks the flag at once and then once per frame and, when it is set,
+/// does the transition (Init: RoundStart; EmpireExpanding: RoundFinalize; GameSummary: back to
+/// the menu) and starts the next stage.
+class GamePlayController : public Component, public RollerHost {
+public:
+    ~GamePlayController() override;
+
+    // --- configuration (scene) -----------------------------------------------------------------
+    std::int32_t RoundsTotal = 8;
+    std::int32_t DicesWorkerNumber = 1;
+    std::int32_t DicesResourceNumber = 3;
+    /// Tokens drawn for the game, and the most the player may select in a round.
+    std::int32_t TokensOnTableNumber = 3;
+    bool TokensRollEgibleOnly = true;
+    std::int32_t TokensToSelectDefaultNumber = 1;
+    const Template* EmpireControllerTemplate = nullptr;
+    /// Village set id → theme. Interim: the village sets' library comes with the progression
+    /// work; until then the game's themes are listed here by set id.
+    std::vector<const VillageTheme*> VillageThemes;
+
+    /// Interim flag for the player's instant-roll setting until the settings exist; set by
+    /// the app's --instant-roll.
+    static bool instantRollEnabled;
+
+    // --- static access -------------------------------------------------------------------------
+    /// Found by searching the current engine's scene on first use (inactive objects included)
+    /// and cached until destroyed; nullptr when the scene holds none.
+    static GamePlayController* Instance();
+    static EmpireController* Empire();
+
+    /// The sheet's finger events, passed on only when the finger is not over the UI, an empire
+    /// exists and it is in EmpireExpanding.
+    static Signal<const Finger&>& OnFingerDown();
+    static Signal<const Finger&>& OnFingerSet();
+    static Signal<const Finger&>& OnFingerUp();
+    static Signal<const Finger&>& OnFingerTap();
+
+    // --- game operations -----------------------------------------------------------------------
+    /// Interim: profiles come with the profile work; the id is remembered as given.
+    void GameStart(std::int32_t playerProfileId, std::int32_t villageSetId, bool isTutorial);
+    /// False (after logging "game loading failed") when the save cannot be read; no game runs.
+    bool GameResume();
+    /// Leaves the game; keeps the save. With isFadeOut the screen fades out first.
+    void GameExit(bool isFadeOut);
+    void GameSave() override;
+    void GameSaveFlush();
+    GameplaySaveData GenerateSaveData() const;
+    std::int32_t Round() const { return gameControl_ ? gameControl_->RoundNumber : 0; }
+    const std::optional<GameControl>& Control() const { return gameControl_; }
+    void EmpireExpandingEndedAndDeactivatedHandle() { StageDone(); }
+    void StageDone();
+    void PlayAgainPromptPlay();
+    void PlayAgainPromptExit();
+    /// Runs when a game ends at the summary's exit (the menu shows itself through it).
+    std::function<void()> onExitToMenu;
+    /// Runs when the summary is reached, with the final victory points (the bot, tests).
+    Signal<std::int32_t> OnGameSummary;
+
+    // --- dice ----------------------------------------------------------------------------------
+    void DiceRollSetup(std::vector<std::shared_ptr<Dice>> dices, int attempts,
+                       std::vector<std::shared_ptr<Dice>> previewDice, std::function<void()> onDiceRollStart);
+    void DiceRoll();
+    void OnRollDone();
+    std::vector<std::shared_ptr<Dice>> DiceRollReturnDice();
+
+    // --- tutorial pass-through (RollerHost and the rest of the game) --------------------------
+    bool InstantRollEnabled() const override { return instantRollEnabled; }
+    bool GameTutorialIsEnabled() const override;
+    int GameTutorialCurrentStep() const override;
+    bool GameTutorialStep(int stepId) override;
+    bool GameTutorialTokenIsActive() const;
+    bool GameTutorialBuildingStorageIsActive() const { return true; }
+    bool GameTurnEndIsActive() const { return true; }
+
+    const std::vector<std::string>& TokensInGame() const { return tokensInGame_; }
+    const VillageTheme* ThemeOf(std::int32_t villageSetId) const;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void Activate();
+    void GameNew(std::int32_t villageSetId, bool isTutorial);
+    bool GameLoad();
+    void GameFlush();
+    void DiceInit();
+    void EmpireSpawn();
+    void StageStart();
+    Step StageProcess();
+    void RoundStart();
+    bool RoundFinalize();
+    void GameSummary();
+    void Relay(Signal<const Finger&>& target, const Finger& finger) const;
+
+    std::int32_t playerProfileId_ = 0;
+    std::optional<GameControl> gameControl_;
+    std::vector<DiceResourcePtr> diceResource_;
+    std::vector<DiceWorkerPtr> diceWorker_;
+    /// Token names in draw order. Interim: the token catalogue comes with the favor-token work;
+    /// until then no token is drawn and this stays empty.
+    std::vector<std::string> tokensInGame_;
+    EmpireController* empireActive_ = nullptr;
+    /// Interim tutorial state until the tutorial work: saved and restored, never enabled by
+    /// the game itself.
+    bool tutorialEnabled_ = false;
+    int tutorialStep_ = -1;
+    std::vector<int> touchConnections_;
+    /// Interim roller state (see DiceRollSetup) until the roller work.
+    std::vector<std::shared_ptr<Dice>> rollerDice_;
+    std::function<void()> onDiceRollStart_;
+
+    static GamePlayController* cached_;
+};
+
+}  // namespace rh

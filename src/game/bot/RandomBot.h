@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace rh {
+
+class Button;
+class Engine;
+
+/// What one bot game ended with.
+struct BotGameResult {
+    /// Reached the summary (finished) or stopped on the action limit with its save present.
+    bool finished = false;
+    bool stopped = false;
+    std::int32_t villageSetId = 0;
+    std::uint64_t seed = 0;
+    std::int32_t score = 0;
+    /// Rounds played, counting the one in progress when stopped.
+    std::int32_t rounds = 0;
+    std::int64_t actions = 0;
+    std::int64_t undos = 0;
+};
+
+struct BotOptions {
+    int games = 1;
+    std::uint64_t seed = 0;
+    std::int32_t villageSetId = 0;
+    /// Stop (as if the app were closed, the save kept) after this many actions; -1: never.
+    std::int64_t maxActions = -1;
+    /// Go on from the saved game instead of starting the first game anew.
+    bool resume = false;
+    /// Frames after which a game that has not ended counts as stuck (a failure).
+    int maxFramesPerGame = 200000;
+};
+
+/// A player that presses at random what a player could press now: the buttons that are shown
+/// and interactable (the start panel's, the roller's, the HUD's, a popup's answers; while a
+/// popup is shown, only its own). The turn end and undo have small fixed weights so that every
+/// game ends. Choices go through the engine's seeded Random, so a seed replays a run exactly.
+///
+/// Drives a loaded game scene (the start panel with its GameController, the gameplay root)
+/// with a fixed step of 1/60 s.
+class RandomBot {
+public:
+    explicit RandomBot(Engine& engine) : engine_(&engine) {}
+
+    /// Plays the games; one result per game started.
+    std::vector<BotGameResult> Run(const BotOptions& options);
+
+    /// The line of one game: "game K set ID seed S score V rounds R actions A undos U".
+    static std::string FormatGame(int index, const BotGameResult& result);
+
+private:
+    BotGameResult PlayOne(const BotOptions& options, std::uint64_t seed, bool resume, std::int64_t actionsLeft);
+    /// One random action among what is usable now; false when nothing is.
+    bool Act(BotGameResult& result);
+
+    Engine* engine_;
+};
+
+}  // namespace rh
