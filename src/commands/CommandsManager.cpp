@@ -50,7 +50,10 @@ void CommandsManager::Unregister(EmpireElement& element) {
 
 EmpireElement* CommandsManager::GetElement(std::int32_t elementId) const {
     auto found = elements_.find(elementId);
-    return found == elements_.end() ? nullptr : found->second;
+    // A destroyed element stays listed until the engine frees it (its destructor leaves the
+    // registry); no command acts on it meanwhile.
+    if (found == elements_.end() || found->second->IsDestroyed()) return nullptr;
+    return found->second;
 }
 
 void CommandsManager::Command(std::unique_ptr<rh::Command> command) {
