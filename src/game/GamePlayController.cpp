@@ -10,6 +10,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 #include "progression/VillageTheme.h"
+#include "sheet/ElementsLibrary.h"
 #include "treasury/TreasuryController.h"
 
 namespace rh {
@@ -180,6 +181,10 @@ GameplaySaveData GamePlayController::GenerateSaveData() const {
     for (const auto& d : rollerDice_) data.DiceRollerData.Dice.push_back(d->Clone());
     data.tokensInGame = tokensInGame_;
     return data;
+}
+
+const ElementsLibrary* GamePlayController::GetElementsLibrary(std::int32_t libraryId) const {
+    return ElementsLibrary::Find(ElementsLibraries, libraryId);
 }
 
 const VillageTheme* GamePlayController::ThemeOf(std::int32_t villageSetId) const {
