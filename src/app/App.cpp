@@ -15,6 +15,7 @@
 #include "platform/physics/DicePhysicsSystem.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/ui/Button.h"
 #include "platform/time/Timers.h"
 #include "platform/tween/TweenRunner.h"
 #include "shell/AppText.h"
@@ -204,6 +205,12 @@ int App::RunBot() {
                 scored ? static_cast<double>(sum) / scored : 0.0, lo, hi, seconds);
     std::fflush(stdout);
     if (!ok) std::fprintf(stderr, "rollhaven: a bot game neither reached its summary nor stopped with its save\n");
+    // --screenshot: the moment the bot stopped, as the player would see it on resuming.
+    if (ok && !options_.screenshot.empty() && !results.empty() && results.back().stopped) {
+        StartPanel* panel = StartPanel::Shown();
+        if (panel && panel->Resume) panel->Resume->Click();
+        ok = RunScreenshot() == 0;
+    }
     return ok ? 0 : 1;
 }
 

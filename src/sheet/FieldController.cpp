@@ -2,7 +2,9 @@
 
 #include "game/EmpireController.h"
 #include "game/GameEvent.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
+#include "sheet/ElementColor.h"
 #include "sheet/BridgeController.h"
 #include "sheet/HarvestingBox.h"
 
@@ -20,9 +22,18 @@ void FieldController::Start() { StatusRefresh(); }
 void FieldController::StatusRefresh() {
     const BridgeController* bridge = EmpireController::GetBridge(BridgeId);
     const bool unlocked = bridge && bridge->isBuilt();
-    if (unlocked == isUnlocked_) return;
+    if (unlocked == isUnlocked_) {
+        LookRefresh();
+        return;
+    }
     isUnlocked_ = unlocked;
+    LookRefresh();
     if (OnStatusChangeEvent) OnStatusChangeEvent->Trigger(&Object());
+}
+
+void FieldController::LookRefresh() {
+    if (FieldRenderer && FieldColor) FieldRenderer->color = FieldColor->Color(isUnlocked_);
+    if (LockedMark) LockedMark->SetActive(!isUnlocked_);
 }
 
 void FieldController::ResourceHarvestedHandle() {

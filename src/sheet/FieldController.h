@@ -8,8 +8,10 @@
 
 namespace rh {
 
+class ElementColor;
 class GameEvent;
 class HarvestingBox;
+class SpriteRenderer;
 
 /// A field beyond a bridge of the construction sheet: locked until that bridge is built, it
 /// holds the harvesting boxes (its children). Never eligible itself; only its boxes are.
@@ -18,6 +20,11 @@ public:
     std::int32_t BridgeId = 0;
     GameEvent* OnStatusChangeEvent = nullptr;
     GameEvent* OnFullyHarvestedEvent = nullptr;
+    /// The field's ground, tinted FieldColor.Color(unlocked); optional.
+    SpriteRenderer* FieldRenderer = nullptr;
+    const ElementColor* FieldColor = nullptr;
+    /// Shown while the field is locked; optional.
+    SceneObject* LockedMark = nullptr;
 
     bool IsUnlocked() const { return isUnlocked_; }
     bool IsFullyHarvested() const { return isFullyHarvested_; }
@@ -35,6 +42,8 @@ protected:
     void Start() override;
 
 private:
+    void LookRefresh();
+
     bool isUnlocked_ = false;
     bool isFullyHarvested_ = false;
 };

@@ -48,6 +48,7 @@ void InnerBox::StatusRefresh() {
         d->AppearanceRefresh();
     }
     if (Background) Background->SetActive(!IsUsed());
+    if (UsedMark) UsedMark->SetActive(IsUsed());
 }
 
 void InnerBox::ConstructionSpend() {

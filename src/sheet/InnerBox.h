@@ -24,6 +24,8 @@ public:
     std::int32_t Peons = 1;
     /// Shown only while the box is not paid; optional.
     SceneObject* Background = nullptr;
+    /// Shown only once the box is paid; optional.
+    SceneObject* UsedMark = nullptr;
 
     std::vector<ResourceContainer> GrabResources() const;
     /// Whether the holder is a construction box (peons for Construct, construction discount)

@@ -132,6 +132,7 @@ void RegisterConstructionTypes(ComponentRegistry& registry) {
     BindEmpireElement(registry.Register<InnerBox>("InnerBox"))
         .Field("Peons", &InnerBox::Peons)
         .Field("Background", &InnerBox::Background)
+        .Field("UsedMark", &InnerBox::UsedMark)
         .Action("OnTapUI", &InnerBox::OnTapUI);
     registry.Register<BridgeController>("BridgeController")
         .Field("BridgeId", &BridgeController::BridgeId)
@@ -151,6 +152,9 @@ void RegisterFieldTypes(ComponentRegistry& registry) {
         .Field("BridgeId", &FieldController::BridgeId)
         .Field("OnStatusChangeEvent", &FieldController::OnStatusChangeEvent)
         .Field("OnFullyHarvestedEvent", &FieldController::OnFullyHarvestedEvent)
+        .Field("FieldRenderer", &FieldController::FieldRenderer)
+        .Field("FieldColor", &FieldController::FieldColor)
+        .Field("LockedMark", &FieldController::LockedMark)
         .Action("ResourceHarvestedHandle", &FieldController::ResourceHarvestedHandle);
     BindEmpireElement(registry.Register<HarvestingBox>("HarvestingBox"))
         .Field("ParentField", &HarvestingBox::ParentField)

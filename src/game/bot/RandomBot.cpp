@@ -1,5 +1,6 @@
 #include "game/bot/RandomBot.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "game/EmpireController.h"
@@ -7,6 +8,8 @@
 #include "persistence/GameSaveManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
+#include "sheet/HarvestingBox.h"
+#include "sheet/InnerBox.h"
 #include "shell/StartPanel.h"
 #include "treasury/TreasuryController.h"
 
@@ -20,6 +23,12 @@ constexpr float kStep = 1.0f / 60.0f;  // seconds per frame
 constexpr int kWeightTurnEnd = 1;
 constexpr int kWeightUndo = 1;
 constexpr int kWeightOther = 6;
+/// Weight of the whole sheet: one eligible element drawn uniformly among all of them, so a
+/// round goes on while peons last and ends soon after.
+constexpr int kWeightSheet = 20;
+/// The empire's undo while the HUD shows no undo button: often enough that a game sees undone
+/// harvests and payments redone.
+constexpr int kWeightSheetUndo = 3;
 
 bool NameHas(const Button& b, const char* word) { return b.Object().Name().find(word) != std::string::npos; }
 
@@ -43,7 +52,8 @@ std::string RandomBot::FormatGame(int index, const BotGameResult& r) {
         line << " stopped";
     else
         line << " score " << r.score;
-    line << " rounds " << r.rounds << " actions " << r.actions << " undos " << r.undos;
+    line << " rounds " << r.rounds << " actions " << r.actions << " undos " << r.undos << " harvest " << r.harvests
+         << " construct " << r.constructions;
     return line.str();
 }
 
@@ -115,8 +125,11 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
 
 bool RandomBot::Act(BotGameResult& result) {
     struct Choice {
-        Button* button = nullptr;  // nullptr: the interim turn end
+        Button* button = nullptr;  // nullptr (and no element): the interim turn end
         int weight = 0;
+        HarvestingBox* harvest = nullptr;
+        InnerBox* inner = nullptr;
+        bool undo = false;  // the empire's undo, while no HUD undo button is shown
     };
     std::vector<Choice> choices;
     for (Button* b : engine_->FindObjectsOfType<Button>()) {
@@ -129,6 +142,21 @@ bool RandomBot::Act(BotGameResult& result) {
     if (empire && empire->Stage() == EmpireStage::EmpireExpanding && !empire->StageIsDone() &&
         EmpireController::IsTurnEndActive())
         choices.push_back({nullptr, kWeightTurnEnd});
+    if (empire && empire->IsInteractable() && !empire->StageIsDone()) {
+        const bool undoButton = std::any_of(choices.begin(), choices.end(),
+                                            [](const Choice& c) { return c.button && NameHas(*c.button, "Undo"); });
+        if (!undoButton && EmpireController::IsUndoPossible()) choices.push_back({nullptr, kWeightSheetUndo, nullptr, nullptr, true});
+        std::vector<Choice> sheet;
+        for (HarvestingBox* h : engine_->FindObjectsOfType<HarvestingBox>())
+            if (h->IsEgible()) sheet.push_back({nullptr, 0, h, nullptr});
+        for (InnerBox* i : engine_->FindObjectsOfType<InnerBox>())
+            if (i->IsEgible() && !i->IsUsed() && i->IsConstructionPart()) sheet.push_back({nullptr, 0, nullptr, i});
+        if (!sheet.empty()) {
+            Choice c = sheet[static_cast<std::size_t>(engine_->Rng().Range(0, static_cast<int>(sheet.size())))];
+            c.weight = kWeightSheet;
+            choices.push_back(c);
+        }
+    }
     int total = 0;
     for (const auto& c : choices) total += c.weight;
     if (total == 0) return false;
@@ -138,7 +166,14 @@ bool RandomBot::Act(BotGameResult& result) {
             pick -= c.weight;
             continue;
         }
-        if (c.button) {
+        if (c.undo) {
+            ++result.undos;
+            EmpireController::CommandUndo();
+        } else if (c.harvest) {
+            if (c.harvest->TapAction()) ++result.harvests;
+        } else if (c.inner) {
+            if (c.inner->TapAction()) ++result.constructions;
+        } else if (c.button) {
             if (NameHas(*c.button, "Undo")) ++result.undos;
             c.button->Click();
         } else {
