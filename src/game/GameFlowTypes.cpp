@@ -110,6 +110,7 @@ void RegisterGameFlowTypes(ComponentRegistry& registry) {
     registry.Register<GameController>("GameController")
         .Field("GamePlay", &GameController::GamePlay)
         .Field("FirstVillageSetId", &GameController::FirstVillageSetId)
+        .Field("ResumeFailedPopupTemplate", &GameController::ResumeFailedPopupTemplate)
         .Action("ExitToMenu", &GameController::ExitToMenu)
         .Action("GameResume", &GameController::GameResume);
 }

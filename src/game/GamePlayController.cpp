@@ -4,12 +4,18 @@
 #include <utility>
 
 #include "dice/Dice.h"
+#include "game/GameConfig.h"
+#include "game/GameController.h"
+#include "game/GameSummaryPopup.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/content/TemplateLibrary.h"
 #include "platform/input/TouchLayer.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 #include "progression/VillageTheme.h"
+#include "shell/AppText.h"
+#include "shell/FadeImage.h"
+#include "shell/PopupsManager.h"
 #include "treasury/TreasuryController.h"
 
 namespace rh {
@@ -46,10 +52,19 @@ EmpireController* GamePlayController::Empire() {
 
 void GamePlayController::Awake() {
     if (!cached_) cached_ = this;
+    // The texts' "round" and "rounds_total" follow the running game of the scene's controller.
+    AppText::SetRoundSource([]() -> std::optional<AppText::RoundInfo> {
+        const GamePlayController* game = Instance();
+        if (!game || !game->gameControl_) return std::nullopt;
+        return AppText::RoundInfo{game->Round(), game->RoundsTotal};
+    });
 }
 
 void GamePlayController::OnDestroy() {
-    if (cached_ == this) cached_ = nullptr;
+    if (cached_ == this) {
+        cached_ = nullptr;
+        AppText::SetRoundSource({});
+    }
 }
 
 void GamePlayController::OnEnable() {
@@ -148,11 +163,15 @@ bool GamePlayController::GameLoad() {
 }
 
 void GamePlayController::GameExit(bool isFadeOut) {
-    (void)isFadeOut;
-    // Interim: the fade out comes with the fades work; the exit is immediate until then.
-    GameFlush();
-    Object().SetActive(false);
-    if (onExitToMenu) onExitToMenu();
+    auto leave = [this, self = Object().Ref()] {
+        if (!self.Get() || IsDestroyed()) return;
+        GameFlush();
+        Object().SetActive(false);
+        if (GameController* menu = GameController::Instance()) menu->Activate();
+    };
+    FadeImage* fade = isFadeOut ? FadeImage::Instance() : nullptr;
+    if (fade) fade->FadeOutStart(std::move(leave));
+    else leave();
 }
 
 void GamePlayController::GameFlush() {
@@ -218,6 +237,10 @@ void GamePlayController::StageDone() {
 
 void GamePlayController::StageStart() {
     if (!gameControl_) return;
+    // One stage process at a time: a new game started from the summary (play again) must end
+    // the summary's process, which would otherwise see the new game's done flag too. A
+    // process that calls this from its transition ends right after it.
+    StopAllSteps();
     gameControl_->StageIsDone = false;
     switch (gameControl_->GameStage) {
         case GameStage::GameSummary:
@@ -273,9 +296,44 @@ bool GamePlayController::RoundFinalize() {
 
 void GamePlayController::GameSummary() {
     const std::int32_t vp = empireActive_ && empireActive_->Treasury ? empireActive_->Treasury->VictoryPoints() : 0;
-    // Interim profile: progress, high score, stars and the game counters are counted here with
-    // the profile and progression work; the summary popup is shown with the popups work.
+    const std::int32_t setId = empireActive_ ? empireActive_->VillageSetId() : 0;
+    // Interim profile: the high score is read before this game counts, then raised. The
+    // profile's game counters, its stars and the global score are counted here with the
+    // profile and progression work.
+    const std::int32_t highScore = InterimHighScore(setId);
+    interimHighScores_[setId] = std::max(highScore, vp);
+    const GameConfig* config = GameConfig::Instance();
+    const std::int32_t stars = config ? config->GetStars(vp) : 0;
     OnGameSummary.Emit(vp);
+    GameSummaryPopup* popup = SummaryPopup();
+    if (!popup) {
+        // A scene without the summary would leave the game waiting forever: back to the menu.
+        Log::Warning("no game summary popup in the scene; the game goes back to the menu");
+        PlayAgainPromptExit();
+        return;
+    }
+    const ObjectRef self = Object().Ref();
+    popup->Activate(
+        vp, highScore, stars,
+        [this, self] {
+            if (self.Get() && !IsDestroyed()) PlayAgainPromptPlay();
+        },
+        [this, self] {
+            if (self.Get() && !IsDestroyed()) PlayAgainPromptExit();
+        });
+}
+
+GameSummaryPopup* GamePlayController::SummaryPopup() const {
+    if (PopupsManager* manager = PopupsManager::Instance()) {
+        if (manager->GameSummaryPopup) return manager->GameSummaryPopup;
+        if (auto* p = manager->Object().GetComponentInChildren<GameSummaryPopup>(true)) return p;
+    }
+    return GetEngine().FindObjectOfType<GameSummaryPopup>(true);
+}
+
+std::int32_t GamePlayController::InterimHighScore(std::int32_t villageSetId) const {
+    const auto it = interimHighScores_.find(villageSetId);
+    return it == interimHighScores_.end() ? 0 : it->second;
 }
 
 void GamePlayController::PlayAgainPromptPlay() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 namespace rh {
 
 class Dice;
+class GameSummaryPopup;
 class VillageTheme;
 struct Finger;
 struct Template;
@@ -76,7 +78,8 @@ public:
     void GameStart(std::int32_t playerProfileId, std::int32_t villageSetId, bool isTutorial);
     /// False (after logging "game loading failed") when the save cannot be read; no game runs.
     bool GameResume();
-    /// Leaves the game; keeps the save. With isFadeOut the screen fades out first.
+    /// Leaves the game and shows the menu (GameController::Activate); keeps the save. With
+    /// isFadeOut the screen fades out first.
     void GameExit(bool isFadeOut);
     void GameSave() override;
     void GameSaveFlush();
@@ -87,10 +90,14 @@ public:
     void StageDone();
     void PlayAgainPromptPlay();
     void PlayAgainPromptExit();
-    /// Runs when a game ends at the summary's exit (the menu shows itself through it).
-    std::function<void()> onExitToMenu;
-    /// Runs when the summary is reached, with the final victory points (the bot, tests).
+    /// Runs when the summary is reached, with the final victory points (the bot, tests),
+    /// before the summary popup opens.
     Signal<std::int32_t> OnGameSummary;
+    /// The summary popup of the scene: the popups layer's, else any in the scene.
+    GameSummaryPopup* SummaryPopup() const;
+    /// Interim profile: the best score of each village set in this run of the program, kept in
+    /// memory until the profiles work keeps the progress of every set in the player's profile.
+    std::int32_t InterimHighScore(std::int32_t villageSetId) const;
 
     // --- dice ----------------------------------------------------------------------------------
     void DiceRollSetup(std::vector<std::shared_ptr<Dice>> dices, int attempts,
@@ -144,6 +151,8 @@ private:
     bool tutorialEnabled_ = false;
     int tutorialStep_ = -1;
     std::vector<int> touchConnections_;
+    /// Interim profile (see InterimHighScore): village set id -> best score.
+    std::map<std::int32_t, std::int32_t> interimHighScores_;
     /// Interim roller state (see DiceRollSetup) until the roller work.
     std::vector<std::shared_ptr<Dice>> rollerDice_;
     std::function<void()> onDiceRollStart_;

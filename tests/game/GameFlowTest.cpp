@@ -6,7 +6,9 @@
 
 #include "game/EmpireController.h"
 #include "game/GameController.h"
+#include "game/GameConfig.h"
 #include "game/GamePlayController.h"
+#include "game/GameSummaryPopup.h"
 #include "game/bot/RandomBot.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/content/ComponentRegistry.h"
@@ -16,7 +18,14 @@
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/TempFolder.h"
+#include "platform/time/Timers.h"
+#include "platform/tween/TweenRunner.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "shell/FadeImage.h"
 #include "shell/GameTypes.h"
+#include "shell/PopupsManager.h"
 #include "shell/StartPanel.h"
 #include "treasury/TreasuryController.h"
 
@@ -25,8 +34,13 @@ namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
 
-/// The shipped content with the start and game scenes loaded as the app loads them, and the
-/// save in a fresh folder.
+/// Frames after which a wait in these tests counts as stuck: 10 s of game time at 60 frames
+/// a second, far beyond any fade or popup animation of the content.
+constexpr int kPatience = 600;
+
+/// The shipped content with the start and game scenes loaded as the app loads them (the
+/// popups and fade layers included, with the app's tween and timer systems), and the save in
+/// a fresh folder.
 class GameFlowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -49,6 +63,31 @@ protected:
     void Tick(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine.Tick(kStep);
     }
+    /// Ticks until done() holds; false when it never does within kPatience frames.
+    bool TickUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < kPatience; ++i) {
+            if (done()) return true;
+            engine.Tick(kStep);
+        }
+        return done();
+    }
+    bool InExpanding() {
+        return Empire() && Empire()->Stage() == EmpireStage::EmpireExpanding && !Empire()->StageIsDone();
+    }
+    /// The popup shown now, once it has come in.
+    Popup* VisiblePopup() {
+        Popup* p = PopupsManager::ActivePopup();
+        return p && p->IsVisible() ? p : nullptr;
+    }
+    /// The popup of one of the popups layer's objects (TurnEndConfirmationPopup and so on).
+    static Popup* PopupOf(SceneObject* object) { return object ? object->GetComponent<Popup>() : nullptr; }
+    /// Presses an answer as the player does, once the popup is in.
+    void Press(Button* button) {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(TickUntil([&] { return VisiblePopup() != nullptr; }));
+        ASSERT_TRUE(button->Object().ActiveInHierarchy());
+        button->Click();
+    }
     EmpireController* Empire() { return GamePlayController::Empire(); }
     /// Records every stage the empire enters from now on.
     void RecordStages() {
@@ -59,6 +98,8 @@ protected:
     ContentLoader content{registry};
     Engine engine;
     TouchLayer& touch = engine.AddSystem<TouchLayer>();
+    Timers& timers = engine.AddSystem<Timers>(engine);
+    TweenRunner& tweens = engine.AddSystem<TweenRunner>(engine);
     ContentFaults faults;
     test::TempFolder folder;
     GamePlayController* game = nullptr;
@@ -70,16 +111,18 @@ protected:
 TEST_F(GameFlowFixture, OneRoundRunsEveryStageInOrderAndSavesInExpanding) {
     game->GameStart(0, 0, false);
     ASSERT_NE(Empire(), nullptr);
-    // With no buildings the round runs through to EmpireExpanding within the start.
-    EXPECT_EQ(Empire()->Stage(), EmpireStage::EmpireExpanding);
+    // The roll's fade out and the stages' fades in pass before the player can act.
+    ASSERT_TRUE(TickUntil([&] { return InExpanding(); }));
+    EXPECT_FALSE(FadeImage::Instance()->IsOpaque());
     std::optional<GameplaySaveData> saved;
     ASSERT_TRUE(GameSaveManager::GameLoad(saved));
     EXPECT_EQ(saved->EmpireData.Stage, EmpireStage::EmpireExpanding);
     EXPECT_EQ(saved->GameControlData.GameStage, GameStage::EmpireExpanding);
 
     RecordStages();
+    Empire()->Treasury->ResetPeonsResourcesDiscountsBlueprints();  // no confirmation asked
     Empire()->RoundNext();
-    Tick(5);
+    ASSERT_TRUE(TickUntil([&] { return game->Round() == 1 && InExpanding(); }));
     // The next round has started: its own stages up to EmpireExpanding follow the outro.
     const std::vector<EmpireStage> expected = {EmpireStage::Outro,           EmpireStage::RoundEnding,
                                                EmpireStage::PreRoll,         EmpireStage::DiceRollingStart,
@@ -87,30 +130,112 @@ TEST_F(GameFlowFixture, OneRoundRunsEveryStageInOrderAndSavesInExpanding) {
                                                EmpireStage::TokenSelecting,  EmpireStage::TokenClaiming,
                                                EmpireStage::EmpireExpanding};
     EXPECT_EQ(stages, expected);
-    EXPECT_EQ(game->Round(), 1);
 }
 
-TEST_F(GameFlowFixture, LastRoundLeadsToSummaryWithSaveDeletedFirst) {
+TEST_F(GameFlowFixture, TurnEndAsksFirstOnlyWhenGeneralPeonsRemain) {
+    PopupsManager* popups = PopupsManager::Instance();
+    ASSERT_NE(popups, nullptr);
+    Popup* confirmation = PopupOf(popups->TurnEndConfirmationPopup);
+    ASSERT_NE(confirmation, nullptr);
+    struct Case {
+        int peons;
+        bool pressYes;
+        bool asked;
+        bool ended;
+    };
+    for (const Case c : {Case{0, true, false, true}, Case{2, true, true, true}, Case{2, false, true, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.peons << " peons, yes " << c.pressYes);
+        game->GameStart(0, 0, false);
+        ASSERT_TRUE(TickUntil([&] { return InExpanding(); }));
+        EmpireController* e = Empire();
+        e->Treasury->ResetPeonsResourcesDiscountsBlueprints();
+        e->Treasury->PeonGain(c.peons, false, PeonAction::Unspecified);
+        // Action-limited peons never call for the confirmation.
+        e->Treasury->PeonGain(3, false, PeonAction::Harvest);
+        e->RoundNext();
+        EXPECT_EQ(PopupsManager::ActivePopup() == confirmation, c.asked);
+        if (c.asked) {
+            EXPECT_FALSE(e->StageIsDone());  // nothing ends before the answer
+            Press(c.pressYes ? confirmation->ButtonYes : confirmation->ButtonNo);
+            // The answer runs once the popup has gone out.
+            ASSERT_TRUE(TickUntil([&] { return !confirmation->Object().ActiveSelf(); }));
+            if (!c.ended) {
+                Tick(5);
+                EXPECT_EQ(e->Stage(), EmpireStage::EmpireExpanding);
+            }
+        }
+        EXPECT_EQ(e->Stage() != EmpireStage::EmpireExpanding || e->StageIsDone(), c.ended);
+        game->GameExit(false);
+        Tick();
+    }
+}
+
+TEST_F(GameFlowFixture, LastRoundShowsTheSummaryWithItsStarsAndExitGoesToTheMenu) {
     game->RoundsTotal = 1;
     game->GameStart(0, 0, false);
+    ASSERT_TRUE(TickUntil([&] { return InExpanding(); }));
     ASSERT_TRUE(GameSaveManager::GameSavedExists(false));
+    Empire()->Treasury->ResetPeonsResourcesDiscountsBlueprints();
+    Empire()->Treasury->VPGain(65, false);
     Empire()->RoundNext();
-    Tick(5);
+    GameSummaryPopup* summary = game->SummaryPopup();
+    ASSERT_NE(summary, nullptr);
+    ASSERT_TRUE(TickUntil([&] { return VisiblePopup() == summary && !FadeImage::Instance()->IsFading(); }));
     EXPECT_EQ(summaries, 1);
-    EXPECT_FALSE(saveAtSummary);
+    EXPECT_FALSE(saveAtSummary);  // deleted before the summary is shown
+    EXPECT_FALSE(FadeImage::Instance()->IsOpaque());
     EXPECT_EQ(game->Control()->GameStage, GameStage::GameSummary);
     EXPECT_EQ(game->Round(), 0);  // the round number is not advanced past the last
-    game->PlayAgainPromptExit();
-    Tick(2);
+    // 65 points pass the thresholds 40 and 60 of the shipped configuration, not 80.
+    ASSERT_NE(GameConfig::Instance(), nullptr);
+    ASSERT_EQ(GameConfig::Instance()->GetStars(65), 2);
+    ASSERT_EQ(summary->Stars.size(), 3u);
+    EXPECT_EQ(summary->Stars[0]->GetColor(), summary->StarActiveColor);
+    EXPECT_EQ(summary->Stars[1]->GetColor(), summary->StarActiveColor);
+    EXPECT_EQ(summary->Stars[2]->GetColor(), summary->StarInactiveColor);
+    EXPECT_NE(summary->ScoreLabel->Text().find("65"), std::string::npos);
+    EXPECT_EQ(game->InterimHighScore(0), 65);
+
+    Press(summary->ButtonNo);
+    // Out through a fade: the game is left when the screen is dark, then it clears again.
+    ASSERT_TRUE(TickUntil([&] { return !game->Object().ActiveSelf(); }));
+    ASSERT_TRUE(TickUntil([&] { return !FadeImage::Instance()->IsFading(); }));
     EXPECT_FALSE(game->Object().ActiveSelf());
-    EXPECT_NE(StartPanel::Shown(), nullptr);
+    EXPECT_EQ(GamePlayController::Empire(), nullptr);
+    EXPECT_FALSE(FadeImage::Instance()->IsOpaque());
+}
+
+TEST_F(GameFlowFixture, PlayAgainStartsTheSameSetAndTheNextSummaryShowsTheHighScore) {
+    game->RoundsTotal = 1;
+    GameSummaryPopup* summary = game->SummaryPopup();
+    ASSERT_NE(summary, nullptr);
+    auto playToSummary = [&](int vp) {
+        ASSERT_TRUE(TickUntil([&] { return InExpanding(); }));
+        Empire()->Treasury->ResetPeonsResourcesDiscountsBlueprints();
+        Empire()->Treasury->VPGain(vp, false);
+        Empire()->RoundNext();
+        ASSERT_TRUE(TickUntil([&] { return VisiblePopup() == summary; }));
+    };
+    game->GameStart(0, 0, false);
+    playToSummary(50);
+    Press(summary->ButtonYes);
+    // A new game of the same set at round 0, without the menu.
+    ASSERT_TRUE(TickUntil([&] { return InExpanding(); }));
+    EXPECT_EQ(game->Round(), 0);
+    EXPECT_EQ(Empire()->Treasury->VictoryPoints(), 0);
+    EXPECT_EQ(summaries, 1);  // the old summary's process ended with its game
+    playToSummary(30);
+    EXPECT_EQ(summaries, 2);
+    // The second game stays under the first one's 50: the high score line names it.
+    EXPECT_NE(summary->HighScoreLabel->Text().find("50"), std::string::npos);
+    EXPECT_EQ(summary->Stars[0]->GetColor(), summary->StarInactiveColor);
+    EXPECT_EQ(game->InterimHighScore(0), 50);
 }
 
 TEST_F(GameFlowFixture, ResumeOfInitStartsTheSavedRoundAtOnce) {
     game->GameStart(0, 0, false);
-    Empire()->RoundNext();
-    Tick(5);
-    // Saved in Init between rounds: round 1 is about to start.
+    ASSERT_TRUE(TickUntil([&] { return InExpanding(); }));
+    // Saved in Init between rounds: round 3 is about to start.
     GameplaySaveData data = game->GenerateSaveData();
     data.GameControlData.GameStage = GameStage::Init;
     data.GameControlData.RoundNumber = 3;
@@ -121,35 +246,7 @@ TEST_F(GameFlowFixture, ResumeOfInitStartsTheSavedRoundAtOnce) {
     ASSERT_TRUE(game->GameResume());
     EXPECT_EQ(game->Control()->GameStage, GameStage::EmpireExpanding);
     EXPECT_EQ(game->Round(), 3);
-    EXPECT_EQ(Empire()->Stage(), EmpireStage::EmpireExpanding);
-}
-
-TEST_F(GameFlowFixture, TurnEndAsksFirstOnlyWhenGeneralPeonsRemain) {
-    struct Case {
-        int peons;
-        bool answerYes;
-        bool asked;
-        bool ended;
-    };
-    for (const Case c : {Case{0, true, false, true}, Case{2, true, true, true}, Case{2, false, true, false}}) {
-        SCOPED_TRACE(c.peons);
-        game->GameStart(0, 0, false);
-        EmpireController* e = Empire();
-        e->Treasury->ResetPeonsResourcesDiscountsBlueprints();
-        e->Treasury->PeonGain(c.peons, false, PeonAction::Unspecified);
-        // Action-limited peons never call for the confirmation.
-        e->Treasury->PeonGain(3, false, PeonAction::Harvest);
-        bool asked = false;
-        e->TurnEndConfirmationPopup = [&](std::function<void()> yes, std::function<void()> no) {
-            asked = true;
-            (c.answerYes ? yes : no)();
-        };
-        e->RoundNext();
-        EXPECT_EQ(asked, c.asked);
-        EXPECT_EQ(e->StageIsDone(), c.ended);
-        game->GameExit(false);
-        Tick();
-    }
+    ASSERT_TRUE(TickUntil([&] { return InExpanding(); }));
 }
 
 TEST_F(GameFlowFixture, TouchRelayDropsFingersOverUiAndOutsideExpanding) {
@@ -164,13 +261,14 @@ TEST_F(GameFlowFixture, TouchRelayDropsFingersOverUiAndOutsideExpanding) {
     };
     tap();  // no game: no empire
     game->GameStart(0, 0, false);
-    ASSERT_EQ(Empire()->Stage(), EmpireStage::EmpireExpanding);
+    ASSERT_TRUE(TickUntil([&] { return InExpanding(); }));
     tap();
     EXPECT_EQ(relayed, 1);
     overUi = true;
     tap();
     EXPECT_EQ(relayed, 1);
     overUi = false;
+    Empire()->Treasury->ResetPeonsResourcesDiscountsBlueprints();
     Empire()->RoundNext();
     Tick();  // in the outro now
     ASSERT_NE(Empire()->Stage(), EmpireStage::EmpireExpanding);
@@ -181,7 +279,7 @@ TEST_F(GameFlowFixture, TouchRelayDropsFingersOverUiAndOutsideExpanding) {
     GamePlayController::OnFingerTap().Disconnect(id);
 }
 
-TEST_F(GameFlowFixture, FailedResumeKeepsTheFileAsideAndShowsTheMenu) {
+TEST_F(GameFlowFixture, FailedResumeKeepsTheFileAsideAndShowsItsPopupOverTheMenu) {
     {
         std::ofstream broken(GameSaveManager::GameSavePath());
         broken << "{ not a save";
@@ -193,13 +291,24 @@ TEST_F(GameFlowFixture, FailedResumeKeepsTheFileAsideAndShowsTheMenu) {
     int failures = 0;
     menu->OnResumeFailed.Connect([&] { ++failures; });
     menu->GameResume();
+    // The menu fades out first; the load is tried when the screen is dark.
+    ASSERT_TRUE(TickUntil([&] { return failures > 0; }));
     EXPECT_NE(Log::Captured().find("game loading failed"), std::string::npos);
     Log::SetCapture(false);
     EXPECT_EQ(failures, 1);
     EXPECT_FALSE(std::filesystem::exists(GameSaveManager::GameSavePath()));
     EXPECT_TRUE(std::filesystem::exists(GameSaveManager::GameSavePath().string() + GameSaveManager::kBrokenSuffix));
-    EXPECT_NE(StartPanel::Shown(), nullptr);
     EXPECT_FALSE(game->Object().ActiveSelf());
+
+    Popup* told = PopupOf(menu->ResumeFailedPopup());
+    ASSERT_NE(told, nullptr);
+    ASSERT_TRUE(TickUntil([&] { return VisiblePopup() == told && !FadeImage::Instance()->IsFading(); }));
+    EXPECT_NE(StartPanel::Shown(), nullptr);
+    EXPECT_FALSE(FadeImage::Instance()->IsOpaque());  // the menu is back in sight under it
+    EXPECT_EQ(told->ShownType(), PopupType::Ok);
+    Press(told->ButtonOk);
+    ASSERT_TRUE(TickUntil([&] { return PopupsManager::ActivePopup() == nullptr; }));
+    EXPECT_NE(StartPanel::Shown(), nullptr);
 }
 
 TEST_F(GameFlowFixture, BotStoppedAtAnyActionCountResumesAndFinishes) {
