@@ -2,19 +2,23 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "dice/DiceType.h"
 
 namespace rh {
 
 class Random;
+class Template;
 
 /// A die: a plain record whose only state is the face that is up. Saved by value in the game
 /// save; lists that mix both kinds hold it through std::unique_ptr<Dice> and store each die
 /// with its concrete type name (see DiceRecordTypes).
 ///
-/// The face's result, sprite and physical template come with the roller's configuration; this
-/// record knows only what saving and rolling need.
+/// The face's result, sprite and physical template come from the scene's die configuration
+/// (DiceResourceConfig, DiceWorkerConfig), reached through their Current(); the record itself
+/// keeps only the face, which is all the game save stores.
 class Dice {
 public:
     /// Faces per die.
@@ -30,6 +34,12 @@ public:
     void Roll(Random& random);
 
     virtual DiceType GetDiceType() const = 0;
+    /// Markup standing for the face's result in texts (an inline sprite tag, a number).
+    virtual std::string GetResultTag() const = 0;
+    /// Sprite name of the face that is up; empty when the configuration is missing.
+    virtual std::string GetResultSprite() const = 0;
+    /// Template of the physical die; nullptr when the configuration is missing.
+    virtual const Template* GetDummyTemplate() const = 0;
     /// A copy of the same kind, for the lists that hand dice between owners by value.
     virtual std::unique_ptr<Dice> Clone() const = 0;
 
@@ -43,5 +53,9 @@ protected:
     Dice(const Dice&) = default;
     Dice& operator=(const Dice&) = default;
 };
+
+/// Dice are plain records owned by the gameplay controller for the whole game; every list
+/// that hands them around (the empire's, the roller's, an ability's) shares the same records.
+using DicePtr = std::shared_ptr<Dice>;
 
 }  // namespace rh

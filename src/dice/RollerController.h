@@ -1,10 +1,8 @@
 #pragma once
 
-// The contract of the dice roller, shared by the dice and the game flow. The implementation
-// (RollerController.cpp) comes with the dice roller's own work.
-
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "dice/Dice.h"
@@ -18,15 +16,12 @@ namespace rh {
 class Button;
 class DiceDummy;
 class DicePreviewController;
+class DiceTableView;
 class Label;
 class MyTweenColor;
 class RollerHost;
 class SceneObject;
 class VillageTheme;
-
-/// Dice are plain records owned by the gameplay controller for the whole game; every list
-/// that hands them around (the empire's, the roller's, an ability's) shares the same records.
-using DicePtr = std::shared_ptr<Dice>;
 
 /// The full-screen view in which the dice are thrown (or drawn at once with the instant-roll
 /// setting) and read. Driven by the gameplay controller: Setup, Activate (which makes the
@@ -51,9 +46,17 @@ public:
     Label* ButtonRerollTxt = nullptr;
     /// Localisation term of the word on the re-roll button.
     std::string ButtonRerollLocalizedString;
+    /// The table; the village theme gives its ground and ground-fill sprites.
+    DiceTableView* GroundMesh = nullptr;
+    DiceTableView* GroundFillMesh = nullptr;
     rh::DicePreviewController* DicePreviewController = nullptr;
     MyTweenColor* FadeInTween = nullptr;
     MyTweenColor* FadeOutTween = nullptr;
+    /// Effect clips: when the dice leave the hand, and when they are read.
+    std::string RollSfx = "dice_roll";
+    std::string ResultSfx = "dice_result";
+    /// Scaled seconds after a throw at which the dice are read as they lie.
+    static constexpr float kRollCutOffSeconds = 2.0f;
 
     /// The game this roller serves (set by the gameplay controller).
     RollerHost* host = nullptr;
@@ -74,8 +77,28 @@ public:
     RollerControllerStage Stage() const { return stage_; }
     int AttemptsLeft() const { return attemptsLeft_; }
     const std::vector<DicePtr>& Dices() const { return dices_; }
+    /// The physical dice; dummy i belongs to die i (nullptr for a die without a template).
+    const std::vector<DiceDummy*>& DiceDummies() const { return diceDummies_; }
+
+    /// Lays the dice out in a row showing their faces, centred on PlacedPosition.
+    void GenerateRolledDummies();
+    /// The tutorial game's roll: fixed faces at the tutorial's known steps, else Roll().
+    void TutorialRoll();
 
 private:
+    void StageStart();
+    Step StageProcess();
+    void StageTransition();
+    void ButtonsSetup();
+    void RollSetup();
+    void AssignResults();
+    void RemoveDummies();
+    void PlaySound(const std::string& clip) const;
+    /// Fades the screen through the scene's FadeImage (in: clears it, out: to opaque), then
+    /// done; without a FadeImage, done at once.
+    void Fade(bool in, const MyTweenColor* tween, std::function<void()> done);
+    SceneObject* MakeDummy(const Dice& die, SceneObject* parent);
+
     std::function<void()> onDiceRollStart_;
     std::function<void()> deactivationCallback_;
     RollerControllerStage stage_ = RollerControllerStage::PreRoll;

@@ -9,6 +9,28 @@
 #include "game/GamePlayMofifiersController.h"
 #include "game/GameSummaryPopup.h"
 #include "platform/content/ComponentRegistry.h"
+// The gameplay HUD.
+#include "game/ButtonResumeController.h"
+#include "game/ButtonTurnEnd.h"
+#include "game/ButtonUndo.h"
+#include "game/CounterPeons.h"
+#include "game/CounterResource.h"
+#include "game/CounterVP.h"
+#include "game/HudController.h"
+#include "game/HudVfxBuildingAbilityGain.h"
+#include "game/HudVfxHarvesting.h"
+#include "game/HudVfxSpending.h"
+#include "game/ResourceDisplayUI.h"
+#include "platform/content/Template.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "shell/MyTweenGraphic.h"
+#include "shell/MyTweenTransform.h"
+#include "sheet/ElementColor.h"
+#include "treasury/Resource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
@@ -23,6 +45,98 @@
 namespace rh {
 
 namespace {
+
+// --- the gameplay HUD ----------------------------------------------------------------------------
+
+/// What every counter kind shares; "Refresh" and "RefreshSilent" are what event bindings call.
+template <class T> TypeBinder<T, Component>& CounterFields(TypeBinder<T, Component>& b) {
+    return b.Field("Icon", &Counter::Icon)
+        .Field("Label", &Counter::Label)
+        .Field("FlashTween", &Counter::FlashTween)
+        .Field("HarvestingVfxTemplate", &Counter::HarvestingVfxTemplate)
+        .Field("SpendingVfxTemplate", &Counter::SpendingVfxTemplate)
+        .Field("SoundClip", &Counter::SoundClip)
+        .Field("CounterGainClip", &Counter::CounterGainClip)
+        .Action("Refresh", &Counter::Refresh)
+        .Action("RefreshSilent", &Counter::RefreshSilent)
+        .Action("Flash", &Counter::Flash);
+}
+
+template <class T> TypeBinder<T, Component>& VfxFields(TypeBinder<T, Component>& b) {
+    return b.Field("Icon", &HudVfx::Icon)
+        .Field("MovingEase", &HudVfx::MovingEase)
+        .Field("MovingTimeMinMax", &HudVfx::MovingTimeMinMax)
+        .Field("MovingDelayMinMax", &HudVfx::MovingDelayMinMax)
+        .Field("PunchMinMax", &HudVfx::PunchMinMax);
+}
+
+template <class T> TypeBinder<T, Component>& ResourceDisplayFields(TypeBinder<T, Component>& b) {
+    // The container is written as its two parts: "Resource" (asset name) and "Quantity".
+    return b.Field("IconColor", &ResourceDisplay::IconColor)
+        .Field("CounterColor", &ResourceDisplay::CounterColor)
+        .template Property<const Resource*>("Resource",
+                                            [](T& d, const Resource* r) { d.Container.resource = r; })
+        .template Property<std::int32_t>("Quantity", [](T& d, std::int32_t q) { d.Container.Quantity = q; })
+        .template Property<bool>("IsEgible", [](T& d, bool on) { d.SetIsEgible(on); })
+        .template Property<bool>("IsUsed", [](T& d, bool on) { d.SetIsUsed(on); })
+        .Action("AppearanceRefresh", &ResourceDisplay::AppearanceRefresh);
+}
+
+void RegisterHudTypes(ComponentRegistry& registry) {
+    registry.Register<HudController>("HudController")
+        .Field("Canvas", &HudController::Canvas)
+        .Field("VPCounter", &HudController::VPCounter)
+        .Field("PeonsCounter", &HudController::PeonsCounter)
+        .Field("ResourceCounters", &HudController::ResourceCounters)
+        .Field("VfXBuildingAbilityTemplate", &HudController::VfXBuildingAbilityTemplate)
+        .Field("vfxCollectFromBuildingDelayMinMax", &HudController::vfxCollectFromBuildingDelayMinMax)
+        .Field("vfxCollectDelayDeltaMinMax", &HudController::vfxCollectDelayDeltaMinMax)
+        .Action("Activate", &HudController::Activate)
+        .Action("Deactivate", &HudController::Deactivate)
+        .Action("Undo", &HudController::Undo)
+        .Action("Next", &HudController::Next)
+        .Action("Exit", &HudController::Exit)
+        .Action("TokenPopupShow", &HudController::TokenPopupShow)
+        .Action("StatusRefresh", &HudController::StatusRefresh);
+
+    auto peons = registry.Register<CounterPeons>("CounterPeons");
+    CounterFields(peons);
+    auto vp = registry.Register<CounterVP>("CounterVP");
+    CounterFields(vp);
+    auto resource = registry.Register<CounterResource>("CounterResource");
+    CounterFields(resource).Field("Resource", &CounterResource::Resource);
+
+    auto harvesting = registry.Register<HudVfxHarvesting>("HudVfxHarvesting");
+    VfxFields(harvesting).Field("StartingOffsetMInMax", &HudVfxHarvesting::StartingOffsetMInMax);
+    auto spending = registry.Register<HudVfxSpending>("HudVfxSpending");
+    VfxFields(spending).Field("EndingOffsetMInMax", &HudVfxSpending::EndingOffsetMInMax);
+    registry.Register<HudVfxBuildingAbilityGain>("HudVfxBuildingAbilityGain")
+        .Field("MoveTween", &HudVfxBuildingAbilityGain::MoveTween)
+        .Field("PunchTween", &HudVfxBuildingAbilityGain::PunchTween)
+        .Field("ColorTween", &HudVfxBuildingAbilityGain::ColorTween)
+        .Field("Label", &HudVfxBuildingAbilityGain::Label);
+
+    auto display = registry.Register<ResourceDisplay>("ResourceDisplay");
+    ResourceDisplayFields(display).Field("Icon", &ResourceDisplay::Icon).Field("Counter", &ResourceDisplay::Counter);
+    auto displayUi = registry.Register<ResourceDisplayUI>("ResourceDisplayUI");
+    ResourceDisplayFields(displayUi)
+        .Field("Image", &ResourceDisplayUI::Image)
+        .Field("CounterUI", &ResourceDisplayUI::CounterUI);
+
+    registry.Register<ButtonTurnEnd>("ButtonTurnEnd")
+        .Field("Target", &ButtonTurnEnd::Target)
+        .Action("StatusRefresh", &ButtonTurnEnd::StatusRefresh);
+    registry.Register<ButtonUndo>("ButtonUndo")
+        .Field("Target", &ButtonUndo::Target)
+        .Action("StatusRefresh", &ButtonUndo::StatusRefresh);
+    registry.Register<ButtonResumeController>("ButtonResumeController")
+        .Field("ResumeButton", &ButtonResumeController::ResumeButton)
+        .Action("Refresh", &ButtonResumeController::Refresh);
+
+    registry.RegisterAsset<ElementColor>("ElementColor")
+        .Field("Active", &ElementColor::Active)
+        .Field("Inactive", &ElementColor::Inactive);
+}
 
 void RegisterSummary(ComponentRegistry& registry) {
     registry.Register<GameConfig>("GameConfig")
@@ -113,6 +227,7 @@ void RegisterGameFlowTypes(ComponentRegistry& registry) {
         .Field("ResumeFailedPopupTemplate", &GameController::ResumeFailedPopupTemplate)
         .Action("ExitToMenu", &GameController::ExitToMenu)
         .Action("GameResume", &GameController::GameResume);
+    RegisterHudTypes(registry);
 }
 
 }  // namespace rh

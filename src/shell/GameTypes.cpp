@@ -1,5 +1,6 @@
 #include "shell/GameTypes.h"
 
+#include "dice/DiceTypes.h"
 #include "game/GameFlowTypes.h"
 #include "persistence/PersistenceTypes.h"
 #include "shell/ShellTypes.h"
@@ -13,6 +14,7 @@ void RegisterGameTypes(ComponentRegistry& registry) {
     RegisterPersistenceTypes(registry);
     RegisterShellTypes(registry);
     RegisterTreasuryTypes(registry);
+    RegisterDiceTypes(registry);
 }
 
 }  // namespace rh

@@ -33,6 +33,7 @@ void SceneRenderer::Draw(Engine& engine) {
     SDL_SetRenderDrawColor(renderer_, Byte(clearColor.r), Byte(clearColor.g), Byte(clearColor.b), 255);
     SDL_RenderClear(renderer_);
     DrawWorld(engine, w, h);
+    cubes_.Draw(engine, w, h);
     DrawUi(w, h);
     sprites_.EndFrame();
     labels_.EndFrame();

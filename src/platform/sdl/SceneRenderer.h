@@ -7,6 +7,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
+#include "platform/sdl/CubeRenderer.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/LabelRenderer.h"
 #include "platform/sdl/SvgSprites.h"
@@ -17,8 +18,8 @@ class Engine;
 class Image;
 
 /// Draws the scene with an SDL renderer: first the world (every active sprite renderer seen
-/// by each camera, cameras by depth, sprites by sorting order, then hierarchy order), then
-/// every canvas by sorting order, each in hierarchy order (parents under children).
+/// by each camera, cameras by depth, sprites by sorting order, then hierarchy order), then the
+/// dice table and its dice (CubeRenderer), then every canvas by sorting order, each in hierarchy order (parents under children).
 ///
 /// The frame loop calls Draw after Engine::Tick and presents the result (a window) or reads
 /// it back (a screenshot). It is not an engine system on purpose: its textures belong to an
@@ -46,6 +47,7 @@ private:
     SvgSprites sprites_;
     FontLibrary fonts_;
     LabelRenderer labels_;
+    CubeRenderer cubes_{renderer_, sprites_};
     std::uint64_t frames_ = 0;
 };
 

@@ -1,0 +1,100 @@
+#include "dice/DiceDummy.h"
+
+#include "dice/DiceAppearance.h"
+#include "platform/log/Log.h"
+#include "platform/physics/DicePhysicsSystem.h"
+#include "platform/render/DieView.h"
+#include "platform/scene/Engine.h"
+
+namespace rh {
+
+int DiceDummy::LayOutFaceFor(int rolledFace) {
+    // DiceWorld::LayOut rests the asked face up for every face. The dummies' table swaps
+    // faces 0 and 2, and takes face 0's turn for anything outside 1..5.
+    switch (rolledFace) {
+        case 1:
+        case 3:
+        case 4:
+        case 5:
+            return rolledFace;
+        case 2:
+            return 0;
+        default:
+            return 2;
+    }
+}
+
+DiceWorld* DiceDummy::World() const {
+    auto* physics = GetEngine().GetSystem<DicePhysicsSystem>();
+    if (!physics || RB == 0 || !physics->World().Contains(RB)) return nullptr;
+    return &physics->World();
+}
+
+void DiceDummy::Awake() {
+    auto* physics = GetEngine().GetSystem<DicePhysicsSystem>();
+    if (!physics) {
+        Log::Warning("DiceDummy '" + Object().Name() + "': the engine has no dice physics; the die stays still");
+    } else {
+        RB = physics->World().AddDie();
+    }
+    DieView* view = GetComponent<DieView>();
+    if (!view) view = &Object().AddComponent<DieView>();
+    view->die = RB;
+    if (Appearance)
+        for (int f = 0; f < DieFaces::kCount; ++f) view->faces[static_cast<std::size_t>(f)] = Appearance->FaceSprite(f);
+    CopyPose();
+}
+
+void DiceDummy::Update() { CopyPose(); }
+
+void DiceDummy::OnDestroy() {
+    if (DiceWorld* world = World()) world->RemoveDie(RB);
+    RB = 0;
+}
+
+void DiceDummy::CopyPose() {
+    DiceWorld* world = World();
+    if (!world) return;
+    const DiceWorld::Pose pose = world->GetPose(RB);
+    Object().SetWorldPosition(pose.position);
+    const SceneObject* parent = Object().Parent();
+    Object().localRotation = parent ? parent->WorldRotation().Conjugate() * pose.rotation : pose.rotation;
+}
+
+bool DiceDummy::IsSleeping() const {
+    const DiceWorld* world = World();
+    return !world || world->IsSleeping(RB);
+}
+
+int DiceDummy::GetFaceUP() const {
+    const DiceWorld* world = World();
+    return world ? world->FaceUp(RB) : 5;
+}
+
+void DiceDummy::SetFaceUp(int rolledFace) {
+    DiceWorld* world = World();
+    if (!world) return;
+    world->LayOut(RB, LayOutFaceFor(rolledFace), world->GetPose(RB).position);
+    CopyPose();
+}
+
+void DiceDummy::MoveTo(Vec3 position) {
+    DiceWorld* world = World();
+    if (!world) return;
+    // LayOut with the face now up keeps the die's look while it moves it.
+    world->LayOut(RB, world->FaceUp(RB), position);
+    CopyPose();
+}
+
+void DiceDummy::Throw(Vec3 position, const Quat& rotation, Vec3 impulse) {
+    DiceWorld* world = World();
+    if (!world) return;
+    DieThrow t;
+    t.Position = position;
+    t.Rotation = rotation;
+    t.Impulse = impulse;
+    world->Throw(RB, t);
+    CopyPose();
+}
+
+}  // namespace rh

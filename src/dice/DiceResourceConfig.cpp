@@ -1,0 +1,44 @@
+#include "dice/DiceResourceConfig.h"
+
+#include <algorithm>
+
+#include "platform/log/Log.h"
+
+namespace rh {
+
+namespace {
+DiceResourceConfig* gCurrent = nullptr;
+}  // namespace
+
+DiceResourceConfig* DiceResourceConfig::Current() { return gCurrent; }
+
+ResourceContainer DiceResourceConfig::ResultOf(int face) const {
+    if (face < 0 || static_cast<std::size_t>(face) >= Results.size()) return {};
+    return Results[static_cast<std::size_t>(face)];
+}
+
+void DiceResourceConfig::BuildResults() {
+    if (ResultResources.size() != ResultQuantities.size())
+        Log::Warning("DiceResourceConfig: " + std::to_string(ResultResources.size()) + " result resources but " +
+                     std::to_string(ResultQuantities.size()) + " quantities; faces beyond the shorter list give nothing");
+    const std::size_t n = std::min(ResultResources.size(), ResultQuantities.size());
+    Results.clear();
+    for (std::size_t i = 0; i < n; ++i) Results.emplace_back(ResultResources[i], ResultQuantities[i]);
+}
+
+// Also on destruction: an engine torn down without destroying its objects first must not
+// leave a dangling config behind.
+DiceResourceConfig::~DiceResourceConfig() {
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+void DiceResourceConfig::Awake() {
+    BuildResults();
+    gCurrent = this;
+}
+
+void DiceResourceConfig::OnDestroy() {
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+}  // namespace rh

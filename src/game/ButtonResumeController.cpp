@@ -1,0 +1,15 @@
+#include "game/ButtonResumeController.h"
+
+#include "persistence/GameSaveManager.h"
+#include "platform/scene/SceneObject.h"
+
+namespace rh {
+
+void ButtonResumeController::Refresh() {
+    SceneObject& target = ResumeButton ? *ResumeButton : Object();
+    target.SetActive(GameSaveManager::GameSavedExists(false));
+}
+
+void ButtonResumeController::OnEnable() { Refresh(); }
+
+}  // namespace rh

@@ -1,0 +1,111 @@
+#include "game/HudController.h"
+
+#include "game/ButtonTurnEnd.h"
+#include "game/ButtonUndo.h"
+#include "game/Counter.h"
+#include "game/CounterResource.h"
+#include "game/HudHost.h"
+#include "game/HudVfxBuildingAbilityGain.h"
+#include "platform/content/TemplateLibrary.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "shell/Vector2Extensions.h"
+
+namespace rh {
+
+namespace {
+struct CachedHud {
+    const Engine* engine = nullptr;
+    ObjectRef object;
+    HudController* hud = nullptr;
+};
+CachedHud& Cache() {
+    static CachedHud cache;
+    return cache;
+}
+}  // namespace
+
+HudController* HudController::Instance(Engine& engine) {
+    CachedHud& cache = Cache();
+    // The object link tells a destroyed HUD (or one of an engine that is gone) from a live one.
+    if (cache.engine == &engine && cache.object && !cache.hud->IsDestroyed()) return cache.hud;
+    HudController* found = engine.FindObjectOfType<HudController>(true);
+    cache = found ? CachedHud{&engine, found->Object().Ref(), found} : CachedHud{};
+    return found;
+}
+
+HudController* HudController::Find(const Component& from) {
+    if (auto* hud = from.GetComponentInParent<HudController>()) return hud;
+    return Instance(from.GetEngine());
+}
+
+void HudController::Activate() { Object().SetActive(true); }
+void HudController::Deactivate() { Object().SetActive(false); }
+
+void HudController::Undo() {
+    if (host_ && host_->IsUndoPossible()) host_->CommandUndo();
+}
+void HudController::Next() {
+    if (host_ && host_->GameTurnEndIsActive()) host_->RoundNext();
+}
+void HudController::Exit() {
+    if (host_) host_->GameExit();
+}
+void HudController::TokenPopupShow() {
+    if (host_) host_->TokenPopupShow();
+}
+
+CounterResource* HudController::GetResourceCounter(const Resource* resource) const {
+    for (CounterResource* counter : ResourceCounters)
+        if (counter && counter->Resource == resource) return counter;
+    return nullptr;
+}
+
+float HudController::VfxDelayCollectFromBuilding() const {
+    return Vector2Extensions::MinMaxRng(vfxCollectFromBuildingDelayMinMax, GetEngine().Rng());
+}
+float HudController::VfxDelayCollectDelta() const {
+    return Vector2Extensions::MinMaxRng(vfxCollectDelayDeltaMinMax, GetEngine().Rng());
+}
+
+void HudController::VfxHarvest(const Resource* resource, Vec3 startingWorldPosition, float delay) {
+    if (CounterResource* counter = GetResourceCounter(resource)) counter->HarvestVfx(startingWorldPosition, delay);
+}
+
+void HudController::VfxSpend(const Resource* resource, Vec3 endingWorldPosition,
+                             std::optional<Vec3> startingWorldPosition, float delay) {
+    if (CounterResource* counter = GetResourceCounter(resource))
+        counter->SpendVfx(endingWorldPosition, startingWorldPosition, delay);
+}
+
+void HudController::VfxVpCollect(Vec3 startingWorldPosition, float delay) {
+    if (VPCounter) VPCounter->HarvestVfx(startingWorldPosition, delay);
+}
+void HudController::VfxPeonCollect(Vec3 startingWorldPosition, float delay) {
+    if (PeonsCounter) PeonsCounter->HarvestVfx(startingWorldPosition, delay);
+}
+
+void HudController::VfxVpCollectMultiple(Vec3 startingWorldPosition, std::int32_t count, float delay) {
+    for (std::int32_t i = 0; i < count; ++i) {
+        VfxVpCollect(startingWorldPosition, delay);
+        delay += VfxDelayCollectDelta();
+    }
+}
+
+void HudController::VfxBuildingAbilityTxt(Vec3 startingWorldPosition, const std::string& infoText) {
+    if (!VfXBuildingAbilityTemplate) return;
+    SceneObject* parent = Canvas ? &Canvas->Object() : &Object();
+    SceneObject* copy = Instantiate(*VfXBuildingAbilityTemplate, parent);
+    if (!copy) return;
+    if (auto* vfx = copy->GetComponent<HudVfxBuildingAbilityGain>())
+        vfx->Play(startingWorldPosition, infoText);
+    else
+        GetEngine().Destroy(*copy);
+}
+
+void HudController::StatusRefresh() {
+    for (auto* button : Object().GetComponentsInChildren<ButtonTurnEnd>()) button->StatusRefresh();
+    for (auto* button : Object().GetComponentsInChildren<ButtonUndo>()) button->StatusRefresh();
+}
+
+}  // namespace rh

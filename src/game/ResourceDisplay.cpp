@@ -1,0 +1,55 @@
+#include "game/ResourceDisplay.h"
+
+#include <string>
+
+#include "game/HudController.h"
+#include "game/HudHost.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Label.h"
+#include "sheet/ElementColor.h"
+#include "treasury/Resource.h"
+#include "treasury/TreasuryController.h"
+
+namespace rh {
+
+ResourceDisplay::Look ResourceDisplay::CurrentLook() const {
+    Look look;
+    if (const Resource* resource = Container.resource) look.sprite = isEgible_ ? resource->Icon : resource->IconInactive;
+    if (IconColor) look.iconColor = IconColor->Color(isEgible_);
+    if (CounterColor) look.counterColor = CounterColor->Color(isEgible_);
+    if (Container.Quantity >= 2) look.text = std::to_string(Container.Quantity);
+    look.visible = !isUsed_;
+    return look;
+}
+
+void ResourceDisplay::AppearanceRefresh() {
+    const Look look = CurrentLook();
+    if (Icon) {
+        Icon->sprite = look.sprite;
+        Icon->color = look.iconColor;
+        Icon->SetEnabled(look.visible);
+    }
+    if (Counter) {
+        Counter->SetText(look.text);
+        Counter->color = look.counterColor;
+        Counter->SetEnabled(look.visible);
+    }
+}
+
+TreasuryController* ResourceDisplay::Treasury() const {
+    if (auto* treasury = GetComponentInParent<TreasuryController>()) return treasury;
+    HudController* hud = HudController::Instance(GetEngine());
+    HudHost* host = hud ? hud->Host() : nullptr;
+    return host ? host->ActiveTreasury() : nullptr;
+}
+
+bool ResourceDisplay::EgibilityTest() const {
+    const TreasuryController* treasury = Treasury();
+    return treasury && treasury->Test(Container, DiscountType::None, true);
+}
+
+void ResourceDisplay::SetWorldPosition(Vec3 position) { Object().SetWorldPosition(position); }
+
+void ResourceDisplay::SetLocalScale(float scale) { Object().localScale = {scale, scale, 1.0f}; }
+
+}  // namespace rh

@@ -1,0 +1,238 @@
+#include "dice/RollerController.h"
+
+#include <gtest/gtest.h>
+
+#include "dice/DiceDummy.h"
+#include "RollerFixture.h"
+
+namespace rh {
+namespace {
+
+using testing_dice::RollerFixture;
+
+TEST(RollerController, RerollButtonShowsWhileAttemptsRemainWithTheirCount) {
+    struct Case {
+        int attempts;
+        std::vector<std::string> captionsAfterEachRoll;  // "" = re-roll hidden
+    };
+    const std::vector<Case> cases = {
+        {1, {""}},
+        {3, {"Re-roll (2)", "Re-roll (1)", ""}},
+    };
+    for (const Case& c : cases) {
+        RollerFixture f;
+        f.roller->Setup(RollerFixture::StandardDice(), c.attempts, {}, {});
+        f.roller->Activate(nullptr, {});
+        EXPECT_FALSE(f.Shown(f.roller->ButtonReroll));
+        for (std::size_t roll = 0; roll < c.captionsAfterEachRoll.size(); ++roll) {
+            if (roll > 0) f.roller->Roll();  // the re-roll button's action
+            ASSERT_TRUE(f.TickUntilRead()) << "attempts " << c.attempts << " roll " << roll;
+            EXPECT_TRUE(f.Shown(f.roller->ButtonClose));
+            EXPECT_FALSE(f.Shown(f.roller->ButtonRoll));
+            const std::string& caption = c.captionsAfterEachRoll[roll];
+            EXPECT_EQ(f.Shown(f.roller->ButtonReroll), !caption.empty()) << roll;
+            if (!caption.empty()) {
+                EXPECT_EQ(f.roller->ButtonRerollTxt->Text(), caption);
+            }
+            // Saved once per roll, when the results are read.
+            EXPECT_EQ(f.host.saves, static_cast<int>(roll) + 1);
+            // The dice were read from the physical dice and the time scale is back.
+            ASSERT_EQ(f.roller->DiceDummies().size(), 4u);
+            for (std::size_t i = 0; i < 4; ++i)
+                EXPECT_EQ(f.roller->Dices()[i]->RolledFace, f.roller->DiceDummies()[i]->GetFaceUP());
+            EXPECT_EQ(f.engine.TimeScale(), 1.0f);
+        }
+        // Ticking on in PostRoll saves nothing more.
+        for (int i = 0; i < 30; ++i) f.engine.Tick(RollerFixture::kStep);
+        EXPECT_EQ(f.host.saves, static_cast<int>(c.captionsAfterEachRoll.size()));
+    }
+}
+
+TEST(RollerController, ThrowRunsAtRollTimeScaleAndHidesEveryButton) {
+    RollerFixture f;
+    f.roller->Setup(RollerFixture::StandardDice(), 1, {}, {});
+    f.roller->Activate(nullptr, {});
+    f.engine.Tick(RollerFixture::kStep);
+    ASSERT_EQ(f.roller->Stage(), RollerControllerStage::Rolling);
+    EXPECT_EQ(f.engine.TimeScale(), 1.5f);
+    EXPECT_FALSE(f.Shown(f.roller->ButtonClose));
+    EXPECT_FALSE(f.Shown(f.roller->ButtonRoll));
+    EXPECT_FALSE(f.Shown(f.roller->ButtonReroll));
+    ASSERT_EQ(f.roller->DiceDummies().size(), 4u);
+    for (const DiceDummy* d : f.roller->DiceDummies()) EXPECT_FALSE(d->IsSleeping());
+}
+
+TEST(RollerController, DiceThatNeverRestAreReadAfterTheCutOff) {
+    RollerFixture f;
+    // Sleeping is never reached when a die never slows below its thresholds; a ceiling-high
+    // bounce is not enough to prove that, so freeze the simulation instead: time still runs
+    // for the roller, the dice hang in the air, awake.
+    f.roller->RollTimeScale = 1.0f;
+    f.roller->Setup(RollerFixture::StandardDice(), 1, {}, {});
+    f.roller->Activate(nullptr, {});
+    f.engine.Tick(RollerFixture::kStep);
+    ASSERT_EQ(f.roller->Stage(), RollerControllerStage::Rolling);
+    auto& world = f.engine.GetSystem<DicePhysicsSystem>()->World();
+    int frames = 0;
+    while (f.roller->Stage() == RollerControllerStage::Rolling && frames < 1000) {
+        for (const DiceDummy* d : f.roller->DiceDummies()) {
+            DieThrow hold;
+            hold.Position = world.GetPose(d->RB).position;
+            hold.Rotation = world.GetPose(d->RB).rotation;
+            hold.Spin = {0.0f, 5.0f, 0.0f};
+            world.Throw(d->RB, hold);  // keeps it awake and spinning
+        }
+        f.engine.Tick(RollerFixture::kStep);
+        ++frames;
+    }
+    EXPECT_EQ(f.roller->Stage(), RollerControllerStage::PostRoll);
+    // About two seconds of 1/60 s frames; well before the loop's limit.
+    EXPECT_GE(frames, 110);
+    EXPECT_LE(frames, 130);
+}
+
+TEST(RollerController, InstantRollReadsInTheNextFrameLaidOutCentredOnPlacedPosition) {
+    RollerFixture f;
+    f.host.instant = true;
+    int starts = 0;
+    f.roller->Setup(RollerFixture::StandardDice(), 2, {}, [&] { ++starts; });
+    f.roller->Activate(nullptr, {});
+    EXPECT_EQ(starts, 1);
+    f.engine.Tick(RollerFixture::kStep);
+    ASSERT_EQ(f.roller->Stage(), RollerControllerStage::PostRoll);
+    EXPECT_EQ(f.host.saves, 1);
+    const auto& dummies = f.roller->DiceDummies();
+    ASSERT_EQ(dummies.size(), 4u);
+    Vec3 sum;
+    for (std::size_t i = 0; i < dummies.size(); ++i) {
+        EXPECT_TRUE(dummies[i]->IsSleeping());
+        EXPECT_EQ(f.roller->Dices()[i]->RolledFace, dummies[i]->GetFaceUP());
+        const Vec3 p = f.engine.GetSystem<DicePhysicsSystem>()->World().GetPose(dummies[i]->RB).position;
+        sum = sum + p;
+        if (i > 0) {
+            const Vec3 prev = f.engine.GetSystem<DicePhysicsSystem>()->World().GetPose(dummies[i - 1]->RB).position;
+            EXPECT_NEAR((p - prev).x, 1.5f, 1e-4f);
+        }
+    }
+    const Vec3 centre = sum / 4.0f;
+    const Vec3 placed = f.placed->WorldPosition();
+    EXPECT_NEAR(centre.x, placed.x, 1e-4f);
+    EXPECT_NEAR(centre.y, placed.y, 1e-4f);
+    EXPECT_NEAR(centre.z, placed.z, 1e-4f);
+    EXPECT_EQ(f.engine.TimeScale(), 1.0f);
+}
+
+TEST(RollerController, TutorialFirstRollIsFixedAndRaisesStepZero) {
+    RollerFixture f;
+    f.host.tutorial = true;
+    f.host.tutorialStep = -1;
+    int starts = 0;
+    auto dice = RollerFixture::StandardDice();
+    f.roller->Setup(dice, 1, {}, [&] { ++starts; });
+    f.roller->Activate(nullptr, {});
+    f.engine.Tick(RollerFixture::kStep);
+    ASSERT_EQ(f.roller->Stage(), RollerControllerStage::PostRoll);
+    // Face 0 set on the second die lays out, and reads, as face 2.
+    EXPECT_EQ(dice[0]->RolledFace, 5);
+    EXPECT_EQ(dice[1]->RolledFace, 2);
+    EXPECT_EQ(dice[2]->RolledFace, 1);
+    EXPECT_EQ(dice[3]->RolledFace, DiceWorker::FaceWithResult3);
+    EXPECT_EQ(static_cast<const DiceWorker&>(*dice[3]).Result(), 3);
+    EXPECT_EQ(f.host.stepsAsked, std::vector<int>{0});
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(f.roller->AttemptsLeft(), 0);
+}
+
+TEST(RollerController, TutorialRollsOnlyFixTheirStepsAndTheirDiceShape) {
+    struct Case {
+        int step;
+        bool standardShape;
+        bool fixed;
+        std::array<int, 4> read;  // faces read when fixed
+    };
+    const std::vector<Case> cases = {
+        {9, true, true, {1, 1, 5, DiceWorker::FaceWithResult5}},
+        {15, true, true, {2, 2, 1, 2}},
+        {21, true, true, {1, 5, 2, DiceWorker::FaceWithResult3}},
+        {7, true, false, {}},
+        {-1, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        RollerFixture f;
+        f.host.tutorial = true;
+        f.host.tutorialStep = c.step;
+        auto dice = RollerFixture::StandardDice();
+        if (!c.standardShape) std::swap(dice[0], dice[3]);  // worker die first
+        f.roller->Setup(dice, 1, {}, {});
+        f.roller->Activate(nullptr, {});
+        f.engine.Tick(RollerFixture::kStep);
+        EXPECT_EQ(f.roller->Stage(), c.fixed ? RollerControllerStage::PostRoll : RollerControllerStage::Rolling)
+            << "step " << c.step;
+        if (c.fixed) {
+            for (std::size_t i = 0; i < 4; ++i) {
+                EXPECT_EQ(dice[i]->RolledFace, c.read[i]) << c.step << " die " << i;
+            }
+        }
+        EXPECT_TRUE(f.host.stepsAsked.empty());
+    }
+}
+
+TEST(RollerController, RerollOfOneDieRollsOnlyItAndPreviewsTheOthers) {
+    RollerFixture f;
+    auto all = RollerFixture::StandardDice();
+    all[0]->RolledFace = 3;
+    all[1]->RolledFace = 4;
+    all[3]->RolledFace = 1;
+    const std::vector<DicePtr> preview = {all[0], all[1], all[3]};
+    f.roller->Setup({all[2]}, 1, preview, {});
+    ASSERT_EQ(f.roller->DicePreviewController->Object().ChildCount(), 3u);
+    f.roller->Activate(nullptr, {});
+    ASSERT_TRUE(f.TickUntilRead());
+    ASSERT_EQ(f.roller->DiceDummies().size(), 1u);
+    EXPECT_EQ(all[2]->RolledFace, f.roller->DiceDummies()[0]->GetFaceUP());
+    EXPECT_EQ(all[0]->RolledFace, 3);
+    EXPECT_EQ(all[1]->RolledFace, 4);
+    EXPECT_EQ(all[3]->RolledFace, 1);
+    // The roller handed back exactly the list it was given.
+    const auto back = f.roller->ReturnDices();
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0], all[2]);
+    EXPECT_TRUE(f.roller->Dices().empty());
+}
+
+TEST(RollerController, RestoredInPostRollShowsTheSavedFaces) {
+    RollerFixture f;
+    auto dice = RollerFixture::StandardDice();
+    const std::array<int, 4> faces = {1, 3, 4, 5};
+    for (std::size_t i = 0; i < 4; ++i) dice[i]->RolledFace = faces[i];
+    f.roller->Setup(dice, 2, {}, {});
+    DiceRollerSaveData saved = f.roller->GenerateSaveData();
+    saved.Stage = RollerControllerStage::PostRoll;
+    saved.RollingAttemptsLeft = 1;
+
+    RollerFixture g;
+    g.roller->Restore(saved);
+    EXPECT_EQ(g.roller->GenerateSaveData().Dice.size(), 4u);
+    g.roller->Activate(nullptr, {});
+    g.engine.Tick(RollerFixture::kStep);
+    EXPECT_EQ(g.roller->Stage(), RollerControllerStage::PostRoll);
+    ASSERT_EQ(g.roller->DiceDummies().size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(g.roller->DiceDummies()[i]->GetFaceUP(), faces[i]);
+        EXPECT_EQ(g.roller->Dices()[i]->RolledFace, faces[i]);
+    }
+    EXPECT_EQ(g.roller->Dices()[3]->GetDiceType(), DiceType::Worker);
+    EXPECT_TRUE(g.Shown(g.roller->ButtonClose));
+    EXPECT_EQ(g.roller->ButtonRerollTxt->Text(), "Re-roll (1)");
+    EXPECT_EQ(g.host.saves, 0);  // nothing was rolled
+
+    // Close reads the shown dice and runs the callback once the roller has hidden.
+    int closed = 0;
+    g.roller->Activate(nullptr, [&] { ++closed; });
+    g.roller->Close();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(g.roller->Object().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace rh
