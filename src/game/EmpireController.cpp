@@ -368,11 +368,14 @@ void EmpireController::TakeDiceBack(std::vector<DiceResourcePtr>* returnedResour
 
 void EmpireController::DicesResultsApply(const std::vector<DiceResourcePtr>& resources,
                                          const std::vector<DiceWorkerPtr>& workers) {
-    // Interim: a face's result comes with the dice configuration of the roller work; until
-    // then a resource die gives nothing and a worker die gives its face number (1 to 6) of peons.
-    (void)resources;
     if (!Treasury) return;
-    for (const auto& d : workers) Treasury->PeonGain(d->RolledFace + 1, false, PeonAction::Unspecified);
+    // A face's result comes from the scene's die configurations (DiceResourceConfig,
+    // DiceWorkerConfig); a face without a result gives nothing.
+    for (const auto& d : resources) {
+        const ResourceContainer result = d->Result();
+        if (result.resource && result.Quantity != 0) Treasury->Gain(result, false);
+    }
+    for (const auto& d : workers) Treasury->PeonGain(d->Result(), false, PeonAction::Unspecified);
 }
 
 void EmpireController::StageTransition() {

@@ -2,6 +2,7 @@
 
 #include "game/GameConfig.h"
 #include "game/EmpireController.h"
+#include "dice/RollerController.h"
 #include "game/GameController.h"
 #include "game/GameEvent.h"
 #include "game/GameEventListener.h"
@@ -192,6 +193,7 @@ void RegisterGameFlowTypes(ComponentRegistry& registry) {
         .Field("TokensToSelectDefaultNumber", &GamePlayController::TokensToSelectDefaultNumber)
         .Field("EmpireControllerTemplate", &GamePlayController::EmpireControllerTemplate)
         .Field("VillageThemes", &GamePlayController::VillageThemes)
+        .Field("RollerController", &GamePlayController::RollerController)
         .Action("EmpireExpandingEndedAndDeactivatedHandle",
                 &GamePlayController::EmpireExpandingEndedAndDeactivatedHandle)
         .Action("StageDone", &GamePlayController::StageDone)

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "dice/Dice.h"
+#include "dice/RollerController.h"
 #include "game/GameConfig.h"
 #include "game/GameController.h"
 #include "game/GameSummaryPopup.h"
@@ -112,8 +113,12 @@ bool GamePlayController::GameResume() {
 }
 
 void GamePlayController::Activate() {
-    // The roller is closed here (RollerController::Deactivate) with the roller work.
-    rollerDice_.clear();
+    // The HUD is hidden here with the HUD work.
+    if (RollerController) {
+        RollerController->host = this;
+        ++rollId_;  // the closing below must not reopen an empire
+        RollerController->Deactivate();
+    }
     Object().SetActive(true);
 }
 
@@ -152,10 +157,7 @@ bool GamePlayController::GameLoad() {
     }
     tutorialEnabled_ = false;  // the stand-in is never enabled; its step is kept
     tutorialStep_ = data->GameTutirialData.currentStep;
-    // Interim roller: its saved dice are what the roll holds.
-    rollerDice_.clear();
-    for (const auto& d : data->DiceRollerData.Dice)
-        if (d) rollerDice_.push_back(std::shared_ptr<Dice>(d->Clone()));
+    if (RollerController) RollerController->Restore(data->DiceRollerData);
     gameControl_ = GameControl{data->GameControlData.RoundNumber, data->GameControlData.GameStage, false};
     empireActive_->Restore(data->EmpireData, ThemeOf(data->EmpireData.VillageSetId));
     StageStart();
@@ -165,6 +167,12 @@ bool GamePlayController::GameLoad() {
 void GamePlayController::GameExit(bool isFadeOut) {
     auto leave = [this, self = Object().Ref()] {
         if (!self.Get() || IsDestroyed()) return;
+        // A roller left open (the app closed during a roll) must not stay over the menu; its
+        // state is in the save and the next start closes it properly.
+        if (RollerController && RollerController->Object().ActiveSelf()) {
+            ++rollId_;
+            RollerController->Object().SetActive(false);
+        }
         GameFlush();
         Object().SetActive(false);
         if (GameController* menu = GameController::Instance()) menu->Activate();
@@ -196,7 +204,7 @@ GameplaySaveData GamePlayController::GenerateSaveData() const {
     }
     data.GameTutirialData.isTutorialEnabled = tutorialEnabled_;
     data.GameTutirialData.currentStep = tutorialStep_;
-    for (const auto& d : rollerDice_) data.DiceRollerData.Dice.push_back(d->Clone());
+    if (RollerController) data.DiceRollerData = RollerController->GenerateSaveData();
     data.tokensInGame = tokensInGame_;
     return data;
 }
@@ -345,31 +353,41 @@ void GamePlayController::PlayAgainPromptPlay() {
 void GamePlayController::PlayAgainPromptExit() { StageDone(); }
 
 // --- dice --------------------------------------------------------------------------------------------
-// Interim: the roller view (RollerController) arrives with the roller work, which replaces this
-// section with its Setup, Activate and ReturnDices. Until then the dice are drawn at once from
-// the engine's random generator, as the instant roll draws them, and the roll closes at once.
 
 void GamePlayController::DiceRollSetup(std::vector<std::shared_ptr<Dice>> dices, int attempts,
                                        std::vector<std::shared_ptr<Dice>> previewDice,
                                        std::function<void()> onDiceRollStart) {
-    (void)attempts;
-    (void)previewDice;
-    rollerDice_ = std::move(dices);
-    onDiceRollStart_ = std::move(onDiceRollStart);
+    if (!RollerController) {
+        Log::Warning("the gameplay controller has no dice roller; the dice are not rolled");
+        return;
+    }
+    RollerController->host = this;
+    RollerController->Setup(std::move(dices), attempts, std::move(previewDice), std::move(onDiceRollStart));
 }
 
 void GamePlayController::DiceRoll() {
-    if (onDiceRollStart_) onDiceRollStart_();
-    for (auto& d : rollerDice_) d->Roll(GetEngine().Rng());
-    GameSave();
-    OnRollDone();
+    // The HUD is hidden here with the HUD work.
+    if (!RollerController) {
+        // Logged at the set-up; the round goes on with the dice as they are.
+        OnRollDone();
+        return;
+    }
+    const std::uint64_t id = ++rollId_;
+    const ObjectRef self = Object().Ref();
+    RollerController->host = this;
+    RollerController->Activate(empireActive_ ? empireActive_->Theme() : nullptr, [this, self, id] {
+        if (self.Get() && !IsDestroyed() && id == rollId_) OnRollDone();
+    });
 }
 
 void GamePlayController::OnRollDone() {
+    // The HUD is shown here with the HUD work.
     if (empireActive_) empireActive_->Activate();
 }
 
-std::vector<std::shared_ptr<Dice>> GamePlayController::DiceRollReturnDice() { return std::exchange(rollerDice_, {}); }
+std::vector<std::shared_ptr<Dice>> GamePlayController::DiceRollReturnDice() {
+    return RollerController ? RollerController->ReturnDices() : std::vector<std::shared_ptr<Dice>>{};
+}
 
 // --- tutorial pass-through ---------------------------------------------------------------------------
 

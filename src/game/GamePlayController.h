@@ -18,6 +18,7 @@ namespace rh {
 
 class Dice;
 class GameSummaryPopup;
+class RollerController;
 class VillageTheme;
 struct Finger;
 struct Template;
@@ -52,12 +53,14 @@ public:
     bool TokensRollEgibleOnly = true;
     std::int32_t TokensToSelectDefaultNumber = 1;
     const Template* EmpireControllerTemplate = nullptr;
+    /// The dice roller of the scene; served by this controller as its RollerHost.
+    rh::RollerController* RollerController = nullptr;
     /// Village set id → theme. Interim: the village sets' library comes with the progression
     /// work; until then the game's themes are listed here by set id.
     std::vector<const VillageTheme*> VillageThemes;
 
-    /// Interim flag for the player's instant-roll setting until the settings exist; set by
-    /// the app's --instant-roll.
+    /// Interim flag for the player's instant-roll setting until the settings work gives the
+    /// player's setting; set by the app's --instant-roll.
     static bool instantRollEnabled;
 
     // --- static access -------------------------------------------------------------------------
@@ -153,9 +156,9 @@ private:
     std::vector<int> touchConnections_;
     /// Interim profile (see InterimHighScore): village set id -> best score.
     std::map<std::int32_t, std::int32_t> interimHighScores_;
-    /// Interim roller state (see DiceRollSetup) until the roller work.
-    std::vector<std::shared_ptr<Dice>> rollerDice_;
-    std::function<void()> onDiceRollStart_;
+    /// Counts the roller's openings and closings by the game, so that a closing callback of
+    /// an older opening (the roller closed at a game start) does nothing.
+    std::uint64_t rollId_ = 0;
 
     static GamePlayController* cached_;
 };

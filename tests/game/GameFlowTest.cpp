@@ -2,8 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <vector>
 
+#include "dice/DiceResource.h"
+#include "dice/DiceWorker.h"
+#include "dice/RollerController.h"
 #include "game/EmpireController.h"
 #include "game/GameController.h"
 #include "game/GameConfig.h"
@@ -16,6 +20,7 @@
 #include "platform/content/EngineTypes.h"
 #include "platform/input/TouchLayer.h"
 #include "platform/log/Log.h"
+#include "platform/physics/DicePhysicsSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/TempFolder.h"
 #include "platform/time/Timers.h"
@@ -27,6 +32,7 @@
 #include "shell/GameTypes.h"
 #include "shell/PopupsManager.h"
 #include "shell/StartPanel.h"
+#include "treasury/Resource.h"
 #include "treasury/TreasuryController.h"
 
 namespace rh {
@@ -71,6 +77,20 @@ protected:
         }
         return done();
     }
+    /// The roller's Close, once the dice are read and the screen is clear; nullptr before.
+    Button* RollerCloseShown() {
+        RollerController* roller = game->RollerController;
+        if (!roller || !roller->ButtonClose || !roller->ButtonClose->Object().ActiveInHierarchy()) return nullptr;
+        return FadeImage::Instance()->IsFading() ? nullptr : roller->ButtonClose;
+    }
+    /// Plays on to the empire-expanding stage, closing the roller as the player does.
+    bool ReachExpanding() {
+        return TickUntil([&] {
+            if (InExpanding()) return true;
+            if (Button* close = RollerCloseShown()) close->Click();
+            return false;
+        });
+    }
     bool InExpanding() {
         return Empire() && Empire()->Stage() == EmpireStage::EmpireExpanding && !Empire()->StageIsDone();
     }
@@ -100,6 +120,7 @@ protected:
     TouchLayer& touch = engine.AddSystem<TouchLayer>();
     Timers& timers = engine.AddSystem<Timers>(engine);
     TweenRunner& tweens = engine.AddSystem<TweenRunner>(engine);
+    DicePhysicsSystem& physics = engine.AddSystem<DicePhysicsSystem>();
     ContentFaults faults;
     test::TempFolder folder;
     GamePlayController* game = nullptr;
@@ -112,7 +133,7 @@ TEST_F(GameFlowFixture, OneRoundRunsEveryStageInOrderAndSavesInExpanding) {
     game->GameStart(0, 0, false);
     ASSERT_NE(Empire(), nullptr);
     // The roll's fade out and the stages' fades in pass before the player can act.
-    ASSERT_TRUE(TickUntil([&] { return InExpanding(); }));
+    ASSERT_TRUE(ReachExpanding());
     EXPECT_FALSE(FadeImage::Instance()->IsOpaque());
     std::optional<GameplaySaveData> saved;
     ASSERT_TRUE(GameSaveManager::GameLoad(saved));
@@ -122,7 +143,8 @@ TEST_F(GameFlowFixture, OneRoundRunsEveryStageInOrderAndSavesInExpanding) {
     RecordStages();
     Empire()->Treasury->ResetPeonsResourcesDiscountsBlueprints();  // no confirmation asked
     Empire()->RoundNext();
-    ASSERT_TRUE(TickUntil([&] { return game->Round() == 1 && InExpanding(); }));
+    ASSERT_TRUE(TickUntil([&] { return game->Round() == 1; }));
+    ASSERT_TRUE(ReachExpanding());
     // The next round has started: its own stages up to EmpireExpanding follow the outro.
     const std::vector<EmpireStage> expected = {EmpireStage::Outro,           EmpireStage::RoundEnding,
                                                EmpireStage::PreRoll,         EmpireStage::DiceRollingStart,
@@ -146,7 +168,7 @@ TEST_F(GameFlowFixture, TurnEndAsksFirstOnlyWhenGeneralPeonsRemain) {
     for (const Case c : {Case{0, true, false, true}, Case{2, true, true, true}, Case{2, false, true, false}}) {
         SCOPED_TRACE(::testing::Message() << c.peons << " peons, yes " << c.pressYes);
         game->GameStart(0, 0, false);
-        ASSERT_TRUE(TickUntil([&] { return InExpanding(); }));
+        ASSERT_TRUE(ReachExpanding());
         EmpireController* e = Empire();
         e->Treasury->ResetPeonsResourcesDiscountsBlueprints();
         e->Treasury->PeonGain(c.peons, false, PeonAction::Unspecified);
@@ -173,7 +195,7 @@ TEST_F(GameFlowFixture, TurnEndAsksFirstOnlyWhenGeneralPeonsRemain) {
 TEST_F(GameFlowFixture, LastRoundShowsTheSummaryWithItsStarsAndExitGoesToTheMenu) {
     game->RoundsTotal = 1;
     game->GameStart(0, 0, false);
-    ASSERT_TRUE(TickUntil([&] { return InExpanding(); }));
+    ASSERT_TRUE(ReachExpanding());
     ASSERT_TRUE(GameSaveManager::GameSavedExists(false));
     Empire()->Treasury->ResetPeonsResourcesDiscountsBlueprints();
     Empire()->Treasury->VPGain(65, false);
@@ -210,7 +232,7 @@ TEST_F(GameFlowFixture, PlayAgainStartsTheSameSetAndTheNextSummaryShowsTheHighSc
     GameSummaryPopup* summary = game->SummaryPopup();
     ASSERT_NE(summary, nullptr);
     auto playToSummary = [&](int vp) {
-        ASSERT_TRUE(TickUntil([&] { return InExpanding(); }));
+        ASSERT_TRUE(ReachExpanding());
         Empire()->Treasury->ResetPeonsResourcesDiscountsBlueprints();
         Empire()->Treasury->VPGain(vp, false);
         Empire()->RoundNext();
@@ -220,7 +242,7 @@ TEST_F(GameFlowFixture, PlayAgainStartsTheSameSetAndTheNextSummaryShowsTheHighSc
     playToSummary(50);
     Press(summary->ButtonYes);
     // A new game of the same set at round 0, without the menu.
-    ASSERT_TRUE(TickUntil([&] { return InExpanding(); }));
+    ASSERT_TRUE(ReachExpanding());
     EXPECT_EQ(game->Round(), 0);
     EXPECT_EQ(Empire()->Treasury->VictoryPoints(), 0);
     EXPECT_EQ(summaries, 1);  // the old summary's process ended with its game
@@ -234,7 +256,7 @@ TEST_F(GameFlowFixture, PlayAgainStartsTheSameSetAndTheNextSummaryShowsTheHighSc
 
 TEST_F(GameFlowFixture, ResumeOfInitStartsTheSavedRoundAtOnce) {
     game->GameStart(0, 0, false);
-    ASSERT_TRUE(TickUntil([&] { return InExpanding(); }));
+    ASSERT_TRUE(ReachExpanding());
     // Saved in Init between rounds: round 3 is about to start.
     GameplaySaveData data = game->GenerateSaveData();
     data.GameControlData.GameStage = GameStage::Init;
@@ -246,7 +268,7 @@ TEST_F(GameFlowFixture, ResumeOfInitStartsTheSavedRoundAtOnce) {
     ASSERT_TRUE(game->GameResume());
     EXPECT_EQ(game->Control()->GameStage, GameStage::EmpireExpanding);
     EXPECT_EQ(game->Round(), 3);
-    ASSERT_TRUE(TickUntil([&] { return InExpanding(); }));
+    ASSERT_TRUE(ReachExpanding());
 }
 
 TEST_F(GameFlowFixture, TouchRelayDropsFingersOverUiAndOutsideExpanding) {
@@ -261,7 +283,7 @@ TEST_F(GameFlowFixture, TouchRelayDropsFingersOverUiAndOutsideExpanding) {
     };
     tap();  // no game: no empire
     game->GameStart(0, 0, false);
-    ASSERT_TRUE(TickUntil([&] { return InExpanding(); }));
+    ASSERT_TRUE(ReachExpanding());
     tap();
     EXPECT_EQ(relayed, 1);
     overUi = true;
@@ -309,6 +331,73 @@ TEST_F(GameFlowFixture, FailedResumeKeepsTheFileAsideAndShowsItsPopupOverTheMenu
     Press(told->ButtonOk);
     ASSERT_TRUE(TickUntil([&] { return PopupsManager::ActivePopup() == nullptr; }));
     EXPECT_NE(StartPanel::Shown(), nullptr);
+}
+
+/// What the roller's dice give, read from the dice themselves.
+struct RollYield {
+    std::int32_t peons = 0;
+    std::map<const Resource*, std::int32_t> resources;
+};
+RollYield YieldOf(const std::vector<DicePtr>& dice) {
+    RollYield y;
+    for (const DicePtr& d : dice) {
+        if (auto* w = dynamic_cast<const DiceWorker*>(d.get())) y.peons += w->Result();
+        if (auto* r = dynamic_cast<const DiceResource*>(d.get())) {
+            const ResourceContainer c = r->Result();
+            if (c.resource) y.resources[c.resource] += c.Quantity;
+        }
+    }
+    return y;
+}
+
+TEST_F(GameFlowFixture, RollResultsReachTheTreasuryWhenTheRollerCloses) {
+    for (bool instant : {true, false}) {
+        SCOPED_TRACE(instant ? "instant roll" : "thrown dice");
+        GamePlayController::instantRollEnabled = instant;
+        game->GameStart(0, 0, false);
+        ASSERT_TRUE(TickUntil([&] { return RollerCloseShown() != nullptr; }));
+        RollerController* roller = game->RollerController;
+        EXPECT_EQ(roller->Stage(), RollerControllerStage::PostRoll);
+        ASSERT_EQ(roller->Dices().size(), 4u);  // three resource dice, then the worker die
+        const RollYield yield = YieldOf(roller->Dices());
+        EXPECT_GT(yield.peons, 0);  // every face of the shipped worker die gives peons
+        EXPECT_EQ(Empire()->Treasury->Peons(), 0);  // nothing is counted before the close
+        RollerCloseShown()->Click();
+        ASSERT_TRUE(ReachExpanding());
+        EXPECT_FALSE(roller->Object().ActiveSelf());
+        EXPECT_EQ(Empire()->Treasury->Peons(), yield.peons);
+        for (const auto& [resource, quantity] : yield.resources)
+            EXPECT_EQ(Empire()->Treasury->ResourceQuantity(resource), quantity) << resource->Name();
+        // The dice are back with the empire, by kind.
+        EXPECT_EQ(Empire()->DiceResourceList().size(), 3u);
+        EXPECT_EQ(Empire()->DiceWorkerList().size(), 1u);
+        game->GameExit(false);
+        Tick();
+    }
+    GamePlayController::instantRollEnabled = false;
+}
+
+TEST_F(GameFlowFixture, ResumeWhileTheRollerIsOpenShowsTheSavedRollAgain) {
+    GamePlayController::instantRollEnabled = true;
+    game->GameStart(0, 0, false);
+    ASSERT_TRUE(TickUntil([&] { return RollerCloseShown() != nullptr; }));
+    std::vector<std::int32_t> faces;
+    for (const DicePtr& d : game->RollerController->Dices()) faces.push_back(d->RolledFace);
+    const RollYield yield = YieldOf(game->RollerController->Dices());
+    // As if the app were closed here: the save holds the read roll.
+    game->GameExit(false);
+    Tick();
+    EXPECT_FALSE(game->RollerController->Object().ActiveSelf());
+
+    ASSERT_TRUE(game->GameResume());
+    ASSERT_TRUE(TickUntil([&] { return RollerCloseShown() != nullptr; }));
+    std::vector<std::int32_t> again;
+    for (const DicePtr& d : game->RollerController->Dices()) again.push_back(d->RolledFace);
+    EXPECT_EQ(again, faces);  // shown again, not rolled again
+    RollerCloseShown()->Click();
+    ASSERT_TRUE(ReachExpanding());
+    EXPECT_EQ(Empire()->Treasury->Peons(), yield.peons);
+    GamePlayController::instantRollEnabled = false;
 }
 
 TEST_F(GameFlowFixture, BotStoppedAtAnyActionCountResumesAndFinishes) {
