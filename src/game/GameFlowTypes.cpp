@@ -194,6 +194,7 @@ void RegisterGameFlowTypes(ComponentRegistry& registry) {
         .Field("EmpireControllerTemplate", &GamePlayController::EmpireControllerTemplate)
         .Field("VillageThemes", &GamePlayController::VillageThemes)
         .Field("RollerController", &GamePlayController::RollerController)
+        .Field("HudController", &GamePlayController::HudController)
         .Action("EmpireExpandingEndedAndDeactivatedHandle",
                 &GamePlayController::EmpireExpandingEndedAndDeactivatedHandle)
         .Action("StageDone", &GamePlayController::StageDone)

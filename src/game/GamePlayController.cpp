@@ -8,6 +8,7 @@
 #include "game/GameConfig.h"
 #include "game/GameController.h"
 #include "game/GameSummaryPopup.h"
+#include "game/HudController.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/content/TemplateLibrary.h"
 #include "platform/input/TouchLayer.h"
@@ -113,7 +114,7 @@ bool GamePlayController::GameResume() {
 }
 
 void GamePlayController::Activate() {
-    // The HUD is hidden here with the HUD work.
+    HudShow(false);
     if (RollerController) {
         RollerController->host = this;
         ++rollId_;  // the closing below must not reopen an empire
@@ -252,10 +253,12 @@ void GamePlayController::StageStart() {
     gameControl_->StageIsDone = false;
     switch (gameControl_->GameStage) {
         case GameStage::GameSummary:
+            HudShow(true);
             if (empireActive_) empireActive_->Activate();
             GameSummary();
             break;
         case GameStage::EmpireExpanding:
+            HudShow(true);
             if (empireActive_) empireActive_->Activate();
             break;
         case GameStage::Init:
@@ -298,6 +301,7 @@ bool GamePlayController::RoundFinalize() {
     }
     ++gameControl_->RoundNumber;
     gameControl_->GameStage = GameStage::Init;
+    HudShow(false);
     GameSave();
     return true;
 }
@@ -366,7 +370,7 @@ void GamePlayController::DiceRollSetup(std::vector<std::shared_ptr<Dice>> dices,
 }
 
 void GamePlayController::DiceRoll() {
-    // The HUD is hidden here with the HUD work.
+    HudShow(false);
     if (!RollerController) {
         // Logged at the set-up; the round goes on with the dice as they are.
         OnRollDone();
@@ -381,12 +385,27 @@ void GamePlayController::DiceRoll() {
 }
 
 void GamePlayController::OnRollDone() {
-    // The HUD is shown here with the HUD work.
+    HudShow(true);
     if (empireActive_) empireActive_->Activate();
 }
 
 std::vector<std::shared_ptr<Dice>> GamePlayController::DiceRollReturnDice() {
     return RollerController ? RollerController->ReturnDices() : std::vector<std::shared_ptr<Dice>>{};
+}
+
+// --- the HUD ----------------------------------------------------------------------------------------
+
+void GamePlayController::HudShow(bool shown) {
+    if (!HudController) return;
+    HudController->SetHost(this);
+    if (shown) HudController->Activate();
+    else HudController->Deactivate();
+}
+
+TreasuryController* GamePlayController::ActiveTreasury() { return empireActive_ ? empireActive_->Treasury : nullptr; }
+
+void GamePlayController::RoundNext() {
+    if (empireActive_) empireActive_->RoundNext();
 }
 
 // --- tutorial pass-through ---------------------------------------------------------------------------

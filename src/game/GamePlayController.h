@@ -10,6 +10,7 @@
 #include "dice/RollerHost.h"
 #include "game/EmpireController.h"
 #include "game/GameStage.h"
+#include "game/HudHost.h"
 #include "game/GameplaySaveData.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Signal.h"
@@ -18,6 +19,7 @@ namespace rh {
 
 class Dice;
 class GameSummaryPopup;
+class HudController;
 class RollerController;
 class VillageTheme;
 struct Finger;
@@ -40,7 +42,7 @@ struct GameControl {
 /// stage process, which checks the flag at once and then once per frame and, when it is set,
 /// does the transition (Init: RoundStart; EmpireExpanding: RoundFinalize; GameSummary: back to
 /// the menu) and starts the next stage.
-class GamePlayController : public Component, public RollerHost {
+class GamePlayController : public Component, public RollerHost, public HudHost {
 public:
     ~GamePlayController() override;
 
@@ -53,6 +55,8 @@ public:
     bool TokensRollEgibleOnly = true;
     std::int32_t TokensToSelectDefaultNumber = 1;
     const Template* EmpireControllerTemplate = nullptr;
+    /// The gameplay HUD; served by this controller as its HudHost.
+    rh::HudController* HudController = nullptr;
     /// The dice roller of the scene; served by this controller as its RollerHost.
     rh::RollerController* RollerController = nullptr;
     /// Village set id → theme. Interim: the village sets' library comes with the progression
@@ -116,7 +120,17 @@ public:
     bool GameTutorialStep(int stepId) override;
     bool GameTutorialTokenIsActive() const;
     bool GameTutorialBuildingStorageIsActive() const { return true; }
-    bool GameTurnEndIsActive() const { return true; }
+    /// Interim tutorial: true until the tutorial work can lock the turn end.
+    bool GameTurnEndIsActive() const override { return true; }
+
+    // --- HudHost: the HUD's buttons and counters reach the running game here ------------------
+    TreasuryController* ActiveTreasury() override;
+    bool IsUndoPossible() const override { return EmpireController::IsUndoPossible(); }
+    void CommandUndo() override { EmpireController::CommandUndo(); }
+    void RoundNext() override;
+    /// The HUD's exit: leaves at once, keeping the save.
+    void GameExit() override { GameExit(false); }
+    void TokenPopupShow() override { EmpireController::TokenPopupShow(); }
 
     const std::vector<std::string>& TokensInGame() const { return tokensInGame_; }
     const VillageTheme* ThemeOf(std::int32_t villageSetId) const;
@@ -129,6 +143,8 @@ protected:
 
 private:
     void Activate();
+    /// Shows or hides the HUD, handing it this game first.
+    void HudShow(bool shown);
     void GameNew(std::int32_t villageSetId, bool isTutorial);
     bool GameLoad();
     void GameFlush();

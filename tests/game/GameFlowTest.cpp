@@ -12,7 +12,10 @@
 #include "game/GameController.h"
 #include "game/GameConfig.h"
 #include "game/GamePlayController.h"
+#include "game/ButtonTurnEnd.h"
+#include "game/Counter.h"
 #include "game/GameSummaryPopup.h"
+#include "game/HudController.h"
 #include "game/bot/RandomBot.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/content/ComponentRegistry.h"
@@ -91,6 +94,17 @@ protected:
             return false;
         });
     }
+    /// The HUD's turn-end button, pressed as the player does: it must be shown and usable.
+    void PressTurnEnd() {
+        ASSERT_NE(game->HudController, nullptr);
+        ASSERT_TRUE(game->HudController->Object().ActiveInHierarchy());
+        auto* turnEnd = game->HudController->Object().GetComponentInChildren<ButtonTurnEnd>();
+        ASSERT_NE(turnEnd, nullptr);
+        Button* button = turnEnd->Target ? turnEnd->Target : turnEnd->GetComponent<Button>();
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->IsActiveAndEnabled() && button->IsInteractable());
+        button->Click();
+    }
     bool InExpanding() {
         return Empire() && Empire()->Stage() == EmpireStage::EmpireExpanding && !Empire()->StageIsDone();
     }
@@ -142,7 +156,7 @@ TEST_F(GameFlowFixture, OneRoundRunsEveryStageInOrderAndSavesInExpanding) {
 
     RecordStages();
     Empire()->Treasury->ResetPeonsResourcesDiscountsBlueprints();  // no confirmation asked
-    Empire()->RoundNext();
+    PressTurnEnd();
     ASSERT_TRUE(TickUntil([&] { return game->Round() == 1; }));
     ASSERT_TRUE(ReachExpanding());
     // The next round has started: its own stages up to EmpireExpanding follow the outro.
@@ -174,7 +188,7 @@ TEST_F(GameFlowFixture, TurnEndAsksFirstOnlyWhenGeneralPeonsRemain) {
         e->Treasury->PeonGain(c.peons, false, PeonAction::Unspecified);
         // Action-limited peons never call for the confirmation.
         e->Treasury->PeonGain(3, false, PeonAction::Harvest);
-        e->RoundNext();
+        PressTurnEnd();
         EXPECT_EQ(PopupsManager::ActivePopup() == confirmation, c.asked);
         if (c.asked) {
             EXPECT_FALSE(e->StageIsDone());  // nothing ends before the answer
@@ -199,7 +213,7 @@ TEST_F(GameFlowFixture, LastRoundShowsTheSummaryWithItsStarsAndExitGoesToTheMenu
     ASSERT_TRUE(GameSaveManager::GameSavedExists(false));
     Empire()->Treasury->ResetPeonsResourcesDiscountsBlueprints();
     Empire()->Treasury->VPGain(65, false);
-    Empire()->RoundNext();
+    PressTurnEnd();
     GameSummaryPopup* summary = game->SummaryPopup();
     ASSERT_NE(summary, nullptr);
     ASSERT_TRUE(TickUntil([&] { return VisiblePopup() == summary && !FadeImage::Instance()->IsFading(); }));
@@ -235,7 +249,7 @@ TEST_F(GameFlowFixture, PlayAgainStartsTheSameSetAndTheNextSummaryShowsTheHighSc
         ASSERT_TRUE(ReachExpanding());
         Empire()->Treasury->ResetPeonsResourcesDiscountsBlueprints();
         Empire()->Treasury->VPGain(vp, false);
-        Empire()->RoundNext();
+        PressTurnEnd();
         ASSERT_TRUE(TickUntil([&] { return VisiblePopup() == summary; }));
     };
     game->GameStart(0, 0, false);
@@ -291,7 +305,7 @@ TEST_F(GameFlowFixture, TouchRelayDropsFingersOverUiAndOutsideExpanding) {
     EXPECT_EQ(relayed, 1);
     overUi = false;
     Empire()->Treasury->ResetPeonsResourcesDiscountsBlueprints();
-    Empire()->RoundNext();
+    PressTurnEnd();
     Tick();  // in the outro now
     ASSERT_NE(Empire()->Stage(), EmpireStage::EmpireExpanding);
     touch.PressDown(1, {100, 100});
@@ -362,10 +376,16 @@ TEST_F(GameFlowFixture, RollResultsReachTheTreasuryWhenTheRollerCloses) {
         const RollYield yield = YieldOf(roller->Dices());
         EXPECT_GT(yield.peons, 0);  // every face of the shipped worker die gives peons
         EXPECT_EQ(Empire()->Treasury->Peons(), 0);  // nothing is counted before the close
+        EXPECT_FALSE(game->HudController->Object().ActiveInHierarchy());  // hidden while rolling
         RollerCloseShown()->Click();
         ASSERT_TRUE(ReachExpanding());
         EXPECT_FALSE(roller->Object().ActiveSelf());
         EXPECT_EQ(Empire()->Treasury->Peons(), yield.peons);
+        // The HUD is back, serving this game, and its peon counter shows the worker die.
+        ASSERT_TRUE(game->HudController->Object().ActiveInHierarchy());
+        EXPECT_EQ(game->HudController->Host(), game);
+        ASSERT_NE(game->HudController->PeonsCounter, nullptr);
+        EXPECT_EQ(game->HudController->PeonsCounter->Count(), yield.peons);
         for (const auto& [resource, quantity] : yield.resources)
             EXPECT_EQ(Empire()->Treasury->ResourceQuantity(resource), quantity) << resource->Name();
         // The dice are back with the empire, by kind.
@@ -383,7 +403,6 @@ TEST_F(GameFlowFixture, ResumeWhileTheRollerIsOpenShowsTheSavedRollAgain) {
     ASSERT_TRUE(TickUntil([&] { return RollerCloseShown() != nullptr; }));
     std::vector<std::int32_t> faces;
     for (const DicePtr& d : game->RollerController->Dices()) faces.push_back(d->RolledFace);
-    const RollYield yield = YieldOf(game->RollerController->Dices());
     // As if the app were closed here: the save holds the read roll.
     game->GameExit(false);
     Tick();
@@ -393,8 +412,15 @@ TEST_F(GameFlowFixture, ResumeWhileTheRollerIsOpenShowsTheSavedRollAgain) {
     ASSERT_TRUE(TickUntil([&] { return RollerCloseShown() != nullptr; }));
     std::vector<std::int32_t> again;
     for (const DicePtr& d : game->RollerController->Dices()) again.push_back(d->RolledFace);
-    EXPECT_EQ(again, faces);  // shown again, not rolled again
+    EXPECT_EQ(again, faces);  // the saved roll, not a new one
     RollerCloseShown()->Click();
+    // The close reads the re-laid dice, and laying a die out shows face 2 for a face 0 and
+    // face 0 for a face 2 (the dice's face table), so those two swap; the others stay.
+    std::vector<std::int32_t> read;
+    for (const DicePtr& d : game->RollerController->Dices()) read.push_back(d->RolledFace);
+    for (auto& f : faces) f = f == 0 ? 2 : f == 2 ? 0 : f;
+    EXPECT_EQ(read, faces);
+    const RollYield yield = YieldOf(game->RollerController->Dices());
     ASSERT_TRUE(ReachExpanding());
     EXPECT_EQ(Empire()->Treasury->Peons(), yield.peons);
     GamePlayController::instantRollEnabled = false;

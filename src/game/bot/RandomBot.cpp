@@ -162,7 +162,7 @@ bool RandomBot::Act(BotGameResult& result) {
     const Popup* popup = PopupsManager::ActivePopup();
     if (popup && !popup->IsVisible()) return false;
     struct Choice {
-        Button* button = nullptr;  // nullptr: the interim turn end
+        Button* button = nullptr;
         int weight = 0;
     };
     std::vector<Choice> choices;
@@ -171,12 +171,6 @@ bool RandomBot::Act(BotGameResult& result) {
         if (popup && !b->Object().IsDescendantOf(popup->Object())) continue;
         if (int w = WeightOf(*b); w > 0) choices.push_back({b, w});
     }
-    // Interim: the HUD's turn-end button comes with the HUD work; until then the bot ends the
-    // turn through the action that button runs (the empire's RoundNext).
-    EmpireController* empire = GamePlayController::Empire();
-    if (!popup && empire && empire->Stage() == EmpireStage::EmpireExpanding && !empire->StageIsDone() &&
-        EmpireController::IsTurnEndActive())
-        choices.push_back({nullptr, kWeightTurnEnd});
     int total = 0;
     for (const auto& c : choices) total += c.weight;
     if (total == 0) return false;
@@ -186,12 +180,8 @@ bool RandomBot::Act(BotGameResult& result) {
             pick -= c.weight;
             continue;
         }
-        if (c.button) {
-            if (NameHas(*c.button, "Undo")) ++result.undos;
-            c.button->Click();
-        } else {
-            empire->RoundNext();
-        }
+        if (NameHas(*c.button, "Undo")) ++result.undos;
+        c.button->Click();
         return true;
     }
     return false;
