@@ -142,12 +142,14 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
     if (summary) {
         result.finished = true;
         result.score = score;
+        if (!another && options.onLastFrame) options.onLastFrame();
         GameSummaryPopup* popup = game->SummaryPopup();
         if (Button* answer = another ? popup->ButtonYes : popup->ButtonNo) answer->Click();
         // After the last game the road ends on the menu, faded in.
         if (!another)
             for (int i = 0; i < 600 && (!StartPanel::Shown() || ScreenBusy()); ++i) engine_->Tick(kStep);
     }
+    if (result.stopped && options.onLastFrame) options.onLastFrame();
     if (result.stopped) {
         // As if the app were closed: whatever popup is open goes with it, and the save stays.
         if (PopupsManager* manager = PopupsManager::Instance()) manager->CloseTopMostPopup(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ struct BotOptions {
     bool resume = false;
     /// Frames after which a game that has not ended counts as stuck (a failure).
     int maxFramesPerGame = 200000;
+    /// Runs once, at the moment the bot stops: on its action limit (before the game is left)
+    /// or at the last game's summary (before it is answered). The app takes its screenshot here.
+    std::function<void()> onLastFrame;
 };
 
 /// A player that presses at random what a player could press now: the buttons that are shown
