@@ -25,7 +25,7 @@ class Resource;
 class SpriteRenderer;
 class TreasuryController;
 class VillageTheme;
-struct Template;
+class Template;
 
 using DiceResourcePtr = std::shared_ptr<DiceResource>;
 using DiceWorkerPtr = std::shared_ptr<DiceWorker>;

@@ -13,7 +13,7 @@ class GamePlayController;
 class MyTweenColor;
 class SceneObject;
 class StartPanel;
-struct Template;
+class Template;
 
 /// The menu-side entry point of the game flow, on the menu's root (the start panel): plays a
 /// village set, resumes the saved game, and shows the menu again when a game is left.

@@ -23,7 +23,7 @@ class HudController;
 class RollerController;
 class VillageTheme;
 struct Finger;
-struct Template;
+class Template;
 
 /// The game's round and stage while a game runs; StageIsDone is not saved.
 struct GameControl {
