@@ -183,6 +183,34 @@ int App::RunBot() {
     bot.villageSetId = options_.villageSetId;
     bot.maxActions = options_.botActions;
     bot.resume = options_.resume;
+    // --screenshot with the bot: the frame of the moment the bot stops.
+    bool shotFailed = false;
+#ifdef ROLLHAVEN_HAS_SDL
+    std::unique_ptr<OffscreenTarget> target;
+    std::optional<SceneRenderer> renderer;
+    if (!options_.screenshot.empty()) {
+        int w = 0, h = 0;
+        ParseSize(options_.size, &w, &h);
+        std::string error;
+        target = OffscreenTarget::Create(w, h, &error);
+        if (!target) {
+            std::fprintf(stderr, "rollhaven: %s\n", error.c_str());
+            return 1;
+        }
+        renderer.emplace(target->Renderer(), (*ContentDir() / "sprites").string());
+        shotFailed = true;  // until the frame is written
+        bot.onLastFrame = [&] {
+            std::string shotError;
+            shotFailed = !OffscreenTarget::Screenshot(engine_, *renderer, *target, 1, options_.screenshot, &shotError);
+            if (shotFailed) std::fprintf(stderr, "rollhaven: %s\n", shotError.c_str());
+        };
+    }
+#else
+    if (!options_.screenshot.empty()) {
+        std::fprintf(stderr, "rollhaven: this build has no front end; --screenshot needs it\n");
+        return 1;
+    }
+#endif
     const auto begin = std::chrono::steady_clock::now();
     const auto results = RandomBot(engine_).Run(bot);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
@@ -204,6 +232,10 @@ int App::RunBot() {
                 scored ? static_cast<double>(sum) / scored : 0.0, lo, hi, seconds);
     std::fflush(stdout);
     if (!ok) std::fprintf(stderr, "rollhaven: a bot game neither reached its summary nor stopped with its save\n");
+    if (shotFailed) {
+        std::fprintf(stderr, "rollhaven: no screenshot was written to %s\n", options_.screenshot.c_str());
+        return 1;
+    }
     return ok ? 0 : 1;
 }
 
