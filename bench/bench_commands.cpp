@@ -18,7 +18,10 @@
 #include "platform/content/EngineTypes.h"
 #include "platform/input/TouchLayer.h"
 #include "platform/log/Log.h"
+#include "platform/physics/DicePhysicsSystem.h"
 #include "platform/scene/Engine.h"
+#include "platform/time/Timers.h"
+#include "platform/tween/TweenRunner.h"
 #include "sheet/EmpireElement.h"
 #include "shell/GameTypes.h"
 #include "treasury/TreasuryController.h"
@@ -64,21 +67,29 @@ struct Game {
     rh::Engine engine;
     rh::ContentFaults faults;
     rh::EmpireController* empire = nullptr;
+    rh::SceneObject* sheet = nullptr;
 
     Game() {
         rh::Log::SetEchoToStderr(false);
         engine.AddSystem<rh::TouchLayer>();
+        engine.AddSystem<rh::Timers>(engine);
+        engine.AddSystem<rh::TweenRunner>(engine);
+        engine.AddSystem<rh::DicePhysicsSystem>();
         rh::RegisterEngineTypes(registry);
         rh::RegisterGameTypes(registry);
         content.Load(ROLLHAVEN_BENCH_CONTENT, faults);
         content.Templates().LoadScene("Main", engine, &faults);
         content.Templates().LoadScene("Gameplay", engine, &faults);
         // No data folder: the game's own saves fail quietly and cost nothing measured here.
+        // The commands only need the empire and its treasury, not a particular stage.
         rh::GamePlayController::Instance()->GameStart(0, 0, false);
         empire = rh::GamePlayController::Empire();
     }
+    // Under an active root of their own: the empire may be hidden while the roller shows, and
+    // hidden listeners hear nothing.
     BenchElement& Add(int i) {
-        rh::SceneObject& o = engine.CreateObject("E" + std::to_string(i), &empire->Object());
+        if (!sheet) sheet = &engine.CreateObject("Sheet");
+        rh::SceneObject& o = engine.CreateObject("E" + std::to_string(i), sheet);
         auto& e = o.AddComponent<BenchElement>();
         e.Register();
         return e;
@@ -116,6 +127,10 @@ void BM_RefreshElements(benchmark::State& state) {
         listener.SetEnabled(false);
         listener.SetEnabled(true);
         listener.Response.AddListener([&e](const rh::ActionArgs&) { e.StatusRefresh(); });
+    }
+    if (refresh->ListenerCount() < static_cast<std::size_t>(state.range(0))) {
+        state.SkipWithError("the elements do not listen to the refresh event");
+        return;
     }
     for (auto _ : state) refresh->Trigger(nullptr);
     state.SetLabel(std::to_string(state.range(0)) + " elements");
