@@ -21,9 +21,34 @@ namespace rh {
 
 EmpireController* EmpireController::InstanceActive() { return GamePlayController::Empire(); }
 
-bool EmpireController::IsUndoPossible() { return false; }
-
-void EmpireController::CommandUndo() {}
+std::int32_t EmpireController::ElementRegister(EmpireElement& element) {
+    auto* e = InstanceActive();
+    return e ? e->commandsManager_.Register(element) : -1;
+}
+void EmpireController::ElementUnregister(EmpireElement& element) {
+    if (auto* e = InstanceActive()) e->commandsManager_.Unregister(element);
+}
+EmpireElement* EmpireController::ElementGet(std::int32_t elementId) {
+    auto* e = InstanceActive();
+    return e ? e->commandsManager_.GetElement(elementId) : nullptr;
+}
+void EmpireController::CommandGive(std::unique_ptr<Command> command) {
+    auto* e = InstanceActive();
+    if (e && e->commandsManager_.Give(std::move(command))) GameSave();
+}
+void EmpireController::CommandUndo() {
+    auto* e = InstanceActive();
+    if (!e) return;
+    // The construction sheet shrinks an enlarged box here, even on an empty stack, and the
+    // undo sound plays, with the constructions and audio work.
+    if (e->commandsManager_.UndoNewest()) GameSave();
+}
+bool EmpireController::IsUndoPossible() {
+    auto* e = InstanceActive();
+    if (!e) return false;
+    if (auto* g = GamePlayController::Instance(); g && g->GameTutorialIsEnabled()) return false;
+    return e->commandsManager_.IsUndoPossible();
+}
 
 namespace {
 TreasuryController* ActiveTreasury() {
@@ -107,6 +132,8 @@ void EmpireController::Populate(std::int32_t villageSetId, const VillageTheme* t
     if (Modifiers) Modifiers->ResetToDefault();
     // Interim: the village, the construction sheet and the fields are copied and populated here
     // once the village and sheet work provide them; the empire has no sheet elements until then.
+    commandsManager_.Flush();
+    commandsManager_.RegisterConnections(Object());
     stage_ = EmpireStage::PreRoll;
     stageSubStep_ = 0;
 }
@@ -128,6 +155,8 @@ void EmpireController::Restore(const EmpireSaveData& data, const VillageTheme* t
     for (const auto& d : data.DiceResource) diceResource_.push_back(std::make_shared<DiceResource>(d));
     diceWorker_.clear();
     for (const auto& d : data.DiceWorker) diceWorker_.push_back(std::make_shared<DiceWorker>(d));
+    commandsManager_.Restore(data.CommandsManagerData);
+    commandsManager_.RestoreConnections(Object());
 }
 
 EmpireSaveData EmpireController::GenerateSaveData() const {
@@ -137,6 +166,7 @@ EmpireSaveData EmpireController::GenerateSaveData() const {
     data.StageSubStep = stageSubStep_;
     if (Treasury) data.TreasuryData = Treasury->GenerateSaveData();
     if (Modifiers) data.ModifiersData = Modifiers->GenerateSaveData();
+    data.CommandsManagerData = commandsManager_.GenerateSaveData();
     data.tokensOnTable = tokensAvailable_;
     data.randomizedTokens = randomizedTokens_;
     for (const auto& d : diceResource_) data.DiceResource.push_back(*d);
@@ -184,11 +214,11 @@ void EmpireController::RoundStart(std::vector<DiceResourcePtr> dicesResource, st
     diceResource_ = std::move(dicesResource);
     diceWorker_ = std::move(dicesWorker);
     tokensAvailable_ = std::move(availableTokens);
-    // Interim: the command stack is emptied here and the per-round usage counters reset once
-    // the command work exists.
+    commandsManager_.CommandsFlush();
     if (Treasury) Treasury->ResetPeonsResourcesDiscountsBlueprints();
     if (Modifiers) Modifiers->ResetToDefault();
     TokenControllersFlush();
+    commandsManager_.UsagePerTurnCountersReset();
     stageSubStep_ = 0;
     stage_ = EmpireStage::PreRoll;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/CommandsManager.h"
 #include "dice/DiceResource.h"
 #include "dice/DiceWorker.h"
 #include "game/EmpireSaveData.h"
@@ -18,6 +19,7 @@
 
 namespace rh {
 
+class EmpireElement;
 class GameEvent;
 class GamePlayMofifiersController;
 class MyTweenColor;
@@ -65,10 +67,18 @@ public:
 
     // --- static façade (the active empire) -----------------------------------------------------
     static EmpireController* InstanceActive();
-    /// Interim: the command stack comes with the command work; until then nothing can be
-    /// undone and CommandUndo does nothing.
-    static bool IsUndoPossible();
+    /// The element registry and the command stack of the active empire (CommandsManager).
+    /// Without an active empire: no id (-1), nothing found, commands dropped.
+    static std::int32_t ElementRegister(EmpireElement& element);
+    static void ElementUnregister(EmpireElement& element);
+    static EmpireElement* ElementGet(std::int32_t elementId);
+    /// Validates, pushes and executes the command, then saves the game; a command that fails
+    /// its validation is dropped without a message, a stack entry or a save.
+    static void CommandGive(std::unique_ptr<Command> command);
+    /// Undoes the newest command of the round and saves; nothing on an empty stack.
     static void CommandUndo();
+    /// False without an active empire and in the tutorial game, whatever the stack holds.
+    static bool IsUndoPossible();
     static void ResourceGain(const ResourceContainer& container, bool isSound);
     static void ResourceSink(const ResourceContainer& container, DiscountType discountType, bool triggerSpentEvent);
     static bool ResourceTest(const ResourceContainer& container, DiscountType discountType, bool isJokerAllowed);
@@ -130,6 +140,8 @@ public:
     void OnTurnEndConfirmation() { stageIsDone_ = true; }
     void OnTokenAutoClaim();
 
+    CommandsManager& Commands() { return commandsManager_; }
+    const CommandsManager& Commands() const { return commandsManager_; }
     EmpireStage Stage() const { return stage_; }
     std::int32_t StageSubStep() const { return stageSubStep_; }
     bool StageIsDone() const { return stageIsDone_; }
@@ -162,6 +174,7 @@ private:
     void ConfirmTurnEnd(SceneObject* popup, std::function<void()> yes);
     static void GameSave();
 
+    CommandsManager commandsManager_;
     EmpireStage stage_ = EmpireStage::PreRoll;
     bool stageIsDone_ = false;
     std::int32_t stageSubStep_ = 0;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "commands/CommandsTypes.h"
 #include "dice/DiceRecordTypes.h"
 #include "persistence/AppConfig.h"
 #include "platform/log/Log.h"
@@ -29,6 +30,7 @@ const RecordTypes& SaveRecordTypes() {
     // The polymorphic records of the save tree, registered once before the first use.
     static const bool registered = [] {
         RegisterDiceRecordTypes(RecordTypes::Global());
+        RegisterCommandRecordTypes(RecordTypes::Global());
         return true;
     }();
     (void)registered;

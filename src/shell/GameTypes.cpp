@@ -1,8 +1,10 @@
 #include "shell/GameTypes.h"
 
+#include "commands/CommandsTypes.h"
 #include "dice/DiceTypes.h"
 #include "game/GameFlowTypes.h"
 #include "persistence/PersistenceTypes.h"
+#include "sheet/SheetTypes.h"
 #include "shell/ShellTypes.h"
 #include "treasury/TreasuryTypes.h"
 
@@ -15,6 +17,8 @@ void RegisterGameTypes(ComponentRegistry& registry) {
     RegisterShellTypes(registry);
     RegisterTreasuryTypes(registry);
     RegisterDiceTypes(registry);
+    RegisterCommandsTypes(registry);
+    RegisterSheetTypes(registry);
 }
 
 }  // namespace rh

@@ -1,0 +1,20 @@
+#include "commands/CommandsTypes.h"
+
+#include "commands/Command.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/storage/RecordTypes.h"
+
+namespace rh {
+
+void RegisterCommandsTypes(ComponentRegistry& registry) {
+    (void)registry;
+    RegisterCommandRecordTypes(RecordTypes::Global());
+}
+
+void RegisterCommandRecordTypes(RecordTypes& types) {
+    // The command kinds register here as they arrive with the sheet, village, token and
+    // ability work: types.Register<CommandHarvest, Command>();
+    (void)types;
+}
+
+}  // namespace rh

@@ -1,0 +1,102 @@
+#include "sheet/EmpireElement.h"
+
+#include <algorithm>
+
+#include "commands/CommandsManager.h"
+#include "game/EmpireController.h"
+#include "game/GameEvent.h"
+#include "game/GamePlayController.h"
+#include "platform/scene/SceneObject.h"
+#include "shell/TouchFingerTap.h"
+
+namespace rh {
+
+void EmpireElement::UsageIncrease() {
+    ++usageCounter_;
+    ++usagePerTurnCounter_;
+    if (OnUseEvent) OnUseEvent->Trigger(&Object());
+}
+
+void EmpireElement::UsageDecrease() {
+    --usageCounter_;
+    --usagePerTurnCounter_;
+    if (OnRevokeEvent) OnRevokeEvent->Trigger(&Object());
+}
+
+void EmpireElement::UsageReset() {
+    usageCounter_ = 0;
+    usagePerTurnCounter_ = 0;
+}
+
+EmpireElementSaveData EmpireElement::GenerateSaveData() const {
+    EmpireElementSaveData data;
+    const Vec3& p = Object().localPosition;
+    data.Position = {p.x, p.y, p.z};
+    data.ID = id_;
+    data.UsageCounter = usageCounter_;
+    data.UsagePerTurnCounter = usagePerTurnCounter_;
+    data.TemplateId = templateId_;
+    data.TemplateLibraryId = templateLibraryId_;
+    return data;
+}
+
+void EmpireElement::Restore(const EmpireElementSaveData& data) {
+    // A record with fewer than three coordinates keeps the missing ones at zero.
+    Vec3 p{};
+    if (!data.Position.empty()) p.x = data.Position[0];
+    if (data.Position.size() > 1) p.y = data.Position[1];
+    if (data.Position.size() > 2) p.z = data.Position[2];
+    Object().localPosition = p;
+    id_ = data.ID;
+    usageCounter_ = data.UsageCounter;
+    usagePerTurnCounter_ = data.UsagePerTurnCounter;
+    templateId_ = data.TemplateId;
+    templateLibraryId_ = data.TemplateLibraryId;
+}
+
+void EmpireElement::Register() {
+    if (id_ >= 0) return;
+    if (EmpireController::InstanceActive() == nullptr) return;
+    id_ = EmpireController::ElementRegister(*this);
+}
+
+void EmpireElement::Unregister() {
+    EmpireController::ElementUnregister(*this);
+    id_ = -1;
+}
+
+void EmpireElement::TemplateInfoSet(std::int32_t templateId, std::int32_t templateLibraryId) {
+    templateId_ = templateId;
+    templateLibraryId_ = templateLibraryId;
+}
+
+bool EmpireElement::IsLockedInTutorial(bool tutorialEnabled, int currentStep, const std::vector<int>& unlockedSteps) {
+    if (!tutorialEnabled) return false;
+    return std::find(unlockedSteps.begin(), unlockedSteps.end(), currentStep) == unlockedSteps.end();
+}
+
+bool EmpireElement::isLockedInTutorial() const {
+    const GamePlayController* game = GamePlayController::Instance();
+    if (game == nullptr) return false;
+    return IsLockedInTutorial(game->GameTutorialIsEnabled(), game->GameTutorialCurrentStep(),
+                              TutorialUnlockedInSteps);
+}
+
+void EmpireElement::OnEnable() {
+    if (auto* tap = GetComponent<TouchFingerTap>()) {
+        tapListener_ = tap->OnTapped.AddListener([this](const ActionArgs&) { Tapped(); });
+    }
+}
+
+void EmpireElement::OnDisable() {
+    // A detector already gone takes its listener list with it.
+    if (tapListener_ == 0) return;
+    if (auto* tap = GetComponent<TouchFingerTap>()) tap->OnTapped.RemoveListener(tapListener_);
+    tapListener_ = 0;
+}
+
+EmpireElement::~EmpireElement() {
+    if (registry_) registry_->Unregister(*this);
+}
+
+}  // namespace rh

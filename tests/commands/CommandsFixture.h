@@ -1,0 +1,191 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "commands/CommandKind.h"
+#include "game/EmpireController.h"
+#include "game/GamePlayController.h"
+#include "game/GamePlayMofifiersController.h"
+#include "persistence/GameSaveManager.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/ContentLoader.h"
+#include "platform/content/EngineTypes.h"
+#include "dice/RollerController.h"
+#include "platform/input/TouchLayer.h"
+#include "platform/log/Log.h"
+#include "platform/physics/DicePhysicsSystem.h"
+#include "platform/time/Timers.h"
+#include "platform/tween/TweenRunner.h"
+#include "platform/ui/Button.h"
+#include "shell/FadeImage.h"
+#include "platform/scene/Engine.h"
+#include "platform/storage/RecordTypes.h"
+#include "platform/storage/TempFolder.h"
+#include "sheet/EmpireElement.h"
+#include "shell/GameTypes.h"
+#include "treasury/TreasuryController.h"
+
+namespace rh::testing_commands {
+
+inline ResourceContainer Wood(std::int32_t n) { return {EmpireController::ResourceFind("Wood"), n}; }
+
+/// A sheet element for the tests: eligible while unused and one wood is affordable; a tap
+/// gives the spend command below.
+class TestElement : public EmpireElement {
+public:
+    int refreshes = 0;
+    void StatusRefresh() override {
+        ++refreshes;
+        isEgible_ = !IsUsed() && EmpireController::ResourceTest(Wood(1), DiscountType::None, true) &&
+                    !isLockedInTutorial();
+    }
+
+protected:
+    void Tapped() override;
+};
+
+/// Another element kind, so a command can name an element it does not act on.
+class OtherElement : public EmpireElement {
+public:
+    void StatusRefresh() override { isEgible_ = true; }
+};
+
+/// Spends one wood and gains one victory point on a TestElement (treasury snapshot).
+struct CommandTestSpendWood : CommandKind<CommandTestSpendWood> {
+    static constexpr const char* kTypeName = "CommandTestSpendWood";
+    using CommandKind::CommandKind;
+
+    bool Validate() const override {
+        return ElementAs<TestElement>() != nullptr && EmpireController::ResourceTest(Wood(1), DiscountType::None, true);
+    }
+    void Execute() override {
+        TreasurySnapshot();
+        EmpireController::ResourceSink(Wood(1), DiscountType::None, true);
+        EmpireController::VPGain(1, false);
+        if (auto* e = ElementAs<TestElement>()) e->UsageIncrease();
+    }
+    void Undo() override {
+        TreasuryRestore();
+        if (auto* e = ElementAs<TestElement>()) e->UsageDecrease();
+    }
+    bool FitsTarget(const EmpireElement* target) const override {
+        return dynamic_cast<const TestElement*>(target) != nullptr;
+    }
+    template <class V>
+    void Fields(V& v) {
+        Command::Fields(v);
+    }
+};
+
+/// Marks a resource as harvested for free (modifiers snapshot, the treasury untouched).
+struct CommandTestYield : CommandKind<CommandTestYield> {
+    static constexpr const char* kTypeName = "CommandTestYield";
+    std::string resourceName;
+
+    CommandTestYield() = default;
+    CommandTestYield(std::int32_t id, std::string name) : CommandKind(id), resourceName(std::move(name)) {}
+
+    bool Validate() const override { return Element() != nullptr; }
+    void Execute() override {
+        ModifiersSnapshot();
+        EmpireController::InstanceActive()->Modifiers->HarvestForFreeSet(EmpireController::ResourceFind(resourceName));
+        Element()->UsageIncrease();
+    }
+    void Undo() override {
+        ModifiersRestore();
+        if (auto* e = Element()) e->UsageDecrease();
+    }
+    template <class V>
+    void Fields(V& v) {
+        Command::Fields(v);
+        v("resourceName", resourceName);
+    }
+};
+
+inline void TestElement::Tapped() {
+    if (IsEgible()) EmpireController::CommandGive(std::make_unique<CommandTestSpendWood>(ID()));
+}
+
+/// The shipped content with the game scenes loaded and a new game started: the empire is in
+/// EmpireExpanding of round 0, the save in a fresh folder.
+class CommandsFixture : public ::testing::Test {
+protected:
+    static constexpr float kStep = 1.0f / 60.0f;
+
+    void SetUp() override {
+        RecordTypes::Global().Register<CommandTestSpendWood, Command>();
+        RecordTypes::Global().Register<CommandTestYield, Command>();
+        RegisterEngineTypes(registry);
+        RegisterGameTypes(registry);
+        content.Load(ROLLHAVEN_TEST_CONTENT, faults);
+        content.Templates().LoadScene("Main", engine, &faults);
+        content.Templates().LoadScene("Gameplay", engine, &faults);
+        ASSERT_TRUE(faults.empty()) << faults.front().ToString();
+        GameSaveManager::SetDataFolder(folder.Path());
+        game = GamePlayController::Instance();
+        ASSERT_NE(game, nullptr);
+        game->GameStart(0, 0, false);
+        ASSERT_NE(Empire(), nullptr);
+        ASSERT_TRUE(ReachExpanding());
+        // The roll's results are the dice's business: the tests start from an empty stock.
+        Treasury().ResetPeonsResourcesDiscountsBlueprints();
+        Log::SetCapture(true);
+        Log::ClearCaptured();
+    }
+    void TearDown() override {
+        Log::SetCapture(false);
+        GameSaveManager::SetDataFolder({});
+    }
+
+    void Tick(int frames = 1) {
+        for (int i = 0; i < frames; ++i) engine.Tick(kStep);
+    }
+    /// Plays on (closing the roller as the player does) until the player can act on the sheet;
+    /// false when that takes more than 10 s of game time.
+    bool ReachExpanding() {
+        for (int i = 0; i < 600; ++i) {
+            if (Empire() && Empire()->Stage() == EmpireStage::EmpireExpanding && !Empire()->StageIsDone() &&
+                !FadeImage::Instance()->IsFading())
+                return true;
+            RollerController* roller = game->RollerController;
+            if (roller && roller->ButtonClose && roller->ButtonClose->Object().ActiveInHierarchy() &&
+                !FadeImage::Instance()->IsFading())
+                roller->ButtonClose->Click();
+            engine.Tick(kStep);
+        }
+        return false;
+    }
+    EmpireController* Empire() { return GamePlayController::Empire(); }
+    TreasuryController& Treasury() { return *Empire()->Treasury; }
+    CommandsManager& Manager() { return Empire()->Commands(); }
+
+    /// A new element of kind T on the sheet, registered.
+    template <class T = TestElement>
+    T& AddElement(const std::string& name, SceneObject* parent = nullptr) {
+        SceneObject& o = engine.CreateObject(name, parent ? parent : &Empire()->Object());
+        T& e = o.AddComponent<T>();
+        e.Register();
+        return e;
+    }
+    std::string SavedText() {
+        std::optional<GameplaySaveData> saved;
+        if (!GameSaveManager::GameLoad(saved) || !saved) return "";
+        return GameSaveManager::Serialize(*saved);
+    }
+
+    ComponentRegistry registry;
+    ContentLoader content{registry};
+    Engine engine;
+    TouchLayer& touch = engine.AddSystem<TouchLayer>();
+    Timers& timers = engine.AddSystem<Timers>(engine);
+    TweenRunner& tweens = engine.AddSystem<TweenRunner>(engine);
+    DicePhysicsSystem& physics = engine.AddSystem<DicePhysicsSystem>();
+    ContentFaults faults;
+    test::TempFolder folder;
+    GamePlayController* game = nullptr;
+};
+
+}  // namespace rh::testing_commands
