@@ -16,12 +16,9 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/EngineTypes.h"
-#include "platform/input/TouchLayer.h"
+#include "platform/app/StandardSystems.h"
 #include "platform/log/Log.h"
-#include "platform/physics/DicePhysicsSystem.h"
 #include "platform/scene/Engine.h"
-#include "platform/time/Timers.h"
-#include "platform/tween/TweenRunner.h"
 #include "sheet/EmpireElement.h"
 #include "shell/GameTypes.h"
 #include "treasury/TreasuryController.h"
@@ -71,10 +68,7 @@ struct Game {
 
     Game() {
         rh::Log::SetEchoToStderr(false);
-        engine.AddSystem<rh::TouchLayer>();
-        engine.AddSystem<rh::Timers>(engine);
-        engine.AddSystem<rh::TweenRunner>(engine);
-        engine.AddSystem<rh::DicePhysicsSystem>();
+        rh::StandardSystems::AddTo(engine);
         rh::RegisterEngineTypes(registry);
         rh::RegisterGameTypes(registry);
         content.Load(ROLLHAVEN_BENCH_CONTENT, faults);

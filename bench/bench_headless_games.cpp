@@ -9,10 +9,7 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/EngineTypes.h"
-#include "platform/input/TouchLayer.h"
-#include "platform/physics/DicePhysicsSystem.h"
-#include "platform/time/Timers.h"
-#include "platform/tween/TweenRunner.h"
+#include "platform/app/StandardSystems.h"
 #include "platform/scene/Engine.h"
 #include "shell/GameTypes.h"
 
@@ -28,10 +25,7 @@ void BM_HeadlessGames(benchmark::State& state) {
     rh::GameSaveManager::SetDataFolder(folder);
     // The systems the app's engine runs (fades and popups tween; dice are physical).
     rh::Engine engine;
-    engine.AddSystem<rh::TouchLayer>();
-    engine.AddSystem<rh::Timers>(engine);
-    engine.AddSystem<rh::TweenRunner>(engine);
-    engine.AddSystem<rh::DicePhysicsSystem>();
+    rh::StandardSystems::AddTo(engine);
     rh::ContentFaults faults;
     content.Load(ROLLHAVEN_BENCH_CONTENT, faults);
     content.Templates().LoadScene("Main", engine, &faults);

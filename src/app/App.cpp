@@ -7,16 +7,14 @@
 #include <iostream>
 
 #include "platform/app/AppHost.h"
+#include "platform/app/StandardSystems.h"
 #include "platform/content/ContentLocator.h"
 #include "platform/content/EngineTypes.h"
 #include "platform/i18n/LocalizationLoader.h"
 #include "platform/input/TouchLayer.h"
 #include "platform/log/Log.h"
-#include "platform/physics/DicePhysicsSystem.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/storage/DataFolder.h"
-#include "platform/time/Timers.h"
-#include "platform/tween/TweenRunner.h"
 #include "shell/AppText.h"
 #include "game/GamePlayController.h"
 #include "game/bot/RandomBot.h"
@@ -63,11 +61,7 @@ App::App(AppOptions options, const char* argv0)
     // The game's texts come from the app's table.
     AppText::UseTable(&localization_);
     if (options_.seed) engine_.Rng().Seed(*options_.seed);
-    engine_.AddSystem<TouchLayer>();
-    engine_.AddSystem<Timers>(engine_);
-    engine_.AddSystem<TweenRunner>(engine_);
-    engine_.AddSystem<DicePhysicsSystem>();
-    engine_.AddSystem<AppHost>();
+    StandardSystems::AddTo(engine_);
     content_.AddCheck([](const std::filesystem::path& contentDir, ContentFaults& faults) {
         LocalizationTable scratch;
         LoadLocalization(scratch, contentDir, faults);
