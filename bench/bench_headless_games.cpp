@@ -9,7 +9,7 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/EngineTypes.h"
-#include "platform/input/TouchLayer.h"
+#include "platform/app/StandardSystems.h"
 #include "platform/scene/Engine.h"
 #include "shell/GameTypes.h"
 
@@ -20,8 +20,12 @@ void BM_HeadlessGames(benchmark::State& state) {
     rh::RegisterEngineTypes(registry);
     rh::RegisterGameTypes(registry);
     rh::ContentLoader content(registry);
+    const auto folder = std::filesystem::temp_directory_path() / "rollhaven-bench-games";
+    std::filesystem::create_directories(folder);
+    rh::GameSaveManager::SetDataFolder(folder);
+    // The systems the app's engine runs (fades and popups tween; dice are physical).
     rh::Engine engine;
-    engine.AddSystem<rh::TouchLayer>();
+    rh::StandardSystems::AddTo(engine);
     rh::ContentFaults faults;
     content.Load(ROLLHAVEN_BENCH_CONTENT, faults);
     content.Templates().LoadScene("Main", engine, &faults);
@@ -30,9 +34,6 @@ void BM_HeadlessGames(benchmark::State& state) {
         state.SkipWithError(faults.front().ToString().c_str());
         return;
     }
-    const auto folder = std::filesystem::temp_directory_path() / "rollhaven-bench-games";
-    std::filesystem::create_directories(folder);
-    rh::GameSaveManager::SetDataFolder(folder);
     rh::GamePlayController::instantRollEnabled = true;
     rh::BotOptions options;
     std::uint64_t seed = 1;

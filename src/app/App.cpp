@@ -7,17 +7,14 @@
 #include <iostream>
 
 #include "platform/app/AppHost.h"
+#include "platform/app/StandardSystems.h"
 #include "platform/content/ContentLocator.h"
 #include "platform/content/EngineTypes.h"
 #include "platform/i18n/LocalizationLoader.h"
 #include "platform/input/TouchLayer.h"
 #include "platform/log/Log.h"
-#include "platform/physics/DicePhysicsSystem.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/storage/DataFolder.h"
-#include "platform/ui/Button.h"
-#include "platform/time/Timers.h"
-#include "platform/tween/TweenRunner.h"
 #include "shell/AppText.h"
 #include "game/GamePlayController.h"
 #include "game/bot/RandomBot.h"
@@ -64,11 +61,7 @@ App::App(AppOptions options, const char* argv0)
     // The game's texts come from the app's table.
     AppText::UseTable(&localization_);
     if (options_.seed) engine_.Rng().Seed(*options_.seed);
-    engine_.AddSystem<TouchLayer>();
-    engine_.AddSystem<Timers>(engine_);
-    engine_.AddSystem<TweenRunner>(engine_);
-    engine_.AddSystem<DicePhysicsSystem>();
-    engine_.AddSystem<AppHost>();
+    StandardSystems::AddTo(engine_);
     content_.AddCheck([](const std::filesystem::path& contentDir, ContentFaults& faults) {
         LocalizationTable scratch;
         LoadLocalization(scratch, contentDir, faults);
@@ -184,6 +177,34 @@ int App::RunBot() {
     bot.villageSetId = options_.villageSetId;
     bot.maxActions = options_.botActions;
     bot.resume = options_.resume;
+    // --screenshot with the bot: the frame of the moment the bot stops.
+    bool shotFailed = false;
+#ifdef ROLLHAVEN_HAS_SDL
+    std::unique_ptr<OffscreenTarget> target;
+    std::optional<SceneRenderer> renderer;
+    if (!options_.screenshot.empty()) {
+        int w = 0, h = 0;
+        ParseSize(options_.size, &w, &h);
+        std::string error;
+        target = OffscreenTarget::Create(w, h, &error);
+        if (!target) {
+            std::fprintf(stderr, "rollhaven: %s\n", error.c_str());
+            return 1;
+        }
+        renderer.emplace(target->Renderer(), (*ContentDir() / "sprites").string());
+        shotFailed = true;  // until the frame is written
+        bot.onLastFrame = [&] {
+            std::string shotError;
+            shotFailed = !OffscreenTarget::Screenshot(engine_, *renderer, *target, 1, options_.screenshot, &shotError);
+            if (shotFailed) std::fprintf(stderr, "rollhaven: %s\n", shotError.c_str());
+        };
+    }
+#else
+    if (!options_.screenshot.empty()) {
+        std::fprintf(stderr, "rollhaven: this build has no front end; --screenshot needs it\n");
+        return 1;
+    }
+#endif
     const auto begin = std::chrono::steady_clock::now();
     const auto results = RandomBot(engine_).Run(bot);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
@@ -205,11 +226,9 @@ int App::RunBot() {
                 scored ? static_cast<double>(sum) / scored : 0.0, lo, hi, seconds);
     std::fflush(stdout);
     if (!ok) std::fprintf(stderr, "rollhaven: a bot game neither reached its summary nor stopped with its save\n");
-    // --screenshot: the moment the bot stopped, as the player would see it on resuming.
-    if (ok && !options_.screenshot.empty() && !results.empty() && results.back().stopped) {
-        StartPanel* panel = StartPanel::Shown();
-        if (panel && panel->Resume) panel->Resume->Click();
-        ok = RunScreenshot() == 0;
+    if (shotFailed) {
+        std::fprintf(stderr, "rollhaven: no screenshot was written to %s\n", options_.screenshot.c_str());
+        return 1;
     }
     return ok ? 0 : 1;
 }

@@ -15,6 +15,8 @@
 #include "sheet/BridgeController.h"
 #include "sheet/ConstructionsController.h"
 #include "sheet/FieldsController.h"
+#include "shell/FadeImage.h"
+#include "shell/PopupsManager.h"
 #include "treasury/TreasuryController.h"
 
 namespace rh {
@@ -241,15 +243,22 @@ void EmpireController::Activate() {
 }
 
 void EmpireController::Deactivate(bool noFadeOut, std::function<void()> callback, MyTweenColor* fadeOutTween) {
-    (void)noFadeOut;
-    (void)fadeOutTween;
-    // Interim: the screen fades come with the popups and fades work; until then every
-    // deactivation is immediate, as a fade to an already opaque screen is.
-    const std::uint64_t activations = activations_;
-    if (callback) callback();
-    // A callback that shows the empire again (a roll that closes at once) is the newer
-    // request: hiding after it would end the stage it started.
-    if (activations_ == activations) Object().SetActive(false);
+    auto hide = [this, self = Object().Ref(), callback = std::move(callback)] {
+        if (!self.Get() || IsDestroyed()) return;
+        const std::uint64_t activations = activations_;
+        if (callback) callback();
+        // A callback that shows the empire again (a roll that closes at once) is the newer
+        // request: hiding after it would end the stage it started.
+        if (self.Get() && !IsDestroyed() && activations_ == activations) Object().SetActive(false);
+    };
+    FadeImage* fade = noFadeOut ? nullptr : FadeImage::Instance();
+    // Without a fade layer in the scene the screen is taken as opaque at once.
+    if (fade) fade->FadeOutStart(fadeOutTween, std::move(hide));
+    else hide();
+}
+
+void EmpireController::FadeIn() {
+    if (FadeImage* fade = FadeImage::Instance()) fade->FadeInStart();
 }
 
 void EmpireController::OnDisable() {
@@ -275,24 +284,33 @@ void EmpireController::RoundStart(std::vector<DiceResourcePtr> dicesResource, st
 
 void EmpireController::RoundNext() {
     if (stage_ != EmpireStage::EmpireExpanding || stageIsDone_) return;
+    PopupsManager* manager = PopupsManager::Instance();
     const ObjectRef self = Object().Ref();
-    auto second = [this, self] {
-        if (!self) return;
-        if (BlueprintsUsagePossibilityTest() && TurnEndConfirmationPopupBlueprint) {
-            TurnEndConfirmationPopupBlueprint(
-                [this, self] {
-                    if (self) OnTurnEndConfirmation();
-                },
-                [] {});
+    auto second = [this, self, manager] {
+        if (!self.Get() || IsDestroyed()) return;
+        if (BlueprintsUsagePossibilityTest()) {
+            ConfirmTurnEnd(manager ? manager->TurnEndConfirmationPopupBlueprint : nullptr, [this, self] {
+                if (self.Get() && !IsDestroyed()) OnTurnEndConfirmation();
+            });
         } else {
             stageIsDone_ = true;
         }
     };
-    if (Treasury && Treasury->PeonTest(1, PeonAction::Unspecified) && TurnEndConfirmationPopup) {
-        TurnEndConfirmationPopup(second, [] {});
-    } else {
+    if (Treasury && Treasury->PeonTest(1, PeonAction::Unspecified))
+        ConfirmTurnEnd(manager ? manager->TurnEndConfirmationPopup : nullptr, second);
+    else
         second();
+}
+
+void EmpireController::ConfirmTurnEnd(SceneObject* popup, std::function<void()> yes) {
+    PopupsManager* manager = PopupsManager::Instance();
+    if (!manager || !popup) {
+        Log::Warning("no turn-end confirmation popup in the scene; the turn ends without asking");
+        yes();
+        return;
     }
+    // No: the player goes on expanding; nothing to do.
+    manager->ShowPopup(*popup, {}, {}, std::move(yes), {});
 }
 
 bool EmpireController::BlueprintsUsagePossibilityTest() const {
@@ -396,9 +414,11 @@ void EmpireController::StageStart() {
             stageIsDone_ = true;
             break;
         case EmpireStage::PostRoll:
+            FadeIn();
             if (stageSubStep_ >= GetBuildingsNumber()) stageIsDone_ = true;
             break;
         case EmpireStage::TokenSelecting:
+            FadeIn();
             tokensToSelect_ = game ? game->TokensToSelectDefaultNumber : 0;
             // Pre-token-select abilities of the buildings run here with the ability work.
             if (game) tokensToSelect_ = std::min(tokensToSelect_, game->TokensOnTableNumber);
@@ -407,12 +427,14 @@ void EmpireController::StageStart() {
                 for (int step : {16, 10, 6, 1}) game->GameTutorialStep(step);
             break;
         case EmpireStage::TokenClaiming:
+            FadeIn();
             // Interim: no token controller exists, so none is auto-claimed and none was claimed
             // (tutorial step 2 is offered only after a claim).
             stageIsDone_ = true;
             RefreshNow();
             break;
         case EmpireStage::EmpireExpanding:
+            FadeIn();
             if (game && game->GameTutorialIsEnabled())
                 for (int step : {22, 17, 11, 7}) game->GameTutorialStep(step);
             break;
@@ -456,11 +478,14 @@ void EmpireController::TakeDiceBack(std::vector<DiceResourcePtr>* returnedResour
 
 void EmpireController::DicesResultsApply(const std::vector<DiceResourcePtr>& resources,
                                          const std::vector<DiceWorkerPtr>& workers) {
-    // Interim: a face's result comes with the dice configuration of the roller work; until
-    // then a resource die gives nothing and a worker die gives its face number (1 to 6) of peons.
-    (void)resources;
     if (!Treasury) return;
-    for (const auto& d : workers) Treasury->PeonGain(d->RolledFace + 1, false, PeonAction::Unspecified);
+    // A face's result comes from the scene's die configurations (DiceResourceConfig,
+    // DiceWorkerConfig); a face without a result gives nothing.
+    for (const auto& d : resources) {
+        const ResourceContainer result = d->Result();
+        if (result.resource && result.Quantity != 0) Treasury->Gain(result, false);
+    }
+    for (const auto& d : workers) Treasury->PeonGain(d->Result(), false, PeonAction::Unspecified);
 }
 
 void EmpireController::StageTransition() {

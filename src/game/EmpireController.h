@@ -32,7 +32,7 @@ class Resource;
 class SpriteRenderer;
 class TreasuryController;
 class VillageTheme;
-struct Template;
+class Template;
 
 using DiceResourcePtr = std::shared_ptr<DiceResource>;
 using DiceWorkerPtr = std::shared_ptr<DiceWorker>;
@@ -131,8 +131,10 @@ public:
 
     void RoundStart(std::vector<DiceResourcePtr> dicesResource, std::vector<DiceWorkerPtr> dicesWorker,
                     std::vector<std::string> availableTokens);
-    /// The turn-end button: asks the player to confirm where the rules want it, then ends the
-    /// empire-expanding stage. Ignored outside EmpireExpanding.
+    /// The turn-end button: asks the player to confirm where the rules want it (the popups
+    /// layer's TurnEndConfirmationPopup while general peons remain, then its blueprint
+    /// confirmation while a blueprint could be placed), then ends the empire-expanding stage.
+    /// Ignored outside EmpireExpanding; a press while a confirmation is open shows it again.
     void RoundNext();
     /// The round's end: flushes the claimed tokens, fades out and then raises
     /// OnEmpireExpandingEndedAndDeactivatedEvent (the gameplay controller ends the round on it).
@@ -171,13 +173,6 @@ public:
     const std::vector<DiceResourcePtr>& DiceResourceList() const { return diceResource_; }
     const std::vector<DiceWorkerPtr>& DiceWorkerList() const { return diceWorker_; }
 
-    /// The turn-end confirmation popups, each with its yes and no answers. Interim: the popup
-    /// service arrives with the popups work; until it is set, the confirmations answer yes at
-    /// once, so the turn always ends.
-    using ConfirmationPrompt = std::function<void(std::function<void()> yes, std::function<void()> no)>;
-    ConfirmationPrompt TurnEndConfirmationPopup;
-    ConfirmationPrompt TurnEndConfirmationPopupBlueprint;
-
 protected:
     void OnDisable() override;
 
@@ -193,6 +188,11 @@ private:
     void ActivateTokensSelectionPopup();
     void TokenControllersFlush();
     void Raise(GameEvent* event, SceneObject* sender);
+    /// Fades the screen in (the default fade-in) when the scene has a fade layer.
+    static void FadeIn();
+    /// Shows one turn-end confirmation and runs yes on its yes answer; without the popup in
+    /// the scene (a content fault, logged) the answer is yes.
+    void ConfirmTurnEnd(SceneObject* popup, std::function<void()> yes);
     static void GameSave();
     /// Destroys the sheet's objects (a second Populate or Restore on the same empire).
     void SheetFlush();

@@ -2,9 +2,12 @@
 
 #include "game/GamePlayController.h"
 #include "persistence/GameSaveManager.h"
+#include "platform/content/TemplateLibrary.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
+#include "shell/FadeImage.h"
+#include "shell/PopupsManager.h"
 #include "shell/StartPanel.h"
 
 namespace rh {
@@ -59,9 +62,6 @@ void GameController::PlaySet(std::int32_t villageSetId, MyTweenColor* fadeOutTwe
             Activate();
             return;
         }
-        game->onExitToMenu = [] {
-            if (instance_) instance_->Activate();
-        };
         // Interim profile: the active profile's id comes with the profile work; 0 until then.
         game->GameStart(0, villageSetId, false);
     }, fadeOutTween);
@@ -70,17 +70,34 @@ void GameController::PlaySet(std::int32_t villageSetId, MyTweenColor* fadeOutTwe
 void GameController::GameResume() {
     Deactivate([this] {
         GamePlayController* game = Game();
-        if (game) {
-            game->onExitToMenu = [] {
-                if (instance_) instance_->Activate();
-            };
-        }
         if (game && game->GameResume()) return;
         // Keep what could not be read, so nothing is lost and the next game can save.
         GameSaveManager::GameSaveSetAside();
         Activate();
+        ResumeFailedPopupShow();
         OnResumeFailed.Emit();
     }, nullptr);
+}
+
+SceneObject* GameController::ResumeFailedPopup() const { return resumeFailedPopup_.Get(); }
+
+void GameController::ResumeFailedPopupShow() {
+    PopupsManager* manager = PopupsManager::Instance();
+    if (!manager) {
+        Log::Warning("no popups layer in the scene: the failed resume is not shown");
+        return;
+    }
+    if (!resumeFailedPopup_.Get()) {
+        if (!ResumeFailedPopupTemplate) {
+            Log::Warning("the game controller has no resume-failed popup template");
+            return;
+        }
+        SceneObject* copy = Instantiate(*ResumeFailedPopupTemplate, &manager->Object());
+        if (!copy) return;
+        copy->SetActive(false);
+        resumeFailedPopup_ = copy->Ref();
+    }
+    manager->ShowPopup(*resumeFailedPopup_.Get(), {}, {}, {}, {});
 }
 
 void GameController::ExitToMenu() {
@@ -91,14 +108,20 @@ void GameController::ExitToMenu() {
 void GameController::Activate() {
     Object().SetActive(true);
     ResumeButtonRefresh();
+    if (FadeImage* fade = FadeImage::Instance()) fade->FadeInStart();
 }
 
 void GameController::Deactivate(std::function<void()> callback, MyTweenColor* fadeOutTween) {
-    (void)fadeOutTween;  // interim: the fade comes with the fades work
-    // Hidden before the callback (the screen is opaque by then, so the order is not seen), so
-    // that a callback that shows the menu again (a failed resume) has the last word.
-    Object().SetActive(false);
-    if (callback) callback();
+    auto hideThenCall = [this, self = Object().Ref(), callback = std::move(callback)] {
+        if (!self.Get() || IsDestroyed()) return;
+        // Hidden before the callback (the screen is opaque by then, so the order is not seen),
+        // so that a callback that shows the menu again (a failed resume) has the last word.
+        Object().SetActive(false);
+        if (callback) callback();
+    };
+    // Without a fade layer (a scene that has none) the menu is left at once.
+    if (FadeImage* fade = FadeImage::Instance()) fade->FadeOutStart(fadeOutTween, std::move(hideThenCall));
+    else hideThenCall();
 }
 
 }  // namespace rh

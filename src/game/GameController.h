@@ -4,13 +4,16 @@
 #include <functional>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
 #include "platform/scene/Signal.h"
 
 namespace rh {
 
 class GamePlayController;
 class MyTweenColor;
+class SceneObject;
 class StartPanel;
+class Template;
 
 /// The menu-side entry point of the game flow, on the menu's root (the start panel): plays a
 /// village set, resumes the saved game, and shows the menu again when a game is left.
@@ -25,24 +28,31 @@ public:
     GamePlayController* GamePlay = nullptr;
     /// The village set Play starts.
     std::int32_t FirstVillageSetId = 0;
+    /// The popup that tells the player a saved game could not be read; copied once under the
+    /// scene's popups layer when first needed.
+    const Template* ResumeFailedPopupTemplate = nullptr;
 
     static GameController* Instance() { return instance_; }
 
-    /// Fades the menu out (interim: at once, until the fades work), then starts a new game.
+    /// Fades the menu out, then starts a new game.
     void PlaySet(std::int32_t villageSetId, MyTweenColor* fadeOutTween = nullptr);
     /// Fades the menu out, then resumes the saved game. A save that cannot be read keeps the
-    /// file beside the save as "<name>.broken", shows the menu again and raises OnResumeFailed.
+    /// file beside the save as "<name>.broken", shows the menu again with the popup that says
+    /// so, and raises OnResumeFailed.
     void GameResume();
     /// Leaves the running game at once and shows the menu.
     void ExitToMenu();
-    /// Shows the menu root and refreshes the Resume button.
+    /// Shows the menu root, refreshes the Resume button and fades the screen in.
     void Activate();
-    /// Runs the callback, then hides the menu root (interim: no fade until the fades work).
+    /// Fades the screen out (the default fade when fadeOutTween is null); when it is opaque,
+    /// hides the menu root and runs the callback.
     void Deactivate(std::function<void()> callback, MyTweenColor* fadeOutTween = nullptr);
     void AchievementsUIShow() {}
 
-    /// Raised after a resume failed and the menu is shown again (the popup that says so).
+    /// Raised after a resume failed, the menu is shown again and its popup is open.
     Signal<> OnResumeFailed;
+    /// The copy of ResumeFailedPopupTemplate, once made; nullptr before.
+    SceneObject* ResumeFailedPopup() const;
 
 protected:
     void Awake() override;
@@ -52,6 +62,9 @@ protected:
 private:
     GamePlayController* Game();
     void ResumeButtonRefresh();
+    void ResumeFailedPopupShow();
+
+    ObjectRef resumeFailedPopup_;
 
     static GameController* instance_;
 };

@@ -2,6 +2,7 @@
 
 #include "game/GameConfig.h"
 #include "game/EmpireController.h"
+#include "dice/RollerController.h"
 #include "game/GameController.h"
 #include "game/GameEvent.h"
 #include "game/GameEventListener.h"
@@ -195,6 +196,8 @@ void RegisterGameFlowTypes(ComponentRegistry& registry) {
         .Field("EmpireControllerTemplate", &GamePlayController::EmpireControllerTemplate)
         .Field("VillageThemes", &GamePlayController::VillageThemes)
         .Field("ElementsLibraries", &GamePlayController::ElementsLibraries)
+        .Field("RollerController", &GamePlayController::RollerController)
+        .Field("HudController", &GamePlayController::HudController)
         .Action("EmpireExpandingEndedAndDeactivatedHandle",
                 &GamePlayController::EmpireExpandingEndedAndDeactivatedHandle)
         .Action("StageDone", &GamePlayController::StageDone)
@@ -230,6 +233,7 @@ void RegisterGameFlowTypes(ComponentRegistry& registry) {
     registry.Register<GameController>("GameController")
         .Field("GamePlay", &GameController::GamePlay)
         .Field("FirstVillageSetId", &GameController::FirstVillageSetId)
+        .Field("ResumeFailedPopupTemplate", &GameController::ResumeFailedPopupTemplate)
         .Action("ExitToMenu", &GameController::ExitToMenu)
         .Action("GameResume", &GameController::GameResume);
     RegisterHudTypes(registry);

@@ -4,6 +4,11 @@
 #include <utility>
 
 #include "dice/Dice.h"
+#include "dice/RollerController.h"
+#include "game/GameConfig.h"
+#include "game/GameController.h"
+#include "game/GameSummaryPopup.h"
+#include "game/HudController.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/content/TemplateLibrary.h"
 #include "platform/input/TouchLayer.h"
@@ -11,6 +16,9 @@
 #include "platform/scene/Engine.h"
 #include "progression/VillageTheme.h"
 #include "sheet/ElementsLibrary.h"
+#include "shell/AppText.h"
+#include "shell/FadeImage.h"
+#include "shell/PopupsManager.h"
 #include "treasury/TreasuryController.h"
 
 namespace rh {
@@ -47,10 +55,19 @@ EmpireController* GamePlayController::Empire() {
 
 void GamePlayController::Awake() {
     if (!cached_) cached_ = this;
+    // The texts' "round" and "rounds_total" follow the running game of the scene's controller.
+    AppText::SetRoundSource([]() -> std::optional<AppText::RoundInfo> {
+        const GamePlayController* game = Instance();
+        if (!game || !game->gameControl_) return std::nullopt;
+        return AppText::RoundInfo{game->Round(), game->RoundsTotal};
+    });
 }
 
 void GamePlayController::OnDestroy() {
-    if (cached_ == this) cached_ = nullptr;
+    if (cached_ == this) {
+        cached_ = nullptr;
+        AppText::SetRoundSource({});
+    }
 }
 
 void GamePlayController::OnEnable() {
@@ -98,8 +115,12 @@ bool GamePlayController::GameResume() {
 }
 
 void GamePlayController::Activate() {
-    // The roller is closed here (RollerController::Deactivate) with the roller work.
-    rollerDice_.clear();
+    HudShow(false);
+    if (RollerController) {
+        RollerController->host = this;
+        ++rollId_;  // the closing below must not reopen an empire
+        RollerController->Deactivate();
+    }
     Object().SetActive(true);
 }
 
@@ -138,10 +159,7 @@ bool GamePlayController::GameLoad() {
     }
     tutorialEnabled_ = false;  // the stand-in is never enabled; its step is kept
     tutorialStep_ = data->GameTutirialData.currentStep;
-    // Interim roller: its saved dice are what the roll holds.
-    rollerDice_.clear();
-    for (const auto& d : data->DiceRollerData.Dice)
-        if (d) rollerDice_.push_back(std::shared_ptr<Dice>(d->Clone()));
+    if (RollerController) RollerController->Restore(data->DiceRollerData);
     gameControl_ = GameControl{data->GameControlData.RoundNumber, data->GameControlData.GameStage, false};
     empireActive_->Restore(data->EmpireData, ThemeOf(data->EmpireData.VillageSetId));
     StageStart();
@@ -149,11 +167,21 @@ bool GamePlayController::GameLoad() {
 }
 
 void GamePlayController::GameExit(bool isFadeOut) {
-    (void)isFadeOut;
-    // Interim: the fade out comes with the fades work; the exit is immediate until then.
-    GameFlush();
-    Object().SetActive(false);
-    if (onExitToMenu) onExitToMenu();
+    auto leave = [this, self = Object().Ref()] {
+        if (!self.Get() || IsDestroyed()) return;
+        // A roller left open (the app closed during a roll) must not stay over the menu; its
+        // state is in the save and the next start closes it properly.
+        if (RollerController && RollerController->Object().ActiveSelf()) {
+            ++rollId_;
+            RollerController->Object().SetActive(false);
+        }
+        GameFlush();
+        Object().SetActive(false);
+        if (GameController* menu = GameController::Instance()) menu->Activate();
+    };
+    FadeImage* fade = isFadeOut ? FadeImage::Instance() : nullptr;
+    if (fade) fade->FadeOutStart(std::move(leave));
+    else leave();
 }
 
 void GamePlayController::GameFlush() {
@@ -178,7 +206,7 @@ GameplaySaveData GamePlayController::GenerateSaveData() const {
     }
     data.GameTutirialData.isTutorialEnabled = tutorialEnabled_;
     data.GameTutirialData.currentStep = tutorialStep_;
-    for (const auto& d : rollerDice_) data.DiceRollerData.Dice.push_back(d->Clone());
+    if (RollerController) data.DiceRollerData = RollerController->GenerateSaveData();
     data.tokensInGame = tokensInGame_;
     return data;
 }
@@ -223,13 +251,19 @@ void GamePlayController::StageDone() {
 
 void GamePlayController::StageStart() {
     if (!gameControl_) return;
+    // One stage process at a time: a new game started from the summary (play again) must end
+    // the summary's process, which would otherwise see the new game's done flag too. A
+    // process that calls this from its transition ends right after it.
+    StopAllSteps();
     gameControl_->StageIsDone = false;
     switch (gameControl_->GameStage) {
         case GameStage::GameSummary:
+            HudShow(true);
             if (empireActive_) empireActive_->Activate();
             GameSummary();
             break;
         case GameStage::EmpireExpanding:
+            HudShow(true);
             if (empireActive_) empireActive_->Activate();
             break;
         case GameStage::Init:
@@ -272,15 +306,51 @@ bool GamePlayController::RoundFinalize() {
     }
     ++gameControl_->RoundNumber;
     gameControl_->GameStage = GameStage::Init;
+    HudShow(false);
     GameSave();
     return true;
 }
 
 void GamePlayController::GameSummary() {
     const std::int32_t vp = empireActive_ && empireActive_->Treasury ? empireActive_->Treasury->VictoryPoints() : 0;
-    // Interim profile: progress, high score, stars and the game counters are counted here with
-    // the profile and progression work; the summary popup is shown with the popups work.
+    const std::int32_t setId = empireActive_ ? empireActive_->VillageSetId() : 0;
+    // Interim profile: the high score is read before this game counts, then raised. The
+    // profile's game counters, its stars and the global score are counted here with the
+    // profile and progression work.
+    const std::int32_t highScore = InterimHighScore(setId);
+    interimHighScores_[setId] = std::max(highScore, vp);
+    const GameConfig* config = GameConfig::Instance();
+    const std::int32_t stars = config ? config->GetStars(vp) : 0;
     OnGameSummary.Emit(vp);
+    GameSummaryPopup* popup = SummaryPopup();
+    if (!popup) {
+        // A scene without the summary would leave the game waiting forever: back to the menu.
+        Log::Warning("no game summary popup in the scene; the game goes back to the menu");
+        PlayAgainPromptExit();
+        return;
+    }
+    const ObjectRef self = Object().Ref();
+    popup->Activate(
+        vp, highScore, stars,
+        [this, self] {
+            if (self.Get() && !IsDestroyed()) PlayAgainPromptPlay();
+        },
+        [this, self] {
+            if (self.Get() && !IsDestroyed()) PlayAgainPromptExit();
+        });
+}
+
+GameSummaryPopup* GamePlayController::SummaryPopup() const {
+    if (PopupsManager* manager = PopupsManager::Instance()) {
+        if (manager->GameSummaryPopup) return manager->GameSummaryPopup;
+        if (auto* p = manager->Object().GetComponentInChildren<GameSummaryPopup>(true)) return p;
+    }
+    return GetEngine().FindObjectOfType<GameSummaryPopup>(true);
+}
+
+std::int32_t GamePlayController::InterimHighScore(std::int32_t villageSetId) const {
+    const auto it = interimHighScores_.find(villageSetId);
+    return it == interimHighScores_.end() ? 0 : it->second;
 }
 
 void GamePlayController::PlayAgainPromptPlay() {
@@ -292,31 +362,56 @@ void GamePlayController::PlayAgainPromptPlay() {
 void GamePlayController::PlayAgainPromptExit() { StageDone(); }
 
 // --- dice --------------------------------------------------------------------------------------------
-// Interim: the roller view (RollerController) arrives with the roller work, which replaces this
-// section with its Setup, Activate and ReturnDices. Until then the dice are drawn at once from
-// the engine's random generator, as the instant roll draws them, and the roll closes at once.
 
 void GamePlayController::DiceRollSetup(std::vector<std::shared_ptr<Dice>> dices, int attempts,
                                        std::vector<std::shared_ptr<Dice>> previewDice,
                                        std::function<void()> onDiceRollStart) {
-    (void)attempts;
-    (void)previewDice;
-    rollerDice_ = std::move(dices);
-    onDiceRollStart_ = std::move(onDiceRollStart);
+    if (!RollerController) {
+        Log::Warning("the gameplay controller has no dice roller; the dice are not rolled");
+        return;
+    }
+    RollerController->host = this;
+    RollerController->Setup(std::move(dices), attempts, std::move(previewDice), std::move(onDiceRollStart));
 }
 
 void GamePlayController::DiceRoll() {
-    if (onDiceRollStart_) onDiceRollStart_();
-    for (auto& d : rollerDice_) d->Roll(GetEngine().Rng());
-    GameSave();
-    OnRollDone();
+    HudShow(false);
+    if (!RollerController) {
+        // Logged at the set-up; the round goes on with the dice as they are.
+        OnRollDone();
+        return;
+    }
+    const std::uint64_t id = ++rollId_;
+    const ObjectRef self = Object().Ref();
+    RollerController->host = this;
+    RollerController->Activate(empireActive_ ? empireActive_->Theme() : nullptr, [this, self, id] {
+        if (self.Get() && !IsDestroyed() && id == rollId_) OnRollDone();
+    });
 }
 
 void GamePlayController::OnRollDone() {
+    HudShow(true);
     if (empireActive_) empireActive_->Activate();
 }
 
-std::vector<std::shared_ptr<Dice>> GamePlayController::DiceRollReturnDice() { return std::exchange(rollerDice_, {}); }
+std::vector<std::shared_ptr<Dice>> GamePlayController::DiceRollReturnDice() {
+    return RollerController ? RollerController->ReturnDices() : std::vector<std::shared_ptr<Dice>>{};
+}
+
+// --- the HUD ----------------------------------------------------------------------------------------
+
+void GamePlayController::HudShow(bool shown) {
+    if (!HudController) return;
+    HudController->SetHost(this);
+    if (shown) HudController->Activate();
+    else HudController->Deactivate();
+}
+
+TreasuryController* GamePlayController::ActiveTreasury() { return empireActive_ ? empireActive_->Treasury : nullptr; }
+
+void GamePlayController::RoundNext() {
+    if (empireActive_) empireActive_->RoundNext();
+}
 
 // --- tutorial pass-through ---------------------------------------------------------------------------
 

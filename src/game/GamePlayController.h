@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "dice/RollerHost.h"
 #include "game/EmpireController.h"
 #include "game/GameStage.h"
+#include "game/HudHost.h"
 #include "game/GameplaySaveData.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Signal.h"
@@ -17,9 +19,12 @@ namespace rh {
 
 class Dice;
 class ElementsLibrary;
+class GameSummaryPopup;
+class HudController;
+class RollerController;
 class VillageTheme;
 struct Finger;
-struct Template;
+class Template;
 
 /// The game's round and stage while a game runs; StageIsDone is not saved.
 struct GameControl {
@@ -38,7 +43,7 @@ struct GameControl {
 /// stage process, which checks the flag at once and then once per frame and, when it is set,
 /// does the transition (Init: RoundStart; EmpireExpanding: RoundFinalize; GameSummary: back to
 /// the menu) and starts the next stage.
-class GamePlayController : public Component, public RollerHost {
+class GamePlayController : public Component, public RollerHost, public HudHost {
 public:
     ~GamePlayController() override;
 
@@ -51,14 +56,18 @@ public:
     bool TokensRollEgibleOnly = true;
     std::int32_t TokensToSelectDefaultNumber = 1;
     const Template* EmpireControllerTemplate = nullptr;
+    /// The gameplay HUD; served by this controller as its HudHost.
+    rh::HudController* HudController = nullptr;
+    /// The dice roller of the scene; served by this controller as its RollerHost.
+    rh::RollerController* RollerController = nullptr;
     /// Village set id → theme. Interim: the village sets' library comes with the progression
     /// work; until then the game's themes are listed here by set id.
     std::vector<const VillageTheme*> VillageThemes;
     /// The sheet's element libraries; saved elements name theirs by Id.
     std::vector<const ElementsLibrary*> ElementsLibraries;
 
-    /// Interim flag for the player's instant-roll setting until the settings exist; set by
-    /// the app's --instant-roll.
+    /// Interim flag for the player's instant-roll setting until the settings work gives the
+    /// player's setting; set by the app's --instant-roll.
     static bool instantRollEnabled;
 
     // --- static access -------------------------------------------------------------------------
@@ -79,7 +88,8 @@ public:
     void GameStart(std::int32_t playerProfileId, std::int32_t villageSetId, bool isTutorial);
     /// False (after logging "game loading failed") when the save cannot be read; no game runs.
     bool GameResume();
-    /// Leaves the game; keeps the save. With isFadeOut the screen fades out first.
+    /// Leaves the game and shows the menu (GameController::Activate); keeps the save. With
+    /// isFadeOut the screen fades out first.
     void GameExit(bool isFadeOut);
     void GameSave() override;
     void GameSaveFlush();
@@ -90,10 +100,14 @@ public:
     void StageDone();
     void PlayAgainPromptPlay();
     void PlayAgainPromptExit();
-    /// Runs when a game ends at the summary's exit (the menu shows itself through it).
-    std::function<void()> onExitToMenu;
-    /// Runs when the summary is reached, with the final victory points (the bot, tests).
+    /// Runs when the summary is reached, with the final victory points (the bot, tests),
+    /// before the summary popup opens.
     Signal<std::int32_t> OnGameSummary;
+    /// The summary popup of the scene: the popups layer's, else any in the scene.
+    GameSummaryPopup* SummaryPopup() const;
+    /// Interim profile: the best score of each village set in this run of the program, kept in
+    /// memory until the profiles work keeps the progress of every set in the player's profile.
+    std::int32_t InterimHighScore(std::int32_t villageSetId) const;
 
     // --- dice ----------------------------------------------------------------------------------
     void DiceRollSetup(std::vector<std::shared_ptr<Dice>> dices, int attempts,
@@ -109,7 +123,17 @@ public:
     bool GameTutorialStep(int stepId) override;
     bool GameTutorialTokenIsActive() const;
     bool GameTutorialBuildingStorageIsActive() const { return true; }
-    bool GameTurnEndIsActive() const { return true; }
+    /// Interim tutorial: true until the tutorial work can lock the turn end.
+    bool GameTurnEndIsActive() const override { return true; }
+
+    // --- HudHost: the HUD's buttons and counters reach the running game here ------------------
+    TreasuryController* ActiveTreasury() override;
+    bool IsUndoPossible() const override { return EmpireController::IsUndoPossible(); }
+    void CommandUndo() override { EmpireController::CommandUndo(); }
+    void RoundNext() override;
+    /// The HUD's exit: leaves at once, keeping the save.
+    void GameExit() override { GameExit(false); }
+    void TokenPopupShow() override { EmpireController::TokenPopupShow(); }
 
     const std::vector<std::string>& TokensInGame() const { return tokensInGame_; }
     const VillageTheme* ThemeOf(std::int32_t villageSetId) const;
@@ -124,6 +148,8 @@ protected:
 
 private:
     void Activate();
+    /// Shows or hides the HUD, handing it this game first.
+    void HudShow(bool shown);
     void GameNew(std::int32_t villageSetId, bool isTutorial);
     bool GameLoad();
     void GameFlush();
@@ -149,9 +175,11 @@ private:
     bool tutorialEnabled_ = false;
     int tutorialStep_ = -1;
     std::vector<int> touchConnections_;
-    /// Interim roller state (see DiceRollSetup) until the roller work.
-    std::vector<std::shared_ptr<Dice>> rollerDice_;
-    std::function<void()> onDiceRollStart_;
+    /// Interim profile (see InterimHighScore): village set id -> best score.
+    std::map<std::int32_t, std::int32_t> interimHighScores_;
+    /// Counts the roller's openings and closings by the game, so that a closing callback of
+    /// an older opening (the roller closed at a game start) does nothing.
+    std::uint64_t rollId_ = 0;
 
     static GamePlayController* cached_;
 };

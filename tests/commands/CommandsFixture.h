@@ -15,8 +15,14 @@
 #include "platform/content/Template.h"
 #include "platform/content/TemplateLibrary.h"
 #include "platform/content/EngineTypes.h"
+#include "dice/RollerController.h"
 #include "platform/input/TouchLayer.h"
 #include "platform/log/Log.h"
+#include "platform/physics/DicePhysicsSystem.h"
+#include "platform/time/Timers.h"
+#include "platform/tween/TweenRunner.h"
+#include "platform/ui/Button.h"
+#include "shell/FadeImage.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/RecordTypes.h"
 #include "platform/storage/TempFolder.h"
@@ -126,7 +132,9 @@ protected:
         UseEmpireWithoutSheet();
         game->GameStart(0, 0, false);
         ASSERT_NE(Empire(), nullptr);
-        ASSERT_EQ(Empire()->Stage(), EmpireStage::EmpireExpanding);
+        ASSERT_TRUE(ReachExpanding());
+        // The roll's results are the dice's business: the tests start from an empty stock.
+        Treasury().ResetPeonsResourcesDiscountsBlueprints();
         Log::SetCapture(true);
         Log::ClearCaptured();
     }
@@ -161,6 +169,21 @@ protected:
     void Tick(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine.Tick(kStep);
     }
+    /// Plays on (closing the roller as the player does) until the player can act on the sheet;
+    /// false when that takes more than 10 s of game time.
+    bool ReachExpanding() {
+        for (int i = 0; i < 600; ++i) {
+            if (Empire() && Empire()->Stage() == EmpireStage::EmpireExpanding && !Empire()->StageIsDone() &&
+                !FadeImage::Instance()->IsFading())
+                return true;
+            RollerController* roller = game->RollerController;
+            if (roller && roller->ButtonClose && roller->ButtonClose->Object().ActiveInHierarchy() &&
+                !FadeImage::Instance()->IsFading())
+                roller->ButtonClose->Click();
+            engine.Tick(kStep);
+        }
+        return false;
+    }
     EmpireController* Empire() { return GamePlayController::Empire(); }
     TreasuryController& Treasury() { return *Empire()->Treasury; }
     CommandsManager& Manager() { return Empire()->Commands(); }
@@ -185,6 +208,9 @@ protected:
     std::unique_ptr<TemplateLibrary> sheetless;
     Engine engine;
     TouchLayer& touch = engine.AddSystem<TouchLayer>();
+    Timers& timers = engine.AddSystem<Timers>(engine);
+    TweenRunner& tweens = engine.AddSystem<TweenRunner>(engine);
+    DicePhysicsSystem& physics = engine.AddSystem<DicePhysicsSystem>();
     ContentFaults faults;
     test::TempFolder folder;
     GamePlayController* game = nullptr;

@@ -15,10 +15,11 @@ TEST_F(CommandsManagerTest, GiveExecutesAndSavesAndUndoRestoresTheTreasuryExactl
     EmpireController::ResourceGain(Wood(2), false);
     EmpireController::PeonsGain(3, false, PeonAction::Harvest);
     const TreasurySaveData before = Treasury().GenerateSaveData();
+    const std::int32_t wood = Treasury().ResourceQuantity(Wood(0).resource);
 
     EmpireController::CommandGive(std::make_unique<CommandTestSpendWood>(box.ID()));
     EXPECT_EQ(Treasury().VictoryPoints(), before.VictoryPoints + 1);
-    EXPECT_EQ(Treasury().ResourceQuantity(Wood(0).resource), 1);
+    EXPECT_EQ(Treasury().ResourceQuantity(Wood(0).resource), wood - 1);
     EXPECT_EQ(box.UsageCounter(), 1);
     EXPECT_EQ(box.UsageInTurnCounter(), 1);
     EXPECT_TRUE(EmpireController::IsUndoPossible());
@@ -85,8 +86,9 @@ TEST_F(CommandsManagerTest, RoundStartEmptiesTheStackAndResetsOnlyThePerRoundCou
     EmpireController::ResourceGain(Wood(1), false);
     EmpireController::CommandGive(std::make_unique<CommandTestSpendWood>(box.ID()));
     ASSERT_TRUE(EmpireController::IsUndoPossible());
-    Empire()->RoundNext();
-    Tick(5);
+    Empire()->OnTurnEndConfirmation();  // the player confirmed the turn end
+    for (int i = 0; i < 600 && game->Round() == 0; ++i) Tick();
+    ASSERT_TRUE(ReachExpanding());
     ASSERT_EQ(game->Round(), 1);
     EXPECT_FALSE(EmpireController::IsUndoPossible());
     EXPECT_EQ(box.UsageCounter(), 1);

@@ -2,11 +2,20 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <vector>
 
+#include "dice/DiceResource.h"
+#include "dice/DiceWorker.h"
+#include "dice/RollerController.h"
 #include "game/EmpireController.h"
 #include "game/GameController.h"
+#include "game/GameConfig.h"
 #include "game/GamePlayController.h"
+#include "game/ButtonTurnEnd.h"
+#include "game/Counter.h"
+#include "game/GameSummaryPopup.h"
+#include "game/HudController.h"
 #include "game/bot/RandomBot.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/content/ComponentRegistry.h"
@@ -14,10 +23,19 @@
 #include "platform/content/EngineTypes.h"
 #include "platform/input/TouchLayer.h"
 #include "platform/log/Log.h"
+#include "platform/physics/DicePhysicsSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/TempFolder.h"
+#include "platform/time/Timers.h"
+#include "platform/tween/TweenRunner.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "shell/FadeImage.h"
 #include "shell/GameTypes.h"
+#include "shell/PopupsManager.h"
 #include "shell/StartPanel.h"
+#include "treasury/Resource.h"
 #include "treasury/TreasuryController.h"
 
 namespace rh {
@@ -25,8 +43,13 @@ namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
 
-/// The shipped content with the start and game scenes loaded as the app loads them, and the
-/// save in a fresh folder.
+/// Frames after which a wait in these tests counts as stuck: 10 s of game time at 60 frames
+/// a second, far beyond any fade or popup animation of the content.
+constexpr int kPatience = 600;
+
+/// The shipped content with the start and game scenes loaded as the app loads them (the
+/// popups and fade layers included, with the app's tween and timer systems), and the save in
+/// a fresh folder.
 class GameFlowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -49,6 +72,56 @@ protected:
     void Tick(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine.Tick(kStep);
     }
+    /// Ticks until done() holds; false when it never does within kPatience frames.
+    bool TickUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < kPatience; ++i) {
+            if (done()) return true;
+            engine.Tick(kStep);
+        }
+        return done();
+    }
+    /// The roller's Close, once the dice are read and the screen is clear; nullptr before.
+    Button* RollerCloseShown() {
+        RollerController* roller = game->RollerController;
+        if (!roller || !roller->ButtonClose || !roller->ButtonClose->Object().ActiveInHierarchy()) return nullptr;
+        return FadeImage::Instance()->IsFading() ? nullptr : roller->ButtonClose;
+    }
+    /// Plays on to the empire-expanding stage, closing the roller as the player does.
+    bool ReachExpanding() {
+        return TickUntil([&] {
+            if (InExpanding()) return true;
+            if (Button* close = RollerCloseShown()) close->Click();
+            return false;
+        });
+    }
+    /// The HUD's turn-end button, pressed as the player does: it must be shown and usable.
+    void PressTurnEnd() {
+        ASSERT_NE(game->HudController, nullptr);
+        ASSERT_TRUE(game->HudController->Object().ActiveInHierarchy());
+        auto* turnEnd = game->HudController->Object().GetComponentInChildren<ButtonTurnEnd>();
+        ASSERT_NE(turnEnd, nullptr);
+        Button* button = turnEnd->Target ? turnEnd->Target : turnEnd->GetComponent<Button>();
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->IsActiveAndEnabled() && button->IsInteractable());
+        button->Click();
+    }
+    bool InExpanding() {
+        return Empire() && Empire()->Stage() == EmpireStage::EmpireExpanding && !Empire()->StageIsDone();
+    }
+    /// The popup shown now, once it has come in.
+    Popup* VisiblePopup() {
+        Popup* p = PopupsManager::ActivePopup();
+        return p && p->IsVisible() ? p : nullptr;
+    }
+    /// The popup of one of the popups layer's objects (TurnEndConfirmationPopup and so on).
+    static Popup* PopupOf(SceneObject* object) { return object ? object->GetComponent<Popup>() : nullptr; }
+    /// Presses an answer as the player does, once the popup is in.
+    void Press(Button* button) {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(TickUntil([&] { return VisiblePopup() != nullptr; }));
+        ASSERT_TRUE(button->Object().ActiveInHierarchy());
+        button->Click();
+    }
     EmpireController* Empire() { return GamePlayController::Empire(); }
     /// Records every stage the empire enters from now on.
     void RecordStages() {
@@ -59,6 +132,9 @@ protected:
     ContentLoader content{registry};
     Engine engine;
     TouchLayer& touch = engine.AddSystem<TouchLayer>();
+    Timers& timers = engine.AddSystem<Timers>(engine);
+    TweenRunner& tweens = engine.AddSystem<TweenRunner>(engine);
+    DicePhysicsSystem& physics = engine.AddSystem<DicePhysicsSystem>();
     ContentFaults faults;
     test::TempFolder folder;
     GamePlayController* game = nullptr;
@@ -70,16 +146,19 @@ protected:
 TEST_F(GameFlowFixture, OneRoundRunsEveryStageInOrderAndSavesInExpanding) {
     game->GameStart(0, 0, false);
     ASSERT_NE(Empire(), nullptr);
-    // With no buildings the round runs through to EmpireExpanding within the start.
-    EXPECT_EQ(Empire()->Stage(), EmpireStage::EmpireExpanding);
+    // The roll's fade out and the stages' fades in pass before the player can act.
+    ASSERT_TRUE(ReachExpanding());
+    EXPECT_FALSE(FadeImage::Instance()->IsOpaque());
     std::optional<GameplaySaveData> saved;
     ASSERT_TRUE(GameSaveManager::GameLoad(saved));
     EXPECT_EQ(saved->EmpireData.Stage, EmpireStage::EmpireExpanding);
     EXPECT_EQ(saved->GameControlData.GameStage, GameStage::EmpireExpanding);
 
     RecordStages();
-    Empire()->RoundNext();
-    Tick(5);
+    Empire()->Treasury->ResetPeonsResourcesDiscountsBlueprints();  // no confirmation asked
+    PressTurnEnd();
+    ASSERT_TRUE(TickUntil([&] { return game->Round() == 1; }));
+    ASSERT_TRUE(ReachExpanding());
     // The next round has started: its own stages up to EmpireExpanding follow the outro.
     const std::vector<EmpireStage> expected = {EmpireStage::Outro,           EmpireStage::RoundEnding,
                                                EmpireStage::PreRoll,         EmpireStage::DiceRollingStart,
@@ -87,30 +166,112 @@ TEST_F(GameFlowFixture, OneRoundRunsEveryStageInOrderAndSavesInExpanding) {
                                                EmpireStage::TokenSelecting,  EmpireStage::TokenClaiming,
                                                EmpireStage::EmpireExpanding};
     EXPECT_EQ(stages, expected);
-    EXPECT_EQ(game->Round(), 1);
 }
 
-TEST_F(GameFlowFixture, LastRoundLeadsToSummaryWithSaveDeletedFirst) {
+TEST_F(GameFlowFixture, TurnEndAsksFirstOnlyWhenGeneralPeonsRemain) {
+    PopupsManager* popups = PopupsManager::Instance();
+    ASSERT_NE(popups, nullptr);
+    Popup* confirmation = PopupOf(popups->TurnEndConfirmationPopup);
+    ASSERT_NE(confirmation, nullptr);
+    struct Case {
+        int peons;
+        bool pressYes;
+        bool asked;
+        bool ended;
+    };
+    for (const Case c : {Case{0, true, false, true}, Case{2, true, true, true}, Case{2, false, true, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.peons << " peons, yes " << c.pressYes);
+        game->GameStart(0, 0, false);
+        ASSERT_TRUE(ReachExpanding());
+        EmpireController* e = Empire();
+        e->Treasury->ResetPeonsResourcesDiscountsBlueprints();
+        e->Treasury->PeonGain(c.peons, false, PeonAction::Unspecified);
+        // Action-limited peons never call for the confirmation.
+        e->Treasury->PeonGain(3, false, PeonAction::Harvest);
+        PressTurnEnd();
+        EXPECT_EQ(PopupsManager::ActivePopup() == confirmation, c.asked);
+        if (c.asked) {
+            EXPECT_FALSE(e->StageIsDone());  // nothing ends before the answer
+            Press(c.pressYes ? confirmation->ButtonYes : confirmation->ButtonNo);
+            // The answer runs once the popup has gone out.
+            ASSERT_TRUE(TickUntil([&] { return !confirmation->Object().ActiveSelf(); }));
+            if (!c.ended) {
+                Tick(5);
+                EXPECT_EQ(e->Stage(), EmpireStage::EmpireExpanding);
+            }
+        }
+        EXPECT_EQ(e->Stage() != EmpireStage::EmpireExpanding || e->StageIsDone(), c.ended);
+        game->GameExit(false);
+        Tick();
+    }
+}
+
+TEST_F(GameFlowFixture, LastRoundShowsTheSummaryWithItsStarsAndExitGoesToTheMenu) {
     game->RoundsTotal = 1;
     game->GameStart(0, 0, false);
+    ASSERT_TRUE(ReachExpanding());
     ASSERT_TRUE(GameSaveManager::GameSavedExists(false));
-    Empire()->RoundNext();
-    Tick(5);
+    Empire()->Treasury->ResetPeonsResourcesDiscountsBlueprints();
+    Empire()->Treasury->VPGain(65, false);
+    PressTurnEnd();
+    GameSummaryPopup* summary = game->SummaryPopup();
+    ASSERT_NE(summary, nullptr);
+    ASSERT_TRUE(TickUntil([&] { return VisiblePopup() == summary && !FadeImage::Instance()->IsFading(); }));
     EXPECT_EQ(summaries, 1);
-    EXPECT_FALSE(saveAtSummary);
+    EXPECT_FALSE(saveAtSummary);  // deleted before the summary is shown
+    EXPECT_FALSE(FadeImage::Instance()->IsOpaque());
     EXPECT_EQ(game->Control()->GameStage, GameStage::GameSummary);
     EXPECT_EQ(game->Round(), 0);  // the round number is not advanced past the last
-    game->PlayAgainPromptExit();
-    Tick(2);
+    // 65 points pass the thresholds 40 and 60 of the shipped configuration, not 80.
+    ASSERT_NE(GameConfig::Instance(), nullptr);
+    ASSERT_EQ(GameConfig::Instance()->GetStars(65), 2);
+    ASSERT_EQ(summary->Stars.size(), 3u);
+    EXPECT_EQ(summary->Stars[0]->GetColor(), summary->StarActiveColor);
+    EXPECT_EQ(summary->Stars[1]->GetColor(), summary->StarActiveColor);
+    EXPECT_EQ(summary->Stars[2]->GetColor(), summary->StarInactiveColor);
+    EXPECT_NE(summary->ScoreLabel->Text().find("65"), std::string::npos);
+    EXPECT_EQ(game->InterimHighScore(0), 65);
+
+    Press(summary->ButtonNo);
+    // Out through a fade: the game is left when the screen is dark, then it clears again.
+    ASSERT_TRUE(TickUntil([&] { return !game->Object().ActiveSelf(); }));
+    ASSERT_TRUE(TickUntil([&] { return !FadeImage::Instance()->IsFading(); }));
     EXPECT_FALSE(game->Object().ActiveSelf());
-    EXPECT_NE(StartPanel::Shown(), nullptr);
+    EXPECT_EQ(GamePlayController::Empire(), nullptr);
+    EXPECT_FALSE(FadeImage::Instance()->IsOpaque());
+}
+
+TEST_F(GameFlowFixture, PlayAgainStartsTheSameSetAndTheNextSummaryShowsTheHighScore) {
+    game->RoundsTotal = 1;
+    GameSummaryPopup* summary = game->SummaryPopup();
+    ASSERT_NE(summary, nullptr);
+    auto playToSummary = [&](int vp) {
+        ASSERT_TRUE(ReachExpanding());
+        Empire()->Treasury->ResetPeonsResourcesDiscountsBlueprints();
+        Empire()->Treasury->VPGain(vp, false);
+        PressTurnEnd();
+        ASSERT_TRUE(TickUntil([&] { return VisiblePopup() == summary; }));
+    };
+    game->GameStart(0, 0, false);
+    playToSummary(50);
+    Press(summary->ButtonYes);
+    // A new game of the same set at round 0, without the menu.
+    ASSERT_TRUE(ReachExpanding());
+    EXPECT_EQ(game->Round(), 0);
+    EXPECT_EQ(Empire()->Treasury->VictoryPoints(), 0);
+    EXPECT_EQ(summaries, 1);  // the old summary's process ended with its game
+    playToSummary(30);
+    EXPECT_EQ(summaries, 2);
+    // The second game stays under the first one's 50: the high score line names it.
+    EXPECT_NE(summary->HighScoreLabel->Text().find("50"), std::string::npos);
+    EXPECT_EQ(summary->Stars[0]->GetColor(), summary->StarInactiveColor);
+    EXPECT_EQ(game->InterimHighScore(0), 50);
 }
 
 TEST_F(GameFlowFixture, ResumeOfInitStartsTheSavedRoundAtOnce) {
     game->GameStart(0, 0, false);
-    Empire()->RoundNext();
-    Tick(5);
-    // Saved in Init between rounds: round 1 is about to start.
+    ASSERT_TRUE(ReachExpanding());
+    // Saved in Init between rounds: round 3 is about to start.
     GameplaySaveData data = game->GenerateSaveData();
     data.GameControlData.GameStage = GameStage::Init;
     data.GameControlData.RoundNumber = 3;
@@ -121,35 +282,7 @@ TEST_F(GameFlowFixture, ResumeOfInitStartsTheSavedRoundAtOnce) {
     ASSERT_TRUE(game->GameResume());
     EXPECT_EQ(game->Control()->GameStage, GameStage::EmpireExpanding);
     EXPECT_EQ(game->Round(), 3);
-    EXPECT_EQ(Empire()->Stage(), EmpireStage::EmpireExpanding);
-}
-
-TEST_F(GameFlowFixture, TurnEndAsksFirstOnlyWhenGeneralPeonsRemain) {
-    struct Case {
-        int peons;
-        bool answerYes;
-        bool asked;
-        bool ended;
-    };
-    for (const Case c : {Case{0, true, false, true}, Case{2, true, true, true}, Case{2, false, true, false}}) {
-        SCOPED_TRACE(c.peons);
-        game->GameStart(0, 0, false);
-        EmpireController* e = Empire();
-        e->Treasury->ResetPeonsResourcesDiscountsBlueprints();
-        e->Treasury->PeonGain(c.peons, false, PeonAction::Unspecified);
-        // Action-limited peons never call for the confirmation.
-        e->Treasury->PeonGain(3, false, PeonAction::Harvest);
-        bool asked = false;
-        e->TurnEndConfirmationPopup = [&](std::function<void()> yes, std::function<void()> no) {
-            asked = true;
-            (c.answerYes ? yes : no)();
-        };
-        e->RoundNext();
-        EXPECT_EQ(asked, c.asked);
-        EXPECT_EQ(e->StageIsDone(), c.ended);
-        game->GameExit(false);
-        Tick();
-    }
+    ASSERT_TRUE(ReachExpanding());
 }
 
 TEST_F(GameFlowFixture, TouchRelayDropsFingersOverUiAndOutsideExpanding) {
@@ -164,14 +297,15 @@ TEST_F(GameFlowFixture, TouchRelayDropsFingersOverUiAndOutsideExpanding) {
     };
     tap();  // no game: no empire
     game->GameStart(0, 0, false);
-    ASSERT_EQ(Empire()->Stage(), EmpireStage::EmpireExpanding);
+    ASSERT_TRUE(ReachExpanding());
     tap();
     EXPECT_EQ(relayed, 1);
     overUi = true;
     tap();
     EXPECT_EQ(relayed, 1);
     overUi = false;
-    Empire()->RoundNext();
+    Empire()->Treasury->ResetPeonsResourcesDiscountsBlueprints();
+    PressTurnEnd();
     Tick();  // in the outro now
     ASSERT_NE(Empire()->Stage(), EmpireStage::EmpireExpanding);
     touch.PressDown(1, {100, 100});
@@ -181,7 +315,7 @@ TEST_F(GameFlowFixture, TouchRelayDropsFingersOverUiAndOutsideExpanding) {
     GamePlayController::OnFingerTap().Disconnect(id);
 }
 
-TEST_F(GameFlowFixture, FailedResumeKeepsTheFileAsideAndShowsTheMenu) {
+TEST_F(GameFlowFixture, FailedResumeKeepsTheFileAsideAndShowsItsPopupOverTheMenu) {
     {
         std::ofstream broken(GameSaveManager::GameSavePath());
         broken << "{ not a save";
@@ -193,13 +327,103 @@ TEST_F(GameFlowFixture, FailedResumeKeepsTheFileAsideAndShowsTheMenu) {
     int failures = 0;
     menu->OnResumeFailed.Connect([&] { ++failures; });
     menu->GameResume();
+    // The menu fades out first; the load is tried when the screen is dark.
+    ASSERT_TRUE(TickUntil([&] { return failures > 0; }));
     EXPECT_NE(Log::Captured().find("game loading failed"), std::string::npos);
     Log::SetCapture(false);
     EXPECT_EQ(failures, 1);
     EXPECT_FALSE(std::filesystem::exists(GameSaveManager::GameSavePath()));
     EXPECT_TRUE(std::filesystem::exists(GameSaveManager::GameSavePath().string() + GameSaveManager::kBrokenSuffix));
-    EXPECT_NE(StartPanel::Shown(), nullptr);
     EXPECT_FALSE(game->Object().ActiveSelf());
+
+    Popup* told = PopupOf(menu->ResumeFailedPopup());
+    ASSERT_NE(told, nullptr);
+    ASSERT_TRUE(TickUntil([&] { return VisiblePopup() == told && !FadeImage::Instance()->IsFading(); }));
+    EXPECT_NE(StartPanel::Shown(), nullptr);
+    EXPECT_FALSE(FadeImage::Instance()->IsOpaque());  // the menu is back in sight under it
+    EXPECT_EQ(told->ShownType(), PopupType::Ok);
+    Press(told->ButtonOk);
+    ASSERT_TRUE(TickUntil([&] { return PopupsManager::ActivePopup() == nullptr; }));
+    EXPECT_NE(StartPanel::Shown(), nullptr);
+}
+
+/// What the roller's dice give, read from the dice themselves.
+struct RollYield {
+    std::int32_t peons = 0;
+    std::map<const Resource*, std::int32_t> resources;
+};
+RollYield YieldOf(const std::vector<DicePtr>& dice) {
+    RollYield y;
+    for (const DicePtr& d : dice) {
+        if (auto* w = dynamic_cast<const DiceWorker*>(d.get())) y.peons += w->Result();
+        if (auto* r = dynamic_cast<const DiceResource*>(d.get())) {
+            const ResourceContainer c = r->Result();
+            if (c.resource) y.resources[c.resource] += c.Quantity;
+        }
+    }
+    return y;
+}
+
+TEST_F(GameFlowFixture, RollResultsReachTheTreasuryWhenTheRollerCloses) {
+    for (bool instant : {true, false}) {
+        SCOPED_TRACE(instant ? "instant roll" : "thrown dice");
+        GamePlayController::instantRollEnabled = instant;
+        game->GameStart(0, 0, false);
+        ASSERT_TRUE(TickUntil([&] { return RollerCloseShown() != nullptr; }));
+        RollerController* roller = game->RollerController;
+        EXPECT_EQ(roller->Stage(), RollerControllerStage::PostRoll);
+        ASSERT_EQ(roller->Dices().size(), 4u);  // three resource dice, then the worker die
+        const RollYield yield = YieldOf(roller->Dices());
+        EXPECT_GT(yield.peons, 0);  // every face of the shipped worker die gives peons
+        EXPECT_EQ(Empire()->Treasury->Peons(), 0);  // nothing is counted before the close
+        EXPECT_FALSE(game->HudController->Object().ActiveInHierarchy());  // hidden while rolling
+        RollerCloseShown()->Click();
+        ASSERT_TRUE(ReachExpanding());
+        EXPECT_FALSE(roller->Object().ActiveSelf());
+        EXPECT_EQ(Empire()->Treasury->Peons(), yield.peons);
+        // The HUD is back, serving this game, and its peon counter shows the worker die.
+        ASSERT_TRUE(game->HudController->Object().ActiveInHierarchy());
+        EXPECT_EQ(game->HudController->Host(), game);
+        ASSERT_NE(game->HudController->PeonsCounter, nullptr);
+        EXPECT_EQ(game->HudController->PeonsCounter->Count(), yield.peons);
+        for (const auto& [resource, quantity] : yield.resources)
+            EXPECT_EQ(Empire()->Treasury->ResourceQuantity(resource), quantity) << resource->Name();
+        // The dice are back with the empire, by kind.
+        EXPECT_EQ(Empire()->DiceResourceList().size(), 3u);
+        EXPECT_EQ(Empire()->DiceWorkerList().size(), 1u);
+        game->GameExit(false);
+        Tick();
+    }
+    GamePlayController::instantRollEnabled = false;
+}
+
+TEST_F(GameFlowFixture, ResumeWhileTheRollerIsOpenShowsTheSavedRollAgain) {
+    GamePlayController::instantRollEnabled = true;
+    game->GameStart(0, 0, false);
+    ASSERT_TRUE(TickUntil([&] { return RollerCloseShown() != nullptr; }));
+    std::vector<std::int32_t> faces;
+    for (const DicePtr& d : game->RollerController->Dices()) faces.push_back(d->RolledFace);
+    // As if the app were closed here: the save holds the read roll.
+    game->GameExit(false);
+    Tick();
+    EXPECT_FALSE(game->RollerController->Object().ActiveSelf());
+
+    ASSERT_TRUE(game->GameResume());
+    ASSERT_TRUE(TickUntil([&] { return RollerCloseShown() != nullptr; }));
+    std::vector<std::int32_t> again;
+    for (const DicePtr& d : game->RollerController->Dices()) again.push_back(d->RolledFace);
+    EXPECT_EQ(again, faces);  // the saved roll, not a new one
+    RollerCloseShown()->Click();
+    // The close reads the re-laid dice, and laying a die out shows face 2 for a face 0 and
+    // face 0 for a face 2 (the dice's face table), so those two swap; the others stay.
+    std::vector<std::int32_t> read;
+    for (const DicePtr& d : game->RollerController->Dices()) read.push_back(d->RolledFace);
+    for (auto& f : faces) f = f == 0 ? 2 : f == 2 ? 0 : f;
+    EXPECT_EQ(read, faces);
+    const RollYield yield = YieldOf(game->RollerController->Dices());
+    ASSERT_TRUE(ReachExpanding());
+    EXPECT_EQ(Empire()->Treasury->Peons(), yield.peons);
+    GamePlayController::instantRollEnabled = false;
 }
 
 TEST_F(GameFlowFixture, BotStoppedAtAnyActionCountResumesAndFinishes) {

@@ -138,9 +138,13 @@ TEST_F(HarvestTest, TapsReachBoxesOnlyInTheEmpireExpandingStage) {
     Tick();
     EXPECT_EQ(box.UsageCounter(), 1) << "a tap on an eligible box harvests it";
     EmpireController::CommandUndo();
-    PeonsSet(1);
 
-    Empire()->RoundNext();  // the turn ends: the next taps come outside the stage
+    // Eligible without peons (so the turn ends without asking), then out of the stage.
+    PeonsSet(0);
+    Empire()->Modifiers->HarvestForFreeSet(R("Wood"));
+    Empire()->RefreshNow();
+    ASSERT_TRUE(box.IsEgible());
+    Empire()->RoundNext();
     Tick();
     ASSERT_NE(Empire()->Stage(), EmpireStage::EmpireExpanding);
     touch.PressDown(2, screen);

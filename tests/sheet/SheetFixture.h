@@ -5,13 +5,19 @@
 #include <optional>
 #include <string>
 
+#include "dice/RollerController.h"
 #include "game/EmpireController.h"
 #include "game/GameEvent.h"
 #include "game/GameEventListener.h"
 #include "game/GamePlayController.h"
 #include "game/GamePlayMofifiersController.h"
 #include "persistence/GameSaveManager.h"
+#include "platform/app/StandardSystems.h"
 #include "platform/assets/AssetCatalogue.h"
+#include "platform/ui/Button.h"
+#include "shell/FadeImage.h"
+#include "shell/Popup.h"
+#include "shell/PopupsManager.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/EngineTypes.h"
@@ -63,8 +69,42 @@ protected:
         ASSERT_NE(game, nullptr);
         game->GameStart(0, 0, false);
         ASSERT_NE(Empire(), nullptr);
-        ASSERT_EQ(Empire()->Stage(), EmpireStage::EmpireExpanding);
-        Tick();  // the sheet's elements start and refresh
+        ASSERT_TRUE(ReachExpanding());
+        Tick();  // the sheet's elements have started
+        // The roll's results are the dice's business: the tests start from an empty stock.
+        Treasury().ResetPeonsResourcesDiscountsBlueprints();
+        Empire()->RefreshNow();
+    }
+    /// Plays on (closing the roller as the player does) until the player can act on the sheet
+    /// of the next empire-expanding stage; false when that takes more than 10 s of game time.
+    bool ReachExpanding() {
+        for (int i = 0; i < 600; ++i) {
+            if (Empire() && Empire()->Stage() == EmpireStage::EmpireExpanding && !Empire()->StageIsDone() &&
+                !FadeImage::Instance()->IsFading())
+                return true;
+            RollerController* roller = game->RollerController;
+            if (roller && roller->ButtonClose && roller->ButtonClose->Object().ActiveInHierarchy() &&
+                !FadeImage::Instance()->IsFading())
+                roller->ButtonClose->Click();
+            // A popup on the way (the turn end's confirmations) is answered yes.
+            if (Popup* popup = PopupsManager::ActivePopup(); popup && popup->IsVisible() && popup->ButtonYes &&
+                                                             popup->ButtonYes->Object().ActiveInHierarchy())
+                popup->ButtonYes->Click();
+            engine.Tick(kStep);
+        }
+        return false;
+    }
+    /// Ends the turn and plays on to the next round's empire-expanding stage.
+    bool NextRound() {
+        const std::int32_t round = game->Round();
+        Empire()->RoundNext();
+        for (int i = 0; i < 1200 && game->Round() == round; ++i) {
+            if (Popup* popup = PopupsManager::ActivePopup(); popup && popup->IsVisible() && popup->ButtonYes &&
+                                                             popup->ButtonYes->Object().ActiveInHierarchy())
+                popup->ButtonYes->Click();
+            engine.Tick(kStep);
+        }
+        return game->Round() == round + 1 && ReachExpanding();
     }
     void TearDown() override {
         GamePlayController::instantRollEnabled = false;
@@ -138,7 +178,8 @@ protected:
     ComponentRegistry registry;
     ContentLoader content{registry};
     Engine engine;
-    TouchLayer& touch = engine.AddSystem<TouchLayer>();
+    StandardSystems systems = StandardSystems::AddTo(engine);
+    TouchLayer& touch = systems.touch;
     ContentFaults faults;
     test::TempFolder folder;
     GamePlayController* game = nullptr;

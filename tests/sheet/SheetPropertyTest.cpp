@@ -30,7 +30,7 @@ TEST_F(SheetPropertyTest, UndoingEveryCommandRestoresTheStageStartAndSavesRoundT
         if (g > 0) {
             game->GameExit(false);
             game->GameStart(0, 0, false);
-            Tick();
+            ASSERT_TRUE(ReachExpanding());
         }
         engine.Rng().Seed(static_cast<std::uint64_t>(1000 + g));
         int undone = 0, acted = 0;
@@ -70,17 +70,14 @@ TEST_F(SheetPropertyTest, UndoingEveryCommandRestoresTheStageStartAndSavesRoundT
             game->GameSave();
             game->GameExit(false);
             ASSERT_TRUE(game->GameResume());
+            ASSERT_EQ(Empire()->Stage(), EmpireStage::EmpireExpanding);
             EXPECT_EQ(SaveJson(), before) << "game " << g << " round " << round;
             EXPECT_EQ(RegistryPaths(*Empire()), ids);
             Tick();
             EXPECT_EQ(SaveJson(), before) << "a resumed sheet's first refresh changes nothing";
 
-            Empire()->RoundNext();
-            for (int f = 0; f < 600 && game->Control() && Empire() &&
-                            !(Empire()->Stage() == EmpireStage::EmpireExpanding && game->Round() == round + 1);
-                 ++f)
-                Tick();
             if (round + 1 == game->RoundsTotal) break;
+            ASSERT_TRUE(NextRound()) << "game " << g << " round " << round;
         }
         EXPECT_GT(acted, 0);
         EXPECT_GT(undone, 0);

@@ -4,12 +4,16 @@
 #include <sstream>
 
 #include "game/EmpireController.h"
+#include "game/GameController.h"
 #include "game/GamePlayController.h"
+#include "game/GameSummaryPopup.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
 #include "sheet/HarvestingBox.h"
 #include "sheet/InnerBox.h"
+#include "shell/FadeImage.h"
+#include "shell/PopupsManager.h"
 #include "shell/StartPanel.h"
 #include "treasury/TreasuryController.h"
 
@@ -26,9 +30,6 @@ constexpr int kWeightOther = 6;
 /// Weight of the whole sheet: one eligible element drawn uniformly among all of them, so a
 /// round goes on while peons last and ends soon after.
 constexpr int kWeightSheet = 20;
-/// The empire's undo while the HUD shows no undo button: often enough that a game sees undone
-/// harvests and payments redone.
-constexpr int kWeightSheetUndo = 3;
 
 bool NameHas(const Button& b, const char* word) { return b.Object().Name().find(word) != std::string::npos; }
 
@@ -60,49 +61,82 @@ std::string RandomBot::FormatGame(int index, const BotGameResult& r) {
 std::vector<BotGameResult> RandomBot::Run(const BotOptions& options) {
     std::vector<BotGameResult> results;
     std::int64_t actionsLeft = options.maxActions;
+    Begin begin = options.resume ? Begin::Resume : Begin::Play;
     for (int k = 0; k < options.games; ++k) {
         const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(k);
-        BotGameResult r = PlayOne(options, seed, options.resume && k == 0, actionsLeft);
+        BotGameResult r = PlayOne(options, seed, begin, k + 1 < options.games, actionsLeft);
         if (actionsLeft >= 0) actionsLeft -= r.actions;
         results.push_back(r);
         if (!r.finished || r.stopped) break;
+        begin = Begin::PlayAgain;
     }
     return results;
 }
 
-BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, bool resume,
+namespace {
+
+/// The screen is dark or changing: nothing can be pressed.
+bool ScreenBusy() {
+    const FadeImage* fade = FadeImage::Instance();
+    return fade && (fade->IsFading() || fade->IsOpaque());
+}
+
+/// The summary popup is open and has finished coming in.
+bool SummaryShown(const GamePlayController& game) {
+    const GameSummaryPopup* summary = game.SummaryPopup();
+    return summary && PopupsManager::ActivePopup() == summary && summary->IsVisible() && !ScreenBusy();
+}
+
+}  // namespace
+
+BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, Begin begin, bool another,
                                  std::int64_t actionsLeft) {
     BotGameResult result;
     result.seed = seed;
     result.villageSetId = options.villageSetId;
+    // Seeded before the press that begins the game; nothing draws from the generator between
+    // a press and the game it starts, so a game replays the same begun either way.
     engine_->Rng().Seed(seed);
     GamePlayController* game = GamePlayController::Instance();
-    StartPanel* panel = StartPanel::Shown();
-    if (!game || !panel || !panel->Play) return result;
+    GameController* menu = GameController::Instance();
+    if (!game || !menu) return result;
 
-    bool summary = false;
-    const int summaryConnection = game->OnGameSummary.Connect([&](std::int32_t vp) {
-        summary = true;
-        result.score = vp;
-    });
-    if (resume) {
-        if (!panel->Resume || !panel->Resume->Object().ActiveInHierarchy()) {
-            game->OnGameSummary.Disconnect(summaryConnection);
+    std::int32_t score = 0;
+    const int summaryConnection = game->OnGameSummary.Connect([&](std::int32_t vp) { score = vp; });
+    bool resumeFailed = false;
+    const int failedConnection = menu->OnResumeFailed.Connect([&] { resumeFailed = true; });
+    auto disconnect = [&] {
+        game->OnGameSummary.Disconnect(summaryConnection);
+        menu->OnResumeFailed.Disconnect(failedConnection);
+    };
+
+    if (begin != Begin::PlayAgain) {
+        StartPanel* panel = nullptr;
+        for (int i = 0; i < options.maxFramesPerGame && !(panel = StartPanel::Shown()); ++i) engine_->Tick(kStep);
+        Button* press = !panel ? nullptr : begin == Begin::Resume ? panel->Resume : panel->Play;
+        if (!press || !press->Object().ActiveInHierarchy()) {
+            disconnect();
             return result;
         }
-        panel->Resume->Click();
-        if (!game->Control()) {  // the resume failed: the menu is back
-            game->OnGameSummary.Disconnect(summaryConnection);
-            return result;
-        }
-    } else {
-        panel->Play->Click();
+        press->Click();
     }
-    if (EmpireController* e = GamePlayController::Empire()) result.villageSetId = e->VillageSetId();
 
-    for (int frame = 0; frame < options.maxFramesPerGame && !summary; ++frame) {
+    bool started = false;
+    bool summary = false;
+    for (int frame = 0; frame < options.maxFramesPerGame; ++frame) {
         engine_->Tick(kStep);
-        if (summary) break;
+        if (resumeFailed) break;
+        if (!started) {
+            // Begun once the menu has faded out and the new game's empire exists.
+            EmpireController* e = GamePlayController::Empire();
+            started = e && game->Control() && game->Control()->GameStage != GameStage::GameSummary;
+            if (!started) continue;
+            result.villageSetId = e->VillageSetId();
+        }
+        if (SummaryShown(*game)) {
+            summary = true;
+            break;
+        }
         if (actionsLeft >= 0 && result.actions >= actionsLeft) {
             result.stopped = GameSaveManager::GameSavedExists(false);
             result.finished = result.stopped;
@@ -110,42 +144,48 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
         }
         if (Act(result)) ++result.actions;
     }
-    if (game->Control()) result.rounds = game->Round() + 1;
-    game->OnGameSummary.Disconnect(summaryConnection);
+    if (started && game->Control()) result.rounds = game->Round() + 1;
+    disconnect();
     if (summary) {
         result.finished = true;
-        // Interim: the summary popup comes with the popups work; the bot gives its exit answer
-        // directly until then, and the game goes back to the menu.
-        game->PlayAgainPromptExit();
-        for (int i = 0; i < 10 && !StartPanel::Shown(); ++i) engine_->Tick(kStep);
+        result.score = score;
+        if (!another && options.onLastFrame) options.onLastFrame();
+        GameSummaryPopup* popup = game->SummaryPopup();
+        if (Button* answer = another ? popup->ButtonYes : popup->ButtonNo) answer->Click();
+        // After the last game the road ends on the menu, faded in.
+        if (!another)
+            for (int i = 0; i < 600 && (!StartPanel::Shown() || ScreenBusy()); ++i) engine_->Tick(kStep);
     }
-    if (result.stopped) game->GameExit(false);  // as if the app were closed: the save stays
+    if (result.stopped && options.onLastFrame) options.onLastFrame();
+    if (result.stopped) {
+        // As if the app were closed: whatever popup is open goes with it, and the save stays.
+        if (PopupsManager* manager = PopupsManager::Instance()) manager->CloseTopMostPopup(true);
+        game->GameExit(false);
+    }
     return result;
 }
 
 bool RandomBot::Act(BotGameResult& result) {
+    if (ScreenBusy()) return false;
+    // While a popup is open only its own answers can be pressed, and only once it is in.
+    const Popup* popup = PopupsManager::ActivePopup();
+    if (popup && !popup->IsVisible()) return false;
     struct Choice {
-        Button* button = nullptr;  // nullptr (and no element): the interim turn end
+        Button* button = nullptr;
         int weight = 0;
         HarvestingBox* harvest = nullptr;
         InnerBox* inner = nullptr;
-        bool undo = false;  // the empire's undo, while no HUD undo button is shown
     };
     std::vector<Choice> choices;
     for (Button* b : engine_->FindObjectsOfType<Button>()) {
         if (!b->IsActiveAndEnabled() || !b->IsInteractable()) continue;
+        if (popup && !b->Object().IsDescendantOf(popup->Object())) continue;
         if (int w = WeightOf(*b); w > 0) choices.push_back({b, w});
     }
-    // Interim: the HUD's turn-end button comes with the HUD work; until then the bot ends the
-    // turn through the action that button runs (the empire's RoundNext).
+    // The sheet's eligible elements, through their tap actions, as a player taps them; not
+    // while a popup is open.
     EmpireController* empire = GamePlayController::Empire();
-    if (empire && empire->Stage() == EmpireStage::EmpireExpanding && !empire->StageIsDone() &&
-        EmpireController::IsTurnEndActive())
-        choices.push_back({nullptr, kWeightTurnEnd});
-    if (empire && empire->IsInteractable() && !empire->StageIsDone()) {
-        const bool undoButton = std::any_of(choices.begin(), choices.end(),
-                                            [](const Choice& c) { return c.button && NameHas(*c.button, "Undo"); });
-        if (!undoButton && EmpireController::IsUndoPossible()) choices.push_back({nullptr, kWeightSheetUndo, nullptr, nullptr, true});
+    if (!popup && empire && empire->IsInteractable() && !empire->StageIsDone()) {
         std::vector<Choice> sheet;
         for (HarvestingBox* h : engine_->FindObjectsOfType<HarvestingBox>())
             if (h->IsEgible()) sheet.push_back({nullptr, 0, h, nullptr});
@@ -166,18 +206,13 @@ bool RandomBot::Act(BotGameResult& result) {
             pick -= c.weight;
             continue;
         }
-        if (c.undo) {
-            ++result.undos;
-            EmpireController::CommandUndo();
-        } else if (c.harvest) {
+        if (c.harvest) {
             if (c.harvest->TapAction()) ++result.harvests;
         } else if (c.inner) {
             if (c.inner->TapAction()) ++result.constructions;
-        } else if (c.button) {
+        } else {
             if (NameHas(*c.button, "Undo")) ++result.undos;
             c.button->Click();
-        } else {
-            empire->RoundNext();
         }
         return true;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -37,16 +38,24 @@ struct BotOptions {
     bool resume = false;
     /// Frames after which a game that has not ended counts as stuck (a failure).
     int maxFramesPerGame = 200000;
+    /// Runs once, at the moment the bot stops: on its action limit (before the game is left)
+    /// or at the last game's summary (before it is answered). The app takes its screenshot here.
+    std::function<void()> onLastFrame;
 };
 
 /// A player that presses at random what a player could press now: the buttons that are shown
 /// and interactable (the start panel's, the roller's, the HUD's, a popup's answers; while a
 /// popup is shown, only its own) and the sheet elements that are eligible now (harvesting boxes
-/// and the inner boxes of construction boxes, through their tap actions). The turn end and undo
-/// have small fixed weights so that every game ends. Choices go through the engine's seeded Random, so a seed replays a run exactly.
+/// and the inner boxes of construction boxes, through their tap actions). It waits, as a player
+/// must, while the screen fades or is dark and while a popup comes in or goes out. The turn end
+/// and undo have small fixed weights so that every game ends. Choices go through the engine's
+/// seeded Random, so a seed replays a run exactly.
 ///
-/// Drives a loaded game scene (the start panel with its GameController, the gameplay root)
-/// with a fixed step of 1/60 s.
+/// A game starts from the start panel's Play (or Resume) and ends at its summary popup: the
+/// bot presses Play again when another game follows and Exit after the last one.
+///
+/// Drives a loaded game scene (the start panel with its GameController, the gameplay root,
+/// the popups and fade layers) with a fixed step of 1/60 s.
 class RandomBot {
 public:
     explicit RandomBot(Engine& engine) : engine_(&engine) {}
@@ -59,7 +68,12 @@ public:
     static std::string FormatGame(int index, const BotGameResult& result);
 
 private:
-    BotGameResult PlayOne(const BotOptions& options, std::uint64_t seed, bool resume, std::int64_t actionsLeft);
+    /// How a game is begun: from the menu's Play or Resume, or already begun by the previous
+    /// game's Play again.
+    enum class Begin { Play, Resume, PlayAgain };
+
+    BotGameResult PlayOne(const BotOptions& options, std::uint64_t seed, Begin begin, bool another,
+                          std::int64_t actionsLeft);
     /// One random action among what is usable now; false when nothing is.
     bool Act(BotGameResult& result);
 

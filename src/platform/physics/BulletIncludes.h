@@ -13,6 +13,8 @@
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 #pragma GCC diagnostic ignored "-Wunused-variable"
 #pragma GCC diagnostic ignored "-Wdeprecated-copy"
-#pragma GCC diagnostic ignored "-Wclass-memaccess"
+#if !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wclass-memaccess"  // a g++-only warning
+#endif
 #include <btBulletDynamicsCommon.h>
 #pragma GCC diagnostic pop

@@ -6,7 +6,7 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/EngineTypes.h"
-#include "platform/input/TouchLayer.h"
+#include "platform/app/StandardSystems.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/TempFolder.h"
 #include "shell/GameTypes.h"
@@ -20,7 +20,7 @@ TEST(RandomBot, EveryGameHarvestsConstructsAndScores) {
     ComponentRegistry registry;
     ContentLoader content{registry};
     Engine engine;
-    engine.AddSystem<TouchLayer>();
+    StandardSystems::AddTo(engine);
     ContentFaults faults;
     test::TempFolder folder;
     RegisterEngineTypes(registry);
