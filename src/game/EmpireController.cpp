@@ -10,7 +10,11 @@
 #include "platform/log/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
+#include "platform/content/TemplateLibrary.h"
 #include "progression/VillageTheme.h"
+#include "sheet/BridgeController.h"
+#include "sheet/ConstructionsController.h"
+#include "sheet/FieldsController.h"
 #include "shell/FadeImage.h"
 #include "shell/PopupsManager.h"
 #include "treasury/TreasuryController.h"
@@ -39,8 +43,9 @@ void EmpireController::CommandGive(std::unique_ptr<Command> command) {
 void EmpireController::CommandUndo() {
     auto* e = InstanceActive();
     if (!e) return;
-    // The construction sheet shrinks an enlarged box here, even on an empty stack, and the
-    // undo sound plays, with the constructions and audio work.
+    // An enlarged box shrinks first, even on an empty stack. The undo sound plays here with
+    // the audio work.
+    ReduceAnyEnlargedConstructionBox();
     if (e->commandsManager_.UndoNewest()) GameSave();
 }
 bool EmpireController::IsUndoPossible() {
@@ -112,6 +117,37 @@ bool EmpireController::IsTurnEndActive() {
     return e && e->stage_ != EmpireStage::Outro;
 }
 
+namespace {
+ConstructionsController* ActiveConstructions() {
+    auto* e = EmpireController::InstanceActive();
+    return e ? e->Constructions() : nullptr;
+}
+}  // namespace
+
+BridgeController* EmpireController::GetBridge(std::int32_t bridgeId) {
+    auto* c = ActiveConstructions();
+    return c ? c->GetBridge(bridgeId) : nullptr;
+}
+bool EmpireController::IsAnyConstructionBoxEnlarged() {
+    auto* c = ActiveConstructions();
+    return c && c->isAnyConstructionBoxEnlarged();
+}
+void EmpireController::ReduceAnyEnlargedConstructionBox() {
+    if (auto* c = ActiveConstructions()) c->ReduceEnlargedConstructionBoxes();
+}
+std::vector<ConstructionBox*> EmpireController::ImperialConstructionBoxes() {
+    auto* c = ActiveConstructions();
+    return c ? c->ImperialBoxes() : std::vector<ConstructionBox*>{};
+}
+bool EmpireController::ConstructionRowCompletionTest(std::int32_t row) {
+    auto* c = ActiveConstructions();
+    return c && c->RowCompletionTest(row);
+}
+bool EmpireController::BridgesCompletionTest() {
+    auto* c = ActiveConstructions();
+    return c && c->BridgestCompletionTest();
+}
+
 // --- new game, resume, save ------------------------------------------------------------------------
 
 void EmpireController::ThemeSetup(const VillageTheme* theme) {
@@ -130,8 +166,19 @@ void EmpireController::Populate(std::int32_t villageSetId, const VillageTheme* t
     ThemeSetup(theme);
     if (Treasury) Treasury->ResetAll();
     if (Modifiers) Modifiers->ResetToDefault();
-    // Interim: the village, the construction sheet and the fields are copied and populated here
-    // once the village and sheet work provide them; the empire has no sheet elements until then.
+    // Interim: the village is copied and populated here first with the village work.
+    SheetFlush();
+    if (SceneObject* copy = SheetCopy(constructionsControllerTemplate, "construction sheet")) {
+        constructionsController_ = copy->GetComponent<ConstructionsController>();
+        if (constructionsController_) {
+            constructionsController_->HookBoxes();
+            constructionsController_->ConnectSiblings();
+        }
+    }
+    if (SceneObject* copy = SheetCopy(fieldsControllerTemplate, "fields")) {
+        fieldsController_ = copy->GetComponent<FieldsController>();
+        if (fieldsController_) fieldsController_->Populate(fieldsSet);
+    }
     commandsManager_.Flush();
     commandsManager_.RegisterConnections(Object());
     stage_ = EmpireStage::PreRoll;
@@ -145,7 +192,17 @@ void EmpireController::Restore(const EmpireSaveData& data, const VillageTheme* t
     if (stage_ == EmpireStage::DiceRollingWaiting) stage_ = EmpireStage::DiceRollingStart;
     villageSetId_ = data.VillageSetId;
     ThemeSetup(theme);
-    // Interim: village, construction sheet and fields are restored here with their work.
+    // Interim: the village is restored here first with the village work.
+    SheetFlush();
+    if (SceneObject* copy = SheetCopy(constructionsControllerTemplate, "construction sheet")) {
+        constructionsController_ = copy->GetComponent<ConstructionsController>();
+        if (constructionsController_) constructionsController_->Restore(data.ConstructionsData);
+    }
+    if (SceneObject* copy = SheetCopy(fieldsControllerTemplate, "fields")) {
+        fieldsController_ = copy->GetComponent<FieldsController>();
+        GamePlayController* game = GamePlayController::Instance();
+        if (fieldsController_ && game) fieldsController_->Restore(data.FieldsData, game->ElementsLibraries);
+    }
     if (Treasury) Treasury->Restore(data.TreasuryData);
     if (Modifiers && Treasury) Modifiers->Restore(data.ModifiersData, *Treasury);
     tokensAvailable_ = data.tokensOnTable;
@@ -164,6 +221,8 @@ EmpireSaveData EmpireController::GenerateSaveData() const {
     data.VillageSetId = villageSetId_;
     data.Stage = stage_;
     data.StageSubStep = stageSubStep_;
+    if (fieldsController_) data.FieldsData = fieldsController_->GenerateSaveData();
+    if (constructionsController_) data.ConstructionsData = constructionsController_->GenerateSaveData();
     if (Treasury) data.TreasuryData = Treasury->GenerateSaveData();
     if (Modifiers) data.ModifiersData = Modifiers->GenerateSaveData();
     data.CommandsManagerData = commandsManager_.GenerateSaveData();
@@ -256,6 +315,12 @@ void EmpireController::ConfirmTurnEnd(SceneObject* popup, std::function<void()> 
 
 bool EmpireController::BlueprintsUsagePossibilityTest() const {
     if (Treasury && Treasury->BlueprintsUsed() > 0) return false;
+    if (!constructionsController_) return false;
+    // Each building's offered blueprints (BuildingController::RetrieveBlueprints) are listed
+    // here with the village work; none is offered until then.
+    const std::vector<ShapeSegments> offered;
+    for (const ShapeSegments& scheme : offered)
+        if (constructionsController_->BlueprintTestIfFitsAnywhere(scheme)) return true;
     return false;
 }
 
@@ -303,6 +368,21 @@ void EmpireController::TokenControllersFlush() {
 
 void EmpireController::Raise(GameEvent* event, SceneObject* sender) {
     if (event) event->Trigger(sender);
+}
+
+void EmpireController::SheetFlush() {
+    for (Component* sheet : {static_cast<Component*>(constructionsController_), static_cast<Component*>(fieldsController_)})
+        if (sheet) GetEngine().Destroy(sheet->Object());
+    constructionsController_ = nullptr;
+    fieldsController_ = nullptr;
+}
+
+SceneObject* EmpireController::SheetCopy(const Template* sheetTemplate, const char* what) {
+    if (!sheetTemplate) {
+        Log::Warning(std::string("the empire has no ") + what + " template");
+        return nullptr;
+    }
+    return Instantiate(*sheetTemplate, &Object());
 }
 
 void EmpireController::GameSave() {

@@ -19,7 +19,12 @@
 
 namespace rh {
 
+class BridgeController;
+class ConstructionBox;
+class ConstructionsController;
+class ElementsSet;
 class EmpireElement;
+class FieldsController;
 class GameEvent;
 class GamePlayMofifiersController;
 class MyTweenColor;
@@ -60,6 +65,10 @@ public:
     GameEvent* OnFinalRoundOutroEvent = nullptr;
     /// The fade at the end of a round; the default fade when unset.
     MyTweenColor* EndTurnFadeOutTween = nullptr;
+    /// The sheet: copied under the empire on a new game and on resume.
+    const Template* constructionsControllerTemplate = nullptr;
+    const Template* fieldsControllerTemplate = nullptr;
+    const ElementsSet* fieldsSet = nullptr;
 
     /// Observers of stage entries (the bot's statistics, tests); runs at the start of every
     /// StageStart, before the entry work.
@@ -100,6 +109,14 @@ public:
     static void TokenPopupShow();
     /// An empire exists and it is not in its outro.
     static bool IsTurnEndActive();
+    /// The construction sheet's bridge with that id; nullptr without a sheet or such a bridge.
+    static BridgeController* GetBridge(std::int32_t bridgeId);
+    static bool IsAnyConstructionBoxEnlarged();
+    static void ReduceAnyEnlargedConstructionBox();
+    /// The imperial construction boxes in sheet order; empty without a sheet.
+    static std::vector<ConstructionBox*> ImperialConstructionBoxes();
+    static bool ConstructionRowCompletionTest(std::int32_t row);
+    static bool BridgesCompletionTest();
 
     // --- instance operations -------------------------------------------------------------------
     void Populate(std::int32_t villageSetId, const VillageTheme* theme);
@@ -130,8 +147,12 @@ public:
     void DecreaseStageSubstep() { --stageSubStep_; }
     /// Interim: the village comes with the village work; until then it has no buildings.
     std::int32_t GetBuildingsNumber() const { return 0; }
-    /// Interim: no construction sheet exists until the sheet work, so no blueprint fits.
+    /// False once a blueprint was used this round; otherwise whether some blueprint that a
+    /// building offers fits anywhere on the construction sheet. Interim: buildings and their
+    /// blueprints come with the village work, so none is offered yet.
     bool BlueprintsUsagePossibilityTest() const;
+    ConstructionsController* Constructions() const { return constructionsController_; }
+    FieldsController* Fields() const { return fieldsController_; }
 
     void OnPreRollAbilityUsed() { stageIsDone_ = true; }
     void OnPreRollAbilityCanceled() { stageIsDone_ = true; }
@@ -173,6 +194,10 @@ private:
     /// the scene (a content fault, logged) the answer is yes.
     void ConfirmTurnEnd(SceneObject* popup, std::function<void()> yes);
     static void GameSave();
+    /// Destroys the sheet's objects (a second Populate or Restore on the same empire).
+    void SheetFlush();
+    /// Copies a sheet template under the empire; nullptr (with a warning) without one.
+    SceneObject* SheetCopy(const Template* sheetTemplate, const char* what);
 
     CommandsManager commandsManager_;
     EmpireStage stage_ = EmpireStage::PreRoll;
@@ -188,6 +213,8 @@ private:
     std::optional<std::vector<std::string>> randomizedTokens_;
     std::int32_t villageSetId_ = 0;
     const VillageTheme* theme_ = nullptr;
+    ConstructionsController* constructionsController_ = nullptr;
+    FieldsController* fieldsController_ = nullptr;
     std::int32_t tokensToSelect_ = 0;
     bool isRandomizeTokensAllowed_ = false;
     /// Bumps with every StageStart, so a delayed StageDone of an older stage does nothing.

@@ -10,6 +10,8 @@
 #include "game/GamePlayMofifiersController.h"
 #include "game/GameSummaryPopup.h"
 #include "platform/content/ComponentRegistry.h"
+#include "sheet/ElementsLibrary.h"
+#include "sheet/ElementsSet.h"
 // The gameplay HUD.
 #include "game/ButtonResumeController.h"
 #include "game/ButtonTurnEnd.h"
@@ -193,6 +195,7 @@ void RegisterGameFlowTypes(ComponentRegistry& registry) {
         .Field("TokensToSelectDefaultNumber", &GamePlayController::TokensToSelectDefaultNumber)
         .Field("EmpireControllerTemplate", &GamePlayController::EmpireControllerTemplate)
         .Field("VillageThemes", &GamePlayController::VillageThemes)
+        .Field("ElementsLibraries", &GamePlayController::ElementsLibraries)
         .Field("RollerController", &GamePlayController::RollerController)
         .Field("HudController", &GamePlayController::HudController)
         .Action("EmpireExpandingEndedAndDeactivatedHandle",
@@ -215,6 +218,9 @@ void RegisterGameFlowTypes(ComponentRegistry& registry) {
         .Field("OnTokensRandomized", &EmpireController::OnTokensRandomized)
         .Field("OnFinalRoundOutroEvent", &EmpireController::OnFinalRoundOutroEvent)
         .Field("EndTurnFadeOutTween", &EmpireController::EndTurnFadeOutTween)
+        .Field("constructionsControllerTemplate", &EmpireController::constructionsControllerTemplate)
+        .Field("fieldsControllerTemplate", &EmpireController::fieldsControllerTemplate)
+        .Field("fieldsSet", &EmpireController::fieldsSet)
         .Action("RoundNext", &EmpireController::RoundNext)
         .Action("RefreshNow", &EmpireController::RefreshNow)
         .Action("OnPreRollAbilityUsed", &EmpireController::OnPreRollAbilityUsed)

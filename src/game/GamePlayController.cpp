@@ -15,6 +15,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 #include "progression/VillageTheme.h"
+#include "sheet/ElementsLibrary.h"
 #include "shell/AppText.h"
 #include "shell/FadeImage.h"
 #include "shell/PopupsManager.h"
@@ -208,6 +209,10 @@ GameplaySaveData GamePlayController::GenerateSaveData() const {
     if (RollerController) data.DiceRollerData = RollerController->GenerateSaveData();
     data.tokensInGame = tokensInGame_;
     return data;
+}
+
+const ElementsLibrary* GamePlayController::GetElementsLibrary(std::int32_t libraryId) const {
+    return ElementsLibrary::Find(ElementsLibraries, libraryId);
 }
 
 const VillageTheme* GamePlayController::ThemeOf(std::int32_t villageSetId) const {

@@ -18,6 +18,7 @@
 namespace rh {
 
 class Dice;
+class ElementsLibrary;
 class GameSummaryPopup;
 class HudController;
 class RollerController;
@@ -62,6 +63,8 @@ public:
     /// Village set id → theme. Interim: the village sets' library comes with the progression
     /// work; until then the game's themes are listed here by set id.
     std::vector<const VillageTheme*> VillageThemes;
+    /// The sheet's element libraries; saved elements name theirs by Id.
+    std::vector<const ElementsLibrary*> ElementsLibraries;
 
     /// Interim flag for the player's instant-roll setting until the settings work gives the
     /// player's setting; set by the app's --instant-roll.
@@ -134,6 +137,8 @@ public:
 
     const std::vector<std::string>& TokensInGame() const { return tokensInGame_; }
     const VillageTheme* ThemeOf(std::int32_t villageSetId) const;
+    /// The first library in ElementsLibraries with that Id, or nullptr.
+    const ElementsLibrary* GetElementsLibrary(std::int32_t libraryId) const;
 
 protected:
     void Awake() override;

@@ -1,13 +1,22 @@
 #pragma once
 
+#include <vector>
+
+#include "sheet/ConstructionBoxSaveData.h"
+
 namespace rh {
 
-/// The construction sheet's record in the game save (EmpireSaveData.ConstructionsData). Empty for\n/// now: the constructions work adds `Boxes`, one ConstructionBoxSaveData per box in child order.
+/// The construction sheet's record in the game save (EmpireSaveData.ConstructionsData): one
+/// record per construction box, in child order.
 struct ConstructionsSaveData {
     static constexpr const char* kTypeName = "ConstructionsSaveData";
 
+    std::vector<ConstructionBoxSaveData> Boxes;
+
     template <class V>
-    void Fields(V&) {}
+    void Fields(V& v) {
+        v("Boxes", Boxes);
+    }
 };
 
 }  // namespace rh

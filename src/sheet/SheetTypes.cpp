@@ -8,10 +8,26 @@
 #include "platform/content/Template.h"
 #include "platform/log/Log.h"
 #include "progression/VillageTheme.h"
+#include "platform/storage/RecordTypes.h"
+#include "sheet/BridgeController.h"
 #include "sheet/BuildingsElementsSet.h"
+#include "sheet/CommandConstructionSpend.h"
+#include "sheet/CommandHarvest.h"
+#include "sheet/ConstructionBox.h"
+#include "sheet/ConstructionsController.h"
+#include "sheet/EmpireElementBinding.h"
+#include "sheet/FieldController.h"
+#include "sheet/FieldsController.h"
+#include "sheet/HarvestingBox.h"
+#include "sheet/InnerBox.h"
 #include "sheet/ElementsLibrary.h"
 #include "sheet/ElementsMatrix.h"
 #include "sheet/FieldsElementsSet.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Label.h"
+#include "game/GameEvent.h"
+#include "game/ResourceDisplay.h"
+#include "sheet/ElementColor.h"
 #include "sheet/Grid2d.h"
 #include "sheet/SOElementsLibrary.h"
 
@@ -69,6 +85,86 @@ void RegisterSheetTypes(ComponentRegistry& registry) {
     auto buildings = registry.RegisterAsset<BuildingsElementsSet>("BuildingsElementsSet");
     buildings.Field("Name", &BuildingsElementsSet::Name).Field("Theme", &BuildingsElementsSet::Theme);
     BindSet(buildings, "BuildingsElementsSet");
+
+    RegisterConstructionTypes(registry);
+    RegisterFieldTypes(registry);
+    RecordTypes::Global().Register<CommandConstructionSpend, Command>();
+    RecordTypes::Global().Register<CommandHarvest, Command>();
+}
+
+void RegisterConstructionTypes(ComponentRegistry& registry) {
+    registry.Register<ConstructionsController>("ConstructionsController")
+        .Field("Grid", &ConstructionsController::Grid)
+        .Field("Bridges", &ConstructionsController::Bridges)
+        .Field("Boxes", &ConstructionsController::Boxes)
+        .Action("HookBoxes", &ConstructionsController::HookBoxes)
+        .Action("ConnectSiblings", &ConstructionsController::ConnectSiblings)
+        .Action("OnClearShapeMarkers", &ConstructionsController::OnClearShapeMarkers)
+        .Action("ReduceEnlargedConstructionBoxes", &ConstructionsController::ReduceEnlargedConstructionBoxes);
+    BindEmpireElement(registry.Register<ConstructionBox>("ConstructionBox"))
+        .Field("VictoryPoints", &ConstructionBox::VictoryPoints)
+        .Field("IsImperial", &ConstructionBox::IsImperial)
+        .Field("IsAutoUse", &ConstructionBox::IsAutoUse)
+        .Field("LeftSibling", &ConstructionBox::LeftSibling)
+        .Field("LayerNameDefault", &ConstructionBox::LayerNameDefault)
+        .Field("LayerNamePicked", &ConstructionBox::LayerNamePicked)
+        .Field("scaleEnlarged", &ConstructionBox::scaleEnlarged)
+        .Field("BackgroundColor", &ConstructionBox::BackgroundColor)
+        .Field("BackgroundShapeBuiltColor", &ConstructionBox::BackgroundShapeBuiltColor)
+        .Field("ShapeMarkerEgibleColor", &ConstructionBox::ShapeMarkerEgibleColor)
+        .Field("ShapeMarkerAllEgibleColor", &ConstructionBox::ShapeMarkerAllEgibleColor)
+        .Field("ShapeMarkerNonEgibleColor", &ConstructionBox::ShapeMarkerNonEgibleColor)
+        .Field("VPCaptionGfxActive", &ConstructionBox::VPCaptionGfxActive)
+        .Field("VPCaptionGfxInactive", &ConstructionBox::VPCaptionGfxInactive)
+        .Field("VpCaptionColor", &ConstructionBox::VpCaptionColor)
+        .Field("VpCounterColor", &ConstructionBox::VpCounterColor)
+        .Field("Background", &ConstructionBox::Background)
+        .Field("Patch", &ConstructionBox::Patch)
+        .Field("VPCaptionBar", &ConstructionBox::VPCaptionBar)
+        .Field("VPCounter", &ConstructionBox::VPCounter)
+        .Field("ShapeMarker", &ConstructionBox::ShapeMarker)
+        .Field("VPIcon", &ConstructionBox::VPIcon)
+        .Field("CrossMark", &ConstructionBox::CrossMark)
+        .Field("OnStatusChangeEvent", &ConstructionBox::OnStatusChangeEvent)
+        .Action("AvailabilityTest", &ConstructionBox::AvailabilityTest)
+        .Action("ShapeBuild", &ConstructionBox::ShapeBuild)
+        .Action("ShapeFlush", &ConstructionBox::ShapeFlush);
+    BindEmpireElement(registry.Register<InnerBox>("InnerBox"))
+        .Field("Peons", &InnerBox::Peons)
+        .Field("Background", &InnerBox::Background)
+        .Field("UsedMark", &InnerBox::UsedMark)
+        .Action("OnTapUI", &InnerBox::OnTapUI);
+    registry.Register<BridgeController>("BridgeController")
+        .Field("BridgeId", &BridgeController::BridgeId)
+        .Field("LinkedBoxes", &BridgeController::LinkedBoxes)
+        .Field("OnStatusChangeEvent", &BridgeController::OnStatusChangeEvent)
+        .Field("BridgeRenderer", &BridgeController::BridgeRenderer)
+        .Field("UnbuiltSprite1", &BridgeController::UnbuiltSprite1)
+        .Field("UnbuiltSprite2", &BridgeController::UnbuiltSprite2)
+        .Field("BuiltSprite", &BridgeController::BuiltSprite)
+        .Action("StatusRefresh", &BridgeController::StatusRefresh)
+        .Action("OnConstructionsChange", &BridgeController::OnConstructionsChange);
+}
+
+void RegisterFieldTypes(ComponentRegistry& registry) {
+    registry.Register<FieldsController>("FieldsController").Field("BridgesId", &FieldsController::BridgesId);
+    BindEmpireElement(registry.Register<FieldController>("FieldController"))
+        .Field("BridgeId", &FieldController::BridgeId)
+        .Field("OnStatusChangeEvent", &FieldController::OnStatusChangeEvent)
+        .Field("OnFullyHarvestedEvent", &FieldController::OnFullyHarvestedEvent)
+        .Field("FieldRenderer", &FieldController::FieldRenderer)
+        .Field("FieldColor", &FieldController::FieldColor)
+        .Field("LockedMark", &FieldController::LockedMark)
+        .Action("ResourceHarvestedHandle", &FieldController::ResourceHarvestedHandle);
+    BindEmpireElement(registry.Register<HarvestingBox>("HarvestingBox"))
+        .Field("ParentField", &HarvestingBox::ParentField)
+        .Field("Peons", &HarvestingBox::Peons)
+        .Field("ResourcesDisplay", &HarvestingBox::ResourcesDisplay)
+        .Field("BackgroundColor", &HarvestingBox::BackgroundColor)
+        .Field("Background", &HarvestingBox::Background)
+        .Field("CheckMark", &HarvestingBox::CheckMark)
+        .Field("OnHarvestEvent", &HarvestingBox::OnHarvestEvent)
+        .Field("OnHarvestRevokeEvent", &HarvestingBox::OnHarvestRevokeEvent);
 }
 
 }  // namespace rh

@@ -12,6 +12,8 @@
 #include "persistence/GameSaveManager.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentLoader.h"
+#include "platform/content/Template.h"
+#include "platform/content/TemplateLibrary.h"
 #include "platform/content/EngineTypes.h"
 #include "dice/RollerController.h"
 #include "platform/input/TouchLayer.h"
@@ -127,6 +129,7 @@ protected:
         GameSaveManager::SetDataFolder(folder.Path());
         game = GamePlayController::Instance();
         ASSERT_NE(game, nullptr);
+        UseEmpireWithoutSheet();
         game->GameStart(0, 0, false);
         ASSERT_NE(Empire(), nullptr);
         ASSERT_TRUE(ReachExpanding());
@@ -134,6 +137,29 @@ protected:
         Treasury().ResetPeonsResourcesDiscountsBlueprints();
         Log::SetCapture(true);
         Log::ClearCaptured();
+    }
+    /// The registry's tests count ids from 0 on an empire of their own elements: the shipped
+    /// empire with an empty construction sheet and no fields.
+    void UseEmpireWithoutSheet() {
+        const Template* shipped = content.Templates().Find("Empire");
+        ASSERT_NE(shipped, nullptr);
+        nlohmann::json empire = shipped->Node();
+        empire["name"] = "EmpireWithoutSheet";
+        for (auto& c : empire["components"]) {
+            if (c.value("type", "") != "EmpireController") continue;
+            c["constructionsControllerTemplate"] = "EmptyConstructionSheet";
+            c["fieldsControllerTemplate"] = "EmptyFields";
+            c.erase("fieldsSet");
+        }
+        const nlohmann::json doc = {
+            {"templates",
+             {empire,
+              {{"name", "EmptyConstructionSheet"}, {"components", {{{"type", "ConstructionsController"}}}}},
+              {{"name", "EmptyFields"}, {"components", {{{"type", "Grid2d"}}, {{"type", "FieldsController"}}}}}}}};
+        sheetless = std::make_unique<TemplateLibrary>(registry, content.Assets());
+        sheetless->AddDocument(doc, "CommandsFixture", faults);
+        ASSERT_TRUE(faults.empty()) << faults.front().ToString();
+        game->EmpireControllerTemplate = sheetless->Find("EmpireWithoutSheet");
     }
     void TearDown() override {
         Log::SetCapture(false);
@@ -178,6 +204,8 @@ protected:
 
     ComponentRegistry registry;
     ContentLoader content{registry};
+    /// The sheetless empire's templates; outlives the engine, whose game names it.
+    std::unique_ptr<TemplateLibrary> sheetless;
     Engine engine;
     TouchLayer& touch = engine.AddSystem<TouchLayer>();
     Timers& timers = engine.AddSystem<Timers>(engine);

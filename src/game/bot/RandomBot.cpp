@@ -1,5 +1,6 @@
 #include "game/bot/RandomBot.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "game/EmpireController.h"
@@ -9,6 +10,8 @@
 #include "persistence/GameSaveManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
+#include "sheet/HarvestingBox.h"
+#include "sheet/InnerBox.h"
 #include "shell/FadeImage.h"
 #include "shell/PopupsManager.h"
 #include "shell/StartPanel.h"
@@ -24,6 +27,9 @@ constexpr float kStep = 1.0f / 60.0f;  // seconds per frame
 constexpr int kWeightTurnEnd = 1;
 constexpr int kWeightUndo = 1;
 constexpr int kWeightOther = 6;
+/// Weight of the whole sheet: one eligible element drawn uniformly among all of them, so a
+/// round goes on while peons last and ends soon after.
+constexpr int kWeightSheet = 20;
 
 bool NameHas(const Button& b, const char* word) { return b.Object().Name().find(word) != std::string::npos; }
 
@@ -47,7 +53,8 @@ std::string RandomBot::FormatGame(int index, const BotGameResult& r) {
         line << " stopped";
     else
         line << " score " << r.score;
-    line << " rounds " << r.rounds << " actions " << r.actions << " undos " << r.undos;
+    line << " rounds " << r.rounds << " actions " << r.actions << " undos " << r.undos << " harvest " << r.harvests
+         << " construct " << r.constructions;
     return line.str();
 }
 
@@ -166,12 +173,29 @@ bool RandomBot::Act(BotGameResult& result) {
     struct Choice {
         Button* button = nullptr;
         int weight = 0;
+        HarvestingBox* harvest = nullptr;
+        InnerBox* inner = nullptr;
     };
     std::vector<Choice> choices;
     for (Button* b : engine_->FindObjectsOfType<Button>()) {
         if (!b->IsActiveAndEnabled() || !b->IsInteractable()) continue;
         if (popup && !b->Object().IsDescendantOf(popup->Object())) continue;
         if (int w = WeightOf(*b); w > 0) choices.push_back({b, w});
+    }
+    // The sheet's eligible elements, through their tap actions, as a player taps them; not
+    // while a popup is open.
+    EmpireController* empire = GamePlayController::Empire();
+    if (!popup && empire && empire->IsInteractable() && !empire->StageIsDone()) {
+        std::vector<Choice> sheet;
+        for (HarvestingBox* h : engine_->FindObjectsOfType<HarvestingBox>())
+            if (h->IsEgible()) sheet.push_back({nullptr, 0, h, nullptr});
+        for (InnerBox* i : engine_->FindObjectsOfType<InnerBox>())
+            if (i->IsEgible() && !i->IsUsed() && i->IsConstructionPart()) sheet.push_back({nullptr, 0, nullptr, i});
+        if (!sheet.empty()) {
+            Choice c = sheet[static_cast<std::size_t>(engine_->Rng().Range(0, static_cast<int>(sheet.size())))];
+            c.weight = kWeightSheet;
+            choices.push_back(c);
+        }
     }
     int total = 0;
     for (const auto& c : choices) total += c.weight;
@@ -182,8 +206,14 @@ bool RandomBot::Act(BotGameResult& result) {
             pick -= c.weight;
             continue;
         }
-        if (NameHas(*c.button, "Undo")) ++result.undos;
-        c.button->Click();
+        if (c.harvest) {
+            if (c.harvest->TapAction()) ++result.harvests;
+        } else if (c.inner) {
+            if (c.inner->TapAction()) ++result.constructions;
+        } else {
+            if (NameHas(*c.button, "Undo")) ++result.undos;
+            c.button->Click();
+        }
         return true;
     }
     return false;

@@ -23,6 +23,9 @@ struct BotGameResult {
     std::int32_t rounds = 0;
     std::int64_t actions = 0;
     std::int64_t undos = 0;
+    /// Sheet actions taken (each one a command given; undone ones still count).
+    std::int64_t harvests = 0;
+    std::int64_t constructions = 0;
 };
 
 struct BotOptions {
@@ -42,10 +45,11 @@ struct BotOptions {
 
 /// A player that presses at random what a player could press now: the buttons that are shown
 /// and interactable (the start panel's, the roller's, the HUD's, a popup's answers; while a
-/// popup is shown, only its own). It waits, as a player must, while the screen fades or is
-/// dark and while a popup comes in or goes out. The turn end and undo have small fixed
-/// weights so that every game ends. Choices go through the engine's seeded Random, so a seed
-/// replays a run exactly.
+/// popup is shown, only its own) and the sheet elements that are eligible now (harvesting boxes
+/// and the inner boxes of construction boxes, through their tap actions). It waits, as a player
+/// must, while the screen fades or is dark and while a popup comes in or goes out. The turn end
+/// and undo have small fixed weights so that every game ends. Choices go through the engine's
+/// seeded Random, so a seed replays a run exactly.
 ///
 /// A game starts from the start panel's Play (or Resume) and ends at its summary popup: the
 /// bot presses Play again when another game follows and Exit after the last one.
@@ -59,7 +63,8 @@ public:
     /// Plays the games; one result per game started.
     std::vector<BotGameResult> Run(const BotOptions& options);
 
-    /// The line of one game: "game K set ID seed S score V rounds R actions A undos U".
+    /// The line of one game: "game K set ID seed S score V rounds R actions A undos U
+    /// harvest H construct C".
     static std::string FormatGame(int index, const BotGameResult& result);
 
 private:

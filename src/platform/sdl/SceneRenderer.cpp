@@ -81,6 +81,24 @@ void SceneRenderer::DrawWorld(Engine& engine, int w, int h) {
                 (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
             SDL_RenderCopyExF(renderer_, t, nullptr, &dst, angle, nullptr, flip);
         }
+        DrawWorldLabels(engine, *camera, upp);
+    }
+}
+
+void SceneRenderer::DrawWorldLabels(Engine& engine, const Camera& camera, float upp) {
+    // A label outside every canvas is a world label (numbers on the sheet): its font size is
+    // in canvas units, 100 to a world unit, in a block of kBlock world units centred on it.
+    constexpr float kCanvasUnitsPerWorldUnit = 100.0f;
+    constexpr Vec2 kBlock{2.0f, 1.0f};
+    for (Label* label : engine.FindObjectsOfType<Label>()) {
+        if (!label->IsActiveAndEnabled() || label->Text().empty() || !camera.Sees(label->Object())) continue;
+        if (label->GetComponentInParent<Canvas>()) continue;
+        const SceneObject& o = label->Object();
+        const Vec3 scale = o.WorldScale();
+        const Vec2 centre = camera.WorldToScreen(o.WorldPosition());
+        const float pw = kBlock.x * std::abs(scale.x) / upp, ph = kBlock.y * std::abs(scale.y) / upp;
+        const Rect px{centre.x - pw * 0.5f, centre.y - ph * 0.5f, pw, ph};
+        labels_.Draw(*label, px, std::abs(scale.y) / (upp * kCanvasUnitsPerWorldUnit), label->color);
     }
 }
 

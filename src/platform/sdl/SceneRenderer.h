@@ -15,6 +15,7 @@
 namespace rh {
 
 class Engine;
+class Camera;
 class Image;
 
 /// Draws the scene with an SDL renderer: first the world (every active sprite renderer seen
@@ -39,6 +40,8 @@ public:
 
 private:
     void DrawWorld(Engine& engine, int w, int h);
+    /// Labels outside every canvas, over the sprites one camera sees.
+    void DrawWorldLabels(Engine& engine, const Camera& camera, float upp);
     void DrawUi(int w, int h);
     void DrawImage(const Image& image, const Rect& px, const Color& color);
     void DrawPlaceholder(const Rect& px, float alpha);

@@ -1,0 +1,102 @@
+#include "sheet/InnerBox.h"
+
+#include <memory>
+
+#include "game/EmpireController.h"
+#include "game/HudController.h"
+#include "game/ResourceDisplay.h"
+#include "platform/input/TouchLayer.h"
+#include "platform/physics2d/Collider2D.h"
+#include "platform/physics2d/Physics2D.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/SceneObject.h"
+#include "sheet/CommandConstructionSpend.h"
+#include "sheet/ConstructionBox.h"
+#include "treasury/TreasuryController.h"
+
+namespace rh {
+
+std::vector<ResourceDisplay*> InnerBox::Displays() const {
+    std::vector<ResourceDisplay*> out;
+    for (std::size_t i = 0; i < Object().ChildCount(); ++i)
+        if (auto* d = Object().Child(i)->GetComponent<ResourceDisplay>()) out.push_back(d);
+    return out;
+}
+
+std::vector<ResourceContainer> InnerBox::GrabResources() const {
+    std::vector<ResourceContainer> cost;
+    for (const ResourceDisplay* d : Displays()) cost.push_back(d->Container);
+    return cost;
+}
+
+bool InnerBox::IsConstructionPart() const { return dynamic_cast<ConstructionBox*>(ParentBox) != nullptr; }
+
+void InnerBox::StatusRefresh() {
+    if (EmpireController::InstanceActive() == nullptr) {
+        isEgible_ = !IsUsed();
+    } else {
+        const bool construction = IsConstructionPart();
+        const PeonAction action = construction ? PeonAction::Construct : PeonAction::VillageSheet;
+        const DiscountType discount = construction ? DiscountType::Construction : DiscountType::None;
+        isEgible_ = ParentBox && ParentBox->IsAvailable() && EmpireController::PeonsTest(Peons, action) &&
+                    EmpireController::ResourcesTest(GrabResources(), discount, true) && !IsUsed() &&
+                    !isLockedInTutorial();
+    }
+    for (ResourceDisplay* d : Displays()) {
+        d->SetIsEgible(isEgible_);
+        d->SetIsUsed(UsageCounter() > 0);
+        d->AppearanceRefresh();
+    }
+    if (Background) Background->SetActive(!IsUsed());
+    if (UsedMark) UsedMark->SetActive(IsUsed());
+}
+
+void InnerBox::ConstructionSpend() {
+    const EmpireController* empire = EmpireController::InstanceActive();
+    if (!empire || !empire->Treasury) return;
+    const ResourceContainer& spent = empire->Treasury->LastSpent;
+    if (spent.Quantity <= 0) return;
+    if (HudController* hud = HudController::Find(*this))
+        hud->VfxSpend(spent.resource, Object().WorldPosition(), std::nullopt, 0.0f);
+}
+
+bool InnerBox::OnTap(const Finger& finger) {
+    const Camera* camera = Camera::FindFor(Object());
+    if (!camera) return false;
+    const Vec2 point = camera->ScreenToWorld(finger.screenPosition).XY();
+    bool hit = false;
+    for (const Collider2D* c : Physics2D::OverlapPointAll(point, Physics2D::kTouchLayers))
+        if (&c->Object() == &Object()) hit = true;
+    if (!hit) return false;
+    // The construction box use sound plays here with the audio work.
+    if (!IsUsed() && IsEgible()) EmpireController::CommandGive(std::make_unique<CommandConstructionSpend>(ID()));
+    return true;
+}
+
+void InnerBox::OnTapUI() {
+    // Storage boxes give their own spend command with the storage work; the storage box use
+    // sound plays with the audio work.
+}
+
+bool InnerBox::TapAction() {
+    const EmpireController* empire = EmpireController::InstanceActive();
+    if (!empire || !empire->IsInteractable() || IsUsed() || !IsEgible() || !IsConstructionPart()) return false;
+    EmpireController::CommandGive(std::make_unique<CommandConstructionSpend>(ID()));
+    return true;
+}
+
+InnerBoxSaveData InnerBox::GenerateSaveDataInner() const {
+    InnerBoxSaveData data;
+    data.Set(GenerateSaveData());
+    for (const ResourceDisplay* d : Displays()) data.ResourceDisplaysData.push_back(d->GenerateSaveData());
+    return data;
+}
+
+void InnerBox::RestoreInner(const InnerBoxSaveData& data) {
+    Restore(data);
+    const std::vector<ResourceDisplay*> displays = Displays();
+    for (std::size_t k = 0; k < displays.size() && k < data.ResourceDisplaysData.size(); ++k)
+        displays[k]->Restore(data.ResourceDisplaysData[k]);
+}
+
+}  // namespace rh

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "game/GamePlayController.h"
+#include "game/bot/RandomBot.h"
+#include "persistence/GameSaveManager.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/ContentLoader.h"
+#include "platform/content/EngineTypes.h"
+#include "platform/app/StandardSystems.h"
+#include "platform/scene/Engine.h"
+#include "platform/storage/TempFolder.h"
+#include "shell/GameTypes.h"
+
+namespace rh {
+namespace {
+
+// The shipped sheet played by the random bot, as `--games 50 --seed 11 --instant-roll` plays
+// it: every game harvests, pays construction boxes and scores.
+TEST(RandomBot, EveryGameHarvestsConstructsAndScores) {
+    ComponentRegistry registry;
+    ContentLoader content{registry};
+    Engine engine;
+    StandardSystems::AddTo(engine);
+    ContentFaults faults;
+    test::TempFolder folder;
+    RegisterEngineTypes(registry);
+    RegisterGameTypes(registry);
+    content.Load(ROLLHAVEN_TEST_CONTENT, faults);
+    content.Templates().LoadScene("Main", engine, &faults);
+    content.Templates().LoadScene("Gameplay", engine, &faults);
+    ASSERT_TRUE(faults.empty()) << faults.front().ToString();
+    GameSaveManager::SetDataFolder(folder.Path());
+    GamePlayController::instantRollEnabled = true;
+
+    BotOptions options;
+    options.games = 50;
+    options.seed = 11;
+    const auto results = RandomBot(engine).Run(options);
+    ASSERT_EQ(results.size(), 50u);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const std::string line = RandomBot::FormatGame(static_cast<int>(i) + 1, results[i]);
+        EXPECT_TRUE(results[i].finished) << line;
+        EXPECT_GT(results[i].harvests, 0) << line;
+        EXPECT_GT(results[i].constructions, 0) << line;
+        EXPECT_GT(results[i].score, 0) << line;
+    }
+    GamePlayController::instantRollEnabled = false;
+    GameSaveManager::SetDataFolder({});
+}
+
+}  // namespace
+}  // namespace rh
