@@ -30,6 +30,18 @@ private:
     std::string name_;
 };
 
+/// Destroys its own object when disabled (a popup that tears itself down once hidden).
+class SelfDestroyer : public Recorder {
+public:
+    using Recorder::Recorder;
+
+protected:
+    void OnDisable() override {
+        Recorder::OnDisable();
+        GetEngine().Destroy(Object());
+    }
+};
+
 TEST(SceneObject, HidingParentDisablesEveryComponentBelowAndShowingEnablesThem) {
     std::vector<std::string> journal;  // outlives the engine, whose teardown still records
     Engine engine;
@@ -87,6 +99,23 @@ TEST(SceneObject, DestroyCallsOnDisableThenOnDestroyAndDetaches) {
     EXPECT_EQ(root.FindChild("Child"), nullptr);
     engine.Destroy(child);  // a second destroy is ignored
     EXPECT_EQ(journal.size(), 2u);
+}
+
+TEST(SceneObject, DestroyFromAHideHookStillDisablesEveryComponentBeforeItsOnDestroy) {
+    std::vector<std::string> journal;
+    Engine engine;
+    SceneObject& popup = engine.CreateObject("Popup");
+    popup.AddComponent<SelfDestroyer>(journal, "a");
+    popup.AddComponent<Recorder>(journal, "b");
+    SceneObject& body = engine.CreateObject("Body", &popup);
+    body.AddComponent<Recorder>(journal, "c");
+    journal.clear();
+    popup.SetActive(false);  // a's OnDisable destroys the popup before b and c were disabled
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:OnDisable", "c:OnDisable", "c:OnDestroy", "a:OnDestroy",
+                                                 "b:OnDisable", "b:OnDestroy"}));
+    EXPECT_EQ(engine.RootCount(), 0u);
+    engine.Tick(0.016f);
+    EXPECT_EQ(journal.size(), 6u);
 }
 
 TEST(SceneObject, PathsAndReparenting) {
