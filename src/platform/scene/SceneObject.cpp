@@ -38,11 +38,25 @@ void SceneObject::RefreshActive() {
             }
             if (c->enabled_ && !c->destroyed_) c->SetLive(true);
         }
-        for (std::size_t i = 0; i < children_.size() && activeInHierarchy_; ++i) children_[i]->RefreshActive();
+        RefreshChildren();
     } else {
         for (std::size_t i = 0; i < components_.size() && !activeInHierarchy_; ++i)
             components_[i]->SetLive(false);
-        for (std::size_t i = 0; i < children_.size() && !activeInHierarchy_; ++i) children_[i]->RefreshActive();
+        RefreshChildren();
+    }
+}
+
+void SceneObject::RefreshChildren() {
+    // A hook below may destroy or move a child, which shifts the list: walk the children as
+    // they were, skipping any that left. Children added meanwhile refreshed themselves.
+    const bool target = activeInHierarchy_;
+    std::vector<ObjectRef> snapshot;
+    snapshot.reserve(children_.size());
+    for (const auto& child : children_) snapshot.push_back(child->Ref());
+    for (const ObjectRef& ref : snapshot) {
+        if (activeInHierarchy_ != target) return;  // a hook flipped this object: it handled the rest
+        SceneObject* child = ref.Get();
+        if (child && child->parent_ == this) child->RefreshActive();
     }
 }
 

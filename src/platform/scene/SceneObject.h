@@ -131,6 +131,8 @@ private:
     void Attach(std::unique_ptr<Component> component);
     /// Recomputes active-in-hierarchy from the parent and calls the life-cycle hooks.
     void RefreshActive();
+    /// RefreshActive for each child, robust to hooks that change the list of children.
+    void RefreshChildren();
     /// Takes this object out of its parent's (or the engine's) list.
     std::unique_ptr<SceneObject> Detach();
     void MarkDestroyed();

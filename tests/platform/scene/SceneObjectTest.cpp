@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -40,6 +41,27 @@ protected:
         Recorder::OnDisable();
         GetEngine().Destroy(Object());
     }
+};
+
+/// Destroys another object from its OnEnable or its OnDisable.
+class SiblingDestroyer : public Component {
+public:
+    SiblingDestroyer(SceneObject& victim, bool onEnable) : victim_(&victim), onEnable_(onEnable) {}
+
+protected:
+    void OnEnable() override {
+        if (onEnable_) Strike();
+    }
+    void OnDisable() override {
+        if (!onEnable_) Strike();
+    }
+
+private:
+    void Strike() {
+        if (victim_) GetEngine().Destroy(*std::exchange(victim_, nullptr));
+    }
+    SceneObject* victim_;
+    bool onEnable_;
 };
 
 TEST(SceneObject, HidingParentDisablesEveryComponentBelowAndShowingEnablesThem) {
@@ -116,6 +138,30 @@ TEST(SceneObject, DestroyFromAHideHookStillDisablesEveryComponentBeforeItsOnDest
     EXPECT_EQ(engine.RootCount(), 0u);
     engine.Tick(0.016f);
     EXPECT_EQ(journal.size(), 6u);
+}
+
+TEST(SceneObject, AHookThatDestroysAnEarlierSiblingDoesNotMakeTheShowOrHideSkipALaterOne) {
+    for (const bool onEnable : {true, false}) {
+        SCOPED_TRACE(onEnable ? "destroyed from OnEnable of a show" : "destroyed from OnDisable of a hide");
+        std::vector<std::string> journal;
+        Engine engine;
+        SceneObject& parent = engine.CreateObject("Parent");
+        if (onEnable) parent.SetActive(false);
+        SceneObject& first = engine.CreateObject("First", &parent);
+        SceneObject& second = engine.CreateObject("Second", &parent);
+        SceneObject& third = engine.CreateObject("Third", &parent);
+        second.AddComponent<SiblingDestroyer>(first, onEnable);
+        auto& last = third.AddComponent<Recorder>(journal, "c");
+        journal.clear();
+
+        parent.SetActive(onEnable);
+        EXPECT_EQ(third.ActiveInHierarchy(), onEnable);
+        EXPECT_EQ(last.IsActiveAndEnabled(), onEnable);
+        const std::vector<std::string> expected =
+            onEnable ? std::vector<std::string>{"c:Awake", "c:OnEnable"} : std::vector<std::string>{"c:OnDisable"};
+        EXPECT_EQ(journal, expected);
+        EXPECT_EQ(parent.ChildCount(), 2u);
+    }
 }
 
 TEST(SceneObject, PathsAndReparenting) {
