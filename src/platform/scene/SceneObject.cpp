@@ -87,6 +87,14 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
 
 void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPosition) {
     if (newParent == parent_) return;
+    // A destroyed object stays in its tree until it is freed: moved out, it would sit in the
+    // scene destroyed and never be freed; a live object moved in would be freed with the tree
+    // without its OnDestroy.
+    if (destroyed_ || (newParent && newParent->destroyed_)) {
+        Log::Warning("SetParent: '" + name_ + "' can't be moved " +
+                     (destroyed_ ? "once it is destroyed" : "under the destroyed '" + newParent->name_ + "'"));
+        return;
+    }
     if (newParent && (newParent == this || newParent->IsDescendantOf(*this))) {
         Log::Warning("SetParent: '" + name_ + "' can't be moved under its own descendant '" +
                      newParent->name_ + "'");

@@ -45,6 +45,7 @@ public:
     SceneObject* Parent() const { return parent_; }
     /// Moves this object under newParent (nullptr: a root), last among its siblings.
     /// With keepWorldPosition the world position is kept, else the local one.
+    /// Refused (with a warning) for a destroyed object or a destroyed new parent.
     void SetParent(SceneObject* newParent, bool keepWorldPosition = false);
     std::size_t ChildCount() const { return children_.size(); }
     SceneObject* Child(std::size_t index) const { return children_.at(index).get(); }

@@ -164,6 +164,27 @@ TEST(SceneObject, AHookThatDestroysAnEarlierSiblingDoesNotMakeTheShowOrHideSkipA
     }
 }
 
+TEST(SceneObject, ReparentingDoesNotMoveObjectsIntoOrOutOfADestroyedTree) {
+    std::vector<std::string> journal;
+    Engine engine;
+    SceneObject& doomed = engine.CreateObject("Doomed");
+    SceneObject& inner = engine.CreateObject("Inner", &doomed);
+    SceneObject& other = engine.CreateObject("Other");
+    other.AddComponent<Recorder>(journal, "o");
+    const ObjectRef otherRef = other.Ref();
+    engine.Destroy(doomed);
+    journal.clear();
+
+    inner.SetParent(nullptr);  // a hook "returning" a destroyed child to the scene
+    other.SetParent(&doomed);  // a live object sent into a tree about to be freed
+    EXPECT_EQ(engine.RootCount(), 1u);
+    EXPECT_EQ(engine.Root(0), &other);
+    EXPECT_TRUE(other.ActiveInHierarchy());
+    EXPECT_TRUE(journal.empty());
+    engine.Tick(0.016f);
+    EXPECT_TRUE(otherRef) << "a live object must not be freed with a destroyed one";
+}
+
 TEST(SceneObject, PathsAndReparenting) {
     Engine engine;
     SceneObject& root = engine.CreateObject("Root");
