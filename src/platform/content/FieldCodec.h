@@ -33,12 +33,20 @@ template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type 
 template <class> struct IsMap : std::false_type {};
 template <class K, class V, class C, class A> struct IsMap<std::map<K, V, C, A>> : std::true_type {};
 
+/// A JSON number as a float. JSON numbers are doubles: one beyond float range is refused,
+/// since converting it is undefined.
+inline bool ReadFloat(const nlohmann::json& j, float& out) {
+    if (!j.is_number()) return false;
+    const double v = j.get<double>();
+    if (!(std::abs(v) <= static_cast<double>(std::numeric_limits<float>::max()))) return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
 inline bool ReadFloats(const nlohmann::json& j, float* out, std::size_t minCount, std::size_t maxCount) {
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return false;
-    for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
-    }
+    for (std::size_t i = 0; i < j.size(); ++i)
+        if (!ReadFloat(j[i], out[i])) return false;
     return true;
 }
 }  // namespace codec_detail
@@ -86,17 +94,23 @@ template <class V> void DecodeField(const nlohmann::json& j, V& out, const LoadC
         }
     } else if constexpr (std::is_floating_point_v<V>) {
         if (!j.is_number()) return wrong("a number");
-        out = j.get<V>();
+        if constexpr (std::is_same_v<V, float>) {
+            float value = 0.0f;
+            if (!codec_detail::ReadFloat(j, value)) return ctx.Fault(path, "number " + j.dump() + " is out of range");
+            out = value;
+        } else {
+            out = j.get<V>();
+        }
     } else if constexpr (std::is_same_v<V, std::string>) {
         if (!j.is_string()) return wrong("a string");
         out = j.get<std::string>();
     } else if constexpr (std::is_same_v<V, Vec2>) {
         float f[2] = {0, 0};
-        if (!codec_detail::ReadFloats(j, f, 2, 2)) return wrong("an array of 2 numbers");
+        if (!codec_detail::ReadFloats(j, f, 2, 2)) return wrong("an array of 2 numbers (of float range)");
         out = Vec2{f[0], f[1]};
     } else if constexpr (std::is_same_v<V, Vec3>) {
         float f[3] = {0, 0, 0};
-        if (!codec_detail::ReadFloats(j, f, 2, 3)) return wrong("an array of 2 or 3 numbers");
+        if (!codec_detail::ReadFloats(j, f, 2, 3)) return wrong("an array of 2 or 3 numbers (of float range)");
         out = Vec3{f[0], f[1], f[2]};
     } else if constexpr (std::is_same_v<V, Color>) {
         if (j.is_string()) {

@@ -171,7 +171,10 @@ SceneObject* TemplateLibrary::BuildNode(const nlohmann::json& node, const std::s
         DecodeField(*it, object->localScale, ctx, JsonChild(path, "scale"));
     if (const auto it = node.find("rotation"); it != node.end()) {
         if (it->is_number()) {
-            object->localRotation = Quat::Euler(0.0f, 0.0f, it->get<float>());
+            float degrees = 0.0f;
+            const std::size_t before = build.faults.size();
+            DecodeField(*it, degrees, ctx, JsonChild(path, "rotation"));
+            if (build.faults.size() == before) object->localRotation = Quat::Euler(0.0f, 0.0f, degrees);
         } else {
             Vec3 euler;
             const std::size_t before = build.faults.size();

@@ -13,6 +13,7 @@ void TouchLayer::PressUp(std::int64_t id, Vec2 screen) { queue_.push_back({Raw::
 void TouchLayer::ClearFingers() {
     ++clears_;
     fingers_.clear();
+    fingerSerials_.clear();
     lifted_.clear();
 }
 
@@ -33,7 +34,7 @@ void TouchLayer::Tick(Engine& engine) {
     // Presses fed by handlers during this frame's events wait for the next frame.
     std::vector<Raw> presses;
     presses.swap(queue_);
-    std::vector<std::int64_t> downs;
+    std::vector<std::uint64_t> downs;
     for (const Raw& raw : presses) {
         Finger* finger = FindFinger(raw.id);
         switch (raw.kind) {
@@ -50,48 +51,53 @@ void TouchLayer::Tick(Engine& engine) {
                 f.startedOverGui = OverGui(raw.screen);
                 f.isOverGui = f.startedOverGui;
                 fingers_.push_back(f);
-                downs.push_back(raw.id);
+                fingerSerials_.push_back(++nextSerial_);
+                downs.push_back(nextSerial_);
                 break;
             }
             case Raw::Kind::Move:
                 if (finger) MoveFinger(*finger, raw.screen);
                 break;
-            case Raw::Kind::Up:
+            case Raw::Kind::Up: {
                 if (!finger) break;  // unknown, ignored or cleared: nothing follows
                 MoveFinger(*finger, raw.screen);
-                lifted_.push_back(*finger);
-                fingers_.erase(fingers_.begin() + (finger - fingers_.data()));
+                const auto index = finger - fingers_.data();
+                lifted_.push_back({*finger, fingerSerials_[static_cast<std::size_t>(index)]});
+                fingers_.erase(fingers_.begin() + index);
+                fingerSerials_.erase(fingerSerials_.begin() + index);
                 break;
+            }
         }
     }
     // The UI may have moved under a finger that did not.
     for (Finger& f : fingers_) f.isOverGui = OverGui(f.screenPosition);
-    for (Finger& f : lifted_) f.isOverGui = OverGui(f.screenPosition);
+    for (Lifted& l : lifted_) l.finger.isOverGui = OverGui(l.finger.screenPosition);
 
-    // Handlers may clear the lists at any point: look every finger up again before each event.
-    auto lookUp = [this](std::int64_t id) -> const Finger* {
-        for (const auto* list : {&fingers_, &lifted_})
-            for (const Finger& f : *list)
-                if (f.id == id) return &f;
+    // Handlers may clear the lists at any point: look every press up again before each event.
+    // By press, not by finger id: the same id may be lifted and down again in one frame.
+    auto lookUp = [this](std::uint64_t serial) -> const Finger* {
+        for (std::size_t i = 0; i < fingers_.size(); ++i)
+            if (fingerSerials_[i] == serial) return &fingers_[i];
+        for (const Lifted& l : lifted_)
+            if (l.serial == serial) return &l.finger;
         return nullptr;
     };
-    for (std::int64_t id : downs) {
-        if (const Finger* f = lookUp(id)) {
+    for (std::uint64_t serial : downs) {
+        if (const Finger* f = lookUp(serial)) {
             const Finger copy = *f;
             OnFingerDown.Emit(copy);
         }
     }
-    std::vector<std::int64_t> held;
-    for (const Finger& f : fingers_) held.push_back(f.id);
-    for (const Finger& f : lifted_) held.push_back(f.id);
-    for (std::int64_t id : held) {
-        if (const Finger* f = lookUp(id)) {
+    std::vector<std::uint64_t> held(fingerSerials_);
+    for (const Lifted& l : lifted_) held.push_back(l.serial);
+    for (std::uint64_t serial : held) {
+        if (const Finger* f = lookUp(serial)) {
             const Finger copy = *f;
             OnFingerSet.Emit(copy);
         }
     }
     while (!lifted_.empty()) {
-        const Finger copy = lifted_.front();
+        const Finger copy = lifted_.front().finger;
         lifted_.erase(lifted_.begin());
         const std::uint64_t clearsBefore = clears_;
         OnFingerUp.Emit(copy);

@@ -81,10 +81,19 @@ private:
         std::int64_t id;
         Vec2 screen;
     };
+    /// A finger lifted this frame, with the serial of its press.
+    struct Lifted {
+        Finger finger;
+        std::uint64_t serial;
+    };
     std::vector<Raw> queue_;
     std::vector<Finger> fingers_;
+    /// One per finger in fingers_: a number unique to each press, so that a finger id pressed
+    /// again within one frame (a quick double click) is told apart from its earlier press.
+    std::vector<std::uint64_t> fingerSerials_;
     /// Fingers lifted this frame, waiting for their set, up and tap events.
-    std::vector<Finger> lifted_;
+    std::vector<Lifted> lifted_;
+    std::uint64_t nextSerial_ = 0;
     /// Calls of ClearFingers so far.
     std::uint64_t clears_ = 0;
 };

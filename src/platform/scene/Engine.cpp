@@ -54,12 +54,17 @@ void Engine::Destroy(SceneObject& object) {
     if (object.destroyed_) return;
     object.MarkDestroyed();
     object.RefreshActive();  // OnDisable for everything that was live below it
-    // OnDestroy, children first, for components that had awoken.
+    // OnDestroy, children first, for components that had awoken. A component still live here
+    // is disabled first: when Destroy comes from a hook of a hide in progress (an OnDisable
+    // that destroys its object), the hide has not reached it yet. Index loops: a hook may add
+    // components.
     struct Walk {
         static void Run(SceneObject& o) {
             for (std::size_t i = 0; i < o.ChildCount(); ++i) Run(*o.Child(i));
-            for (const auto& c : o.Components()) {
-                if (c->destroyed_) continue;
+            for (std::size_t i = 0; i < o.components_.size(); ++i) {
+                Component* c = o.components_[i].get();
+                if (!c || c->destroyed_) continue;
+                c->SetLive(false);
                 c->StopAllSteps();
                 c->destroyed_ = true;
                 if (c->awoken_) c->OnDestroy();

@@ -38,11 +38,25 @@ void SceneObject::RefreshActive() {
             }
             if (c->enabled_ && !c->destroyed_) c->SetLive(true);
         }
-        for (std::size_t i = 0; i < children_.size() && activeInHierarchy_; ++i) children_[i]->RefreshActive();
+        RefreshChildren();
     } else {
         for (std::size_t i = 0; i < components_.size() && !activeInHierarchy_; ++i)
             components_[i]->SetLive(false);
-        for (std::size_t i = 0; i < children_.size() && !activeInHierarchy_; ++i) children_[i]->RefreshActive();
+        RefreshChildren();
+    }
+}
+
+void SceneObject::RefreshChildren() {
+    // A hook below may destroy or move a child, which shifts the list: walk the children as
+    // they were, skipping any that left. Children added meanwhile refreshed themselves.
+    const bool target = activeInHierarchy_;
+    std::vector<ObjectRef> snapshot;
+    snapshot.reserve(children_.size());
+    for (const auto& child : children_) snapshot.push_back(child->Ref());
+    for (const ObjectRef& ref : snapshot) {
+        if (activeInHierarchy_ != target) return;  // a hook flipped this object: it handled the rest
+        SceneObject* child = ref.Get();
+        if (child && child->parent_ == this) child->RefreshActive();
     }
 }
 
@@ -73,6 +87,14 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
 
 void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPosition) {
     if (newParent == parent_) return;
+    // A destroyed object stays in its tree until it is freed: moved out, it would sit in the
+    // scene destroyed and never be freed; a live object moved in would be freed with the tree
+    // without its OnDestroy.
+    if (destroyed_ || (newParent && newParent->destroyed_)) {
+        Log::Warning("SetParent: '" + name_ + "' can't be moved " +
+                     (destroyed_ ? "once it is destroyed" : "under the destroyed '" + newParent->name_ + "'"));
+        return;
+    }
     if (newParent && (newParent == this || newParent->IsDescendantOf(*this))) {
         Log::Warning("SetParent: '" + name_ + "' can't be moved under its own descendant '" +
                      newParent->name_ + "'");

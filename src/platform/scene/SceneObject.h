@@ -45,6 +45,7 @@ public:
     SceneObject* Parent() const { return parent_; }
     /// Moves this object under newParent (nullptr: a root), last among its siblings.
     /// With keepWorldPosition the world position is kept, else the local one.
+    /// Refused (with a warning) for a destroyed object or a destroyed new parent.
     void SetParent(SceneObject* newParent, bool keepWorldPosition = false);
     std::size_t ChildCount() const { return children_.size(); }
     SceneObject* Child(std::size_t index) const { return children_.at(index).get(); }
@@ -131,6 +132,8 @@ private:
     void Attach(std::unique_ptr<Component> component);
     /// Recomputes active-in-hierarchy from the parent and calls the life-cycle hooks.
     void RefreshActive();
+    /// RefreshActive for each child, robust to hooks that change the list of children.
+    void RefreshChildren();
     /// Takes this object out of its parent's (or the engine's) list.
     std::unique_ptr<SceneObject> Detach();
     void MarkDestroyed();

@@ -22,17 +22,15 @@ bool WaitIsOver(const StepWait& wait, const Engine& engine) {
 
 }  // namespace
 
-bool Step::await_suspend(std::coroutine_handle<promise_type> outer) {
+std::coroutine_handle<> Step::await_suspend(std::coroutine_handle<promise_type> outer) {
     auto& inner = handle_.promise();
     inner.continuation = outer;
     outer_ = outer;
     outer.promise().child = &inner;
-    handle_.resume();
-    if (handle_.done()) {
-        outer.promise().child = nullptr;
-        return false;  // inner finished at once: continue the outer step now
-    }
-    return true;
+    // Not handle_.resume() here: an inner step that ends at once would resume the outer one
+    // from its final suspend while this call is still running, and returning would resume it
+    // a second time. Transferring control lets the final suspend be the only way back.
+    return handle_;
 }
 
 void Step::await_resume() {

@@ -73,9 +73,11 @@ public:
     bool Valid() const { return static_cast<bool>(handle_); }
     bool Done() const { return !handle_ || handle_.done(); }
 
-    /// Awaiting a step from inside another step runs it to completion first.
+    /// Awaiting a step from inside another step runs it to completion first. The inner step
+    /// is entered by symmetric transfer; when it ends, at once or frames later, its final
+    /// suspend resumes the outer one exactly once.
     bool await_ready() const noexcept { return Done(); }
-    bool await_suspend(std::coroutine_handle<promise_type> outer);
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> outer);
     void await_resume();
 
     /// Scheduler use: resumes the innermost awaited step if its wait is over.

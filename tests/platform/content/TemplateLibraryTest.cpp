@@ -181,6 +181,27 @@ TEST(TemplateLibrary, FieldCodecsReadEveryKind) {
     EXPECT_EQ(c.registry.TypeNameOf(*e), "Signalled");
 }
 
+TEST(TemplateLibrary, NumbersBeyondFloatRangeAreFaultsAndLeaveTheFieldAsItWas) {
+    // JSON numbers are doubles; a float field cannot hold 1e39, and converting it is undefined.
+    Content c(kAssets, R"({"templates": [{"name": "Huge", "rotation": 1e39, "components": [
+        {"type": "Counter", "Scale": -1e39, "Precise": 1e39, "Offset": [1, 1e39, 0], "Tint": [0, 0, 5e38]}]}]})");
+    ASSERT_TRUE(c.faults.empty());
+    Engine engine;
+    ContentFaults faults;
+    SceneObject* o = c.templates.Instantiate("Huge", nullptr, &faults);
+    ASSERT_NE(o, nullptr);
+    std::vector<std::string> paths;
+    for (const auto& f : faults) paths.push_back(f.path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"/templates/0/rotation", "/templates/0/components/0/Offset",
+                                               "/templates/0/components/0/Scale",
+                                               "/templates/0/components/0/Tint"}));  // fields in key order
+    auto* k = o->GetComponent<Counter>();
+    EXPECT_EQ(k->Scale, 1.0f);
+    EXPECT_EQ(k->Precise, 1e39);  // a double holds it
+    EXPECT_EQ(k->Offset, Vec3());
+    EXPECT_EQ(o->localRotation.ZDegrees(), 0.0f);
+}
+
 TEST(TemplateLibrary, ActionsPassArgumentsSenderAndAssets) {
     Content c(kAssets, R"({"templates": [{"name": "T", "components": [
         {"type": "Counter", "OnFired": [

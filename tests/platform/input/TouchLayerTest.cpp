@@ -68,6 +68,26 @@ TEST_F(TouchLayerTest, PressDownAndUpBetweenTwoFramesStillGivesEveryEvent) {
     EXPECT_EQ(Frame(), (Events{"Down:3", "Set:3", "Up:3", "Tap:3"}));
 }
 
+TEST_F(TouchLayerTest, SameFingerPressedAgainWithinOneFrameKeepsEachPressApart) {
+    // A quick double click during a long frame: the mouse is finger 0 for both presses.
+    std::vector<std::string> seen;
+    auto at = [&seen](const char* what) {
+        return [&seen, what](const Finger& f) {
+            seen.push_back(std::string(what) + "@" + std::to_string(static_cast<int>(f.screenPosition.x)));
+        };
+    };
+    touch_.OnFingerDown.Connect(at("Down"));
+    touch_.OnFingerSet.Connect(at("Set"));
+    touch_.OnFingerUp.Connect(at("Up"));
+    touch_.PressDown(0, {10, 10});
+    touch_.PressUp(0, {10, 10});
+    touch_.PressDown(0, {300, 300});
+    EXPECT_EQ(Frame(), (Events{"Down:0", "Down:0", "Set:0", "Set:0", "Up:0", "Tap:0"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"Down@10", "Down@300", "Set@300", "Set@10", "Up@10"}));
+    ASSERT_EQ(touch_.Fingers().size(), 1u);
+    EXPECT_EQ(touch_.Fingers()[0].screenPosition, (Vec2{300, 300}));
+}
+
 TEST_F(TouchLayerTest, MoveBeyondTheSlopIsNoTapEvenWhenLiftedWhereItStarted) {
     touch_.PressDown(1, {100, 100});
     Frame();

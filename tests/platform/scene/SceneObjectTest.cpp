@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -28,6 +29,39 @@ public:
 private:
     std::vector<std::string>& journal_;
     std::string name_;
+};
+
+/// Destroys its own object when disabled (a popup that tears itself down once hidden).
+class SelfDestroyer : public Recorder {
+public:
+    using Recorder::Recorder;
+
+protected:
+    void OnDisable() override {
+        Recorder::OnDisable();
+        GetEngine().Destroy(Object());
+    }
+};
+
+/// Destroys another object from its OnEnable or its OnDisable.
+class SiblingDestroyer : public Component {
+public:
+    SiblingDestroyer(SceneObject& victim, bool onEnable) : victim_(&victim), onEnable_(onEnable) {}
+
+protected:
+    void OnEnable() override {
+        if (onEnable_) Strike();
+    }
+    void OnDisable() override {
+        if (!onEnable_) Strike();
+    }
+
+private:
+    void Strike() {
+        if (victim_) GetEngine().Destroy(*std::exchange(victim_, nullptr));
+    }
+    SceneObject* victim_;
+    bool onEnable_;
 };
 
 TEST(SceneObject, HidingParentDisablesEveryComponentBelowAndShowingEnablesThem) {
@@ -87,6 +121,68 @@ TEST(SceneObject, DestroyCallsOnDisableThenOnDestroyAndDetaches) {
     EXPECT_EQ(root.FindChild("Child"), nullptr);
     engine.Destroy(child);  // a second destroy is ignored
     EXPECT_EQ(journal.size(), 2u);
+}
+
+TEST(SceneObject, DestroyFromAHideHookStillDisablesEveryComponentBeforeItsOnDestroy) {
+    std::vector<std::string> journal;
+    Engine engine;
+    SceneObject& popup = engine.CreateObject("Popup");
+    popup.AddComponent<SelfDestroyer>(journal, "a");
+    popup.AddComponent<Recorder>(journal, "b");
+    SceneObject& body = engine.CreateObject("Body", &popup);
+    body.AddComponent<Recorder>(journal, "c");
+    journal.clear();
+    popup.SetActive(false);  // a's OnDisable destroys the popup before b and c were disabled
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:OnDisable", "c:OnDisable", "c:OnDestroy", "a:OnDestroy",
+                                                 "b:OnDisable", "b:OnDestroy"}));
+    EXPECT_EQ(engine.RootCount(), 0u);
+    engine.Tick(0.016f);
+    EXPECT_EQ(journal.size(), 6u);
+}
+
+TEST(SceneObject, AHookThatDestroysAnEarlierSiblingDoesNotMakeTheShowOrHideSkipALaterOne) {
+    for (const bool onEnable : {true, false}) {
+        SCOPED_TRACE(onEnable ? "destroyed from OnEnable of a show" : "destroyed from OnDisable of a hide");
+        std::vector<std::string> journal;
+        Engine engine;
+        SceneObject& parent = engine.CreateObject("Parent");
+        if (onEnable) parent.SetActive(false);
+        SceneObject& first = engine.CreateObject("First", &parent);
+        SceneObject& second = engine.CreateObject("Second", &parent);
+        SceneObject& third = engine.CreateObject("Third", &parent);
+        second.AddComponent<SiblingDestroyer>(first, onEnable);
+        auto& last = third.AddComponent<Recorder>(journal, "c");
+        journal.clear();
+
+        parent.SetActive(onEnable);
+        EXPECT_EQ(third.ActiveInHierarchy(), onEnable);
+        EXPECT_EQ(last.IsActiveAndEnabled(), onEnable);
+        const std::vector<std::string> expected =
+            onEnable ? std::vector<std::string>{"c:Awake", "c:OnEnable"} : std::vector<std::string>{"c:OnDisable"};
+        EXPECT_EQ(journal, expected);
+        EXPECT_EQ(parent.ChildCount(), 2u);
+    }
+}
+
+TEST(SceneObject, ReparentingDoesNotMoveObjectsIntoOrOutOfADestroyedTree) {
+    std::vector<std::string> journal;
+    Engine engine;
+    SceneObject& doomed = engine.CreateObject("Doomed");
+    SceneObject& inner = engine.CreateObject("Inner", &doomed);
+    SceneObject& other = engine.CreateObject("Other");
+    other.AddComponent<Recorder>(journal, "o");
+    const ObjectRef otherRef = other.Ref();
+    engine.Destroy(doomed);
+    journal.clear();
+
+    inner.SetParent(nullptr);  // a hook "returning" a destroyed child to the scene
+    other.SetParent(&doomed);  // a live object sent into a tree about to be freed
+    EXPECT_EQ(engine.RootCount(), 1u);
+    EXPECT_EQ(engine.Root(0), &other);
+    EXPECT_TRUE(other.ActiveInHierarchy());
+    EXPECT_TRUE(journal.empty());
+    engine.Tick(0.016f);
+    EXPECT_TRUE(otherRef) << "a live object must not be freed with a destroyed one";
 }
 
 TEST(SceneObject, PathsAndReparenting) {

@@ -28,6 +28,19 @@ public:
         co_await Inner();
         ++phases;
     }
+    // A nested step that ends without ever waiting.
+    Step Quick() {
+        ++phases;
+        co_return;
+    }
+    Step OuterOfQuick() {
+        co_await Quick();
+        ++phases;
+        co_await Quick();
+        ++phases;
+        co_await NextFrame{};
+        ++phases;
+    }
     Step HideSelfThenCount() {
         Object().SetActive(false);
         ++ticks;  // runs on until the next wait, then the step is gone
@@ -90,6 +103,18 @@ TEST(Step, NestedStepsWaitScaledTime) {
     engine.SetTimeScale(1.0f);
     for (int i = 0; i < 10; ++i) engine.Tick(0.1f);
     EXPECT_EQ(s.phases, 6);
+    EXPECT_EQ(s.RunningSteps(), 0u);
+}
+
+TEST(Step, NestedStepThatEndsWithoutWaitingHandsBackToItsOuterStepOnce) {
+    Engine engine;
+    SceneObject& owner = engine.CreateObject("Owner");
+    auto& s = owner.AddComponent<Stepper>();
+    s.StartStep(s.OuterOfQuick());
+    EXPECT_EQ(s.phases, 4);  // both inner steps and the outer one up to its wait
+    EXPECT_EQ(s.RunningSteps(), 1u);
+    engine.Tick(0.016f);
+    EXPECT_EQ(s.phases, 5);
     EXPECT_EQ(s.RunningSteps(), 0u);
 }
 
