@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "game/ShippedGameLoader.h"
 #include "commands/CommandKind.h"
 #include "game/EmpireController.h"
 #include "game/GamePlayController.h"
@@ -120,11 +121,7 @@ protected:
     void SetUp() override {
         RecordTypes::Global().Register<CommandTestSpendWood, Command>();
         RecordTypes::Global().Register<CommandTestYield, Command>();
-        RegisterEngineTypes(registry);
-        RegisterGameTypes(registry);
-        content.Load(ROLLHAVEN_TEST_CONTENT, faults);
-        content.Templates().LoadScene("Main", engine, &faults);
-        content.Templates().LoadScene("Gameplay", engine, &faults);
+        faults = test::LoadShippedGame(registry, content, engine);
         ASSERT_TRUE(faults.empty()) << faults.front().ToString();
         GameSaveManager::SetDataFolder(folder.Path());
         game = GamePlayController::Instance();

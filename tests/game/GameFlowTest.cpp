@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "game/ShippedGameLoader.h"
 #include "dice/DiceResource.h"
 #include "dice/DiceWorker.h"
 #include "dice/RollerController.h"
@@ -53,11 +54,7 @@ constexpr int kPatience = 600;
 class GameFlowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterEngineTypes(registry);
-        RegisterGameTypes(registry);
-        content.Load(ROLLHAVEN_TEST_CONTENT, faults);
-        content.Templates().LoadScene("Main", engine, &faults);
-        content.Templates().LoadScene("Gameplay", engine, &faults);
+        faults = test::LoadShippedGame(registry, content, engine);
         ASSERT_TRUE(faults.empty()) << faults.front().ToString();
         GameSaveManager::SetDataFolder(folder.Path());
         game = GamePlayController::Instance();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "game/ShippedGameLoader.h"
 #include "dice/RollerController.h"
 #include "game/EmpireController.h"
 #include "game/GameEvent.h"
@@ -58,11 +59,7 @@ protected:
 
     void SetUp() override {
         GamePlayController::instantRollEnabled = true;
-        RegisterEngineTypes(registry);
-        RegisterGameTypes(registry);
-        content.Load(ROLLHAVEN_TEST_CONTENT, faults);
-        content.Templates().LoadScene("Main", engine, &faults);
-        content.Templates().LoadScene("Gameplay", engine, &faults);
+        faults = test::LoadShippedGame(registry, content, engine);
         ASSERT_TRUE(faults.empty()) << faults.front().ToString();
         GameSaveManager::SetDataFolder(folder.Path());
         game = GamePlayController::Instance();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/ShippedGameLoader.h"
 #include "game/GamePlayController.h"
 #include "game/bot/RandomBot.h"
 #include "persistence/GameSaveManager.h"
@@ -23,11 +24,7 @@ TEST(RandomBot, EveryGameHarvestsConstructsAndScores) {
     StandardSystems::AddTo(engine);
     ContentFaults faults;
     test::TempFolder folder;
-    RegisterEngineTypes(registry);
-    RegisterGameTypes(registry);
-    content.Load(ROLLHAVEN_TEST_CONTENT, faults);
-    content.Templates().LoadScene("Main", engine, &faults);
-    content.Templates().LoadScene("Gameplay", engine, &faults);
+    faults = test::LoadShippedGame(registry, content, engine);
     ASSERT_TRUE(faults.empty()) << faults.front().ToString();
     GameSaveManager::SetDataFolder(folder.Path());
     GamePlayController::instantRollEnabled = true;
