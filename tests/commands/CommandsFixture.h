@@ -168,19 +168,7 @@ protected:
     }
     /// Plays on (closing the roller as the player does) until the player can act on the sheet;
     /// false when that takes more than 10 s of game time.
-    bool ReachExpanding() {
-        for (int i = 0; i < 600; ++i) {
-            if (Empire() && Empire()->Stage() == EmpireStage::EmpireExpanding && !Empire()->StageIsDone() &&
-                !FadeImage::Instance()->IsFading())
-                return true;
-            RollerController* roller = game->RollerController;
-            if (roller && roller->ButtonClose && roller->ButtonClose->Object().ActiveInHierarchy() &&
-                !FadeImage::Instance()->IsFading())
-                roller->ButtonClose->Click();
-            engine.Tick(kStep);
-        }
-        return false;
-    }
+    bool ReachExpanding() { return test::PlayToExpansion(engine, *game); }
     EmpireController* Empire() { return GamePlayController::Empire(); }
     TreasuryController& Treasury() { return *Empire()->Treasury; }
     CommandsManager& Manager() { return Empire()->Commands(); }

@@ -74,23 +74,7 @@ protected:
     }
     /// Plays on (closing the roller as the player does) until the player can act on the sheet
     /// of the next empire-expanding stage; false when that takes more than 10 s of game time.
-    bool ReachExpanding() {
-        for (int i = 0; i < 600; ++i) {
-            if (Empire() && Empire()->Stage() == EmpireStage::EmpireExpanding && !Empire()->StageIsDone() &&
-                !FadeImage::Instance()->IsFading())
-                return true;
-            RollerController* roller = game->RollerController;
-            if (roller && roller->ButtonClose && roller->ButtonClose->Object().ActiveInHierarchy() &&
-                !FadeImage::Instance()->IsFading())
-                roller->ButtonClose->Click();
-            // A popup on the way (the turn end's confirmations) is answered yes.
-            if (Popup* popup = PopupsManager::ActivePopup(); popup && popup->IsVisible() && popup->ButtonYes &&
-                                                             popup->ButtonYes->Object().ActiveInHierarchy())
-                popup->ButtonYes->Click();
-            engine.Tick(kStep);
-        }
-        return false;
-    }
+    bool ReachExpanding() { return test::PlayToExpansion(engine, *game); }
     /// Ends the turn and plays on to the next round's empire-expanding stage.
     bool NextRound() {
         const std::int32_t round = game->Round();
