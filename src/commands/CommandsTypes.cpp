@@ -3,6 +3,7 @@
 #include "commands/Command.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/storage/RecordTypes.h"
+#include "village/ShapeTypes.h"
 
 namespace rh {
 
@@ -14,7 +15,7 @@ void RegisterCommandsTypes(ComponentRegistry& registry) {
 void RegisterCommandRecordTypes(RecordTypes& types) {
     // The command kinds register here as they arrive with the sheet, village, token and
     // ability work: types.Register<CommandHarvest, Command>();
-    (void)types;
+    RegisterShapeCommandRecordTypes(types);
 }
 
 }  // namespace rh

@@ -18,6 +18,9 @@
 #include "shell/FadeImage.h"
 #include "shell/PopupsManager.h"
 #include "treasury/TreasuryController.h"
+#include "village/BuildingController.h"
+#include "village/BuildingShape.h"
+#include "village/BuildingShapeController.h"
 
 namespace rh {
 
@@ -316,11 +319,16 @@ void EmpireController::ConfirmTurnEnd(SceneObject* popup, std::function<void()> 
 bool EmpireController::BlueprintsUsagePossibilityTest() const {
     if (Treasury && Treasury->BlueprintsUsed() > 0) return false;
     if (!constructionsController_) return false;
-    // Each building's offered blueprints (BuildingController::RetrieveBlueprints) are listed
-    // here with the village work; none is offered until then.
-    const std::vector<ShapeSegments> offered;
-    for (const ShapeSegments& scheme : offered)
-        if (constructionsController_->BlueprintTestIfFitsAnywhere(scheme)) return true;
+    // The buildings in the empire's tree order, which is the village's order.
+    for (const BuildingController* building : Object().GetComponentsInChildren<BuildingController>(true)) {
+        for (const BuildingShape* shape : building->RetrieveBlueprints()) {
+            // A one-use shape already built is offered no more. The blueprint tested is the
+            // one the shape shows, a drawn one included.
+            const auto* controller = shape->GetComponent<BuildingShapeController>();
+            if (controller && !controller->isMultiUse && controller->IsUsed()) continue;
+            if (constructionsController_->BlueprintTestIfFitsAnywhere(shape->CurrentSegments())) return true;
+        }
+    }
     return false;
 }
 

@@ -148,8 +148,8 @@ public:
     /// Interim: the village comes with the village work; until then it has no buildings.
     std::int32_t GetBuildingsNumber() const { return 0; }
     /// False once a blueprint was used this round; otherwise whether some blueprint that a
-    /// building offers fits anywhere on the construction sheet. Interim: buildings and their
-    /// blueprints come with the village work, so none is offered yet.
+    /// building offers (its shapes, less one-use shapes already built) fits anywhere on the
+    /// construction sheet, as the shape shows it now.
     bool BlueprintsUsagePossibilityTest() const;
     ConstructionsController* Constructions() const { return constructionsController_; }
     FieldsController* Fields() const { return fieldsController_; }

@@ -1,6 +1,9 @@
 #include "village/BuildingController.h"
 
 #include "game/GameEvent.h"
+#include "platform/scene/SceneObject.h"
+#include "village/BuildingShape.h"
+#include "village/BuildingShapeController.h"
 
 namespace rh {
 
@@ -32,11 +35,39 @@ void BuildingController::LevelPendingDown() { --levelsPending_; }
 
 bool BuildingController::IsBuildingInitiallyBuilt() const { return boxes_.empty(); }
 
-BuildingShapeController* BuildingController::RetrieveBuildingShapeController() const { return nullptr; }
+BuildingShapeController* BuildingController::RetrieveBuildingShapeController() const {
+    return Object().GetComponentInChildren<BuildingShapeController>(true);
+}
 
-std::vector<BuildingShape*> BuildingController::RetrieveBlueprints() const { return {}; }
+std::vector<BuildingShape*> BuildingController::RetrieveBlueprints() const {
+    return Object().GetComponentsInChildren<BuildingShape>(true);
+}
 
-bool BuildingController::IsBlueprintEmpty() const { return true; }
+bool BuildingController::IsBlueprintEmpty() const {
+    const BuildingShapeController* controller = RetrieveBuildingShapeController();
+    return !controller || !controller->Shape || controller->Shape->Segments.empty();
+}
+
+void BuildingController::ShapesHook() {
+    for (BuildingShapeController* shape : Object().GetComponentsInChildren<BuildingShapeController>(true))
+        shape->ParentBuilding = this;
+}
+
+void BuildingController::ShapesSave(BuildingSaveData& data) const {
+    data.Shapes.clear();
+    for (const BuildingShapeController* shape : Object().GetComponentsInChildren<BuildingShapeController>(true))
+        data.Shapes.push_back(shape->GenerateSaveDataShape());
+}
+
+void BuildingController::ShapesRestore(const BuildingSaveData& data) {
+    // The records were written by the same template, one per shape controller in child order.
+    const std::vector<BuildingShapeController*> shapes = Object().GetComponentsInChildren<BuildingShapeController>(true);
+    for (std::size_t k = 0; k < shapes.size() && k < data.Shapes.size(); ++k) {
+        shapes[k]->ParentBuilding = this;
+        shapes[k]->RestoreShape(data.Shapes[k]);
+        shapes[k]->StatusRefresh();
+    }
+}
 
 void BuildingController::PopupShow(std::function<void()>, std::function<void()>, std::function<void()>,
                                    std::function<void()>) {}
@@ -51,6 +82,7 @@ BuildingSaveData BuildingController::GenerateSaveDataBuilding() const {
     data.State = static_cast<std::int32_t>(state_);
     data.Level = level_;
     data.LevelsPending = levelsPending_;
+    ShapesSave(data);
     return data;
 }
 
@@ -59,9 +91,10 @@ void BuildingController::RestoreBuilding(const BuildingSaveData& data) {
     state_ = static_cast<BuildingState>(data.State);
     level_ = data.Level;
     levelsPending_ = data.LevelsPending;
+    ShapesRestore(data);
 }
 
-void BuildingController::Awake() {}
+void BuildingController::Awake() { ShapesHook(); }
 
 void BuildingController::Start() { StatusRefresh(); }
 

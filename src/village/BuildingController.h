@@ -92,6 +92,13 @@ protected:
     void Tapped() override;
 
 private:
+    /// Every shape controller among the children (inactive ones included) gets this building.
+    void ShapesHook();
+    /// One record per shape controller child, in child order.
+    void ShapesSave(BuildingSaveData& data) const;
+    /// Each shape controller from the record at its position, then refreshed.
+    void ShapesRestore(const BuildingSaveData& data);
+
     BuildingState state_ = BuildingState::Unbuilt;
     std::int32_t level_ = 0;
     std::int32_t levelsPending_ = 0;

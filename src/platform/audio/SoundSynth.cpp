@@ -204,6 +204,27 @@ std::vector<float> Effect(std::string_view name, int rate) {
             m.Tone(0.07f * static_cast<float>(i), MidiHz(notes[i]), 0.35f, 0.45f, 0.003f, 0.1f, {1.0f, 0.3f});
         return m.Done(0.55f);
     }
+    if (name == "blueprint_pick" || name == "blueprint_back") {
+        // A short slide up when a shape leaves its card, down when it goes home.
+        const bool pick = name == "blueprint_pick";
+        Mix m(0.25f, rate);
+        m.Tone(0, MidiHz(pick ? 69 : 76), 0.14f, 0.45f, 0.002f, 0.06f, {1.0f, 0.3f}, MidiHz(pick ? 76 : 69));
+        return m.Done(0.5f);
+    }
+    if (name == "blueprint_build") {
+        Mix m(0.8f, rate);
+        m.Tone(0, 98.0f, 0.4f, 0.6f, 0.002f, 0.12f, {1.0f, 0.5f, 0.25f}, 82.0f);
+        m.Noisy(0, 0.1f, 0.35f, 0.001f, 0.03f, 400, 900, 23);
+        m.Tone(0.12f, MidiHz(79), 0.5f, 0.35f, 0.004f, 0.25f, {1.0f, 0.4f});
+        m.Tone(0.2f, MidiHz(84), 0.5f, 0.3f, 0.004f, 0.3f, {1.0f, 0.4f});
+        return m.Done(0.6f);
+    }
+    if (name == "blueprint_error") {
+        Mix m(0.35f, rate);
+        for (int i = 0; i < 2; ++i)
+            m.Tone(0.12f * static_cast<float>(i), MidiHz(45), 0.1f, 0.5f, 0.002f, 0.03f, {1.0f, 0.7f, 0.5f, 0.3f});
+        return m.Done(0.5f);
+    }
     if (name == "game_start" || name == "game_end") {
         Mix m(1.6f, rate);
         const float root = name == "game_start" ? 60.0f : 55.0f;
@@ -298,7 +319,8 @@ const std::vector<std::string>& SoundSynth::EffectNames() {
         "tap",  "tick",  "toggle",  "confirm",   "claim",       "cancel",   "back",        "whoosh_in",
         "whoosh_out", "popup_show", "popup_hide", "dice_roll", "dice_result", "coin", "gold_gain", "chime",
         "star", "vp_gain", "worker_gain", "counter_gain", "harvest", "build", "bridge", "turn_end",
-        "undo", "game_start", "game_end"};
+        "undo", "game_start", "game_end",
+        "blueprint_pick", "blueprint_back", "blueprint_build", "blueprint_error"};
     return names;
 }
 

@@ -159,6 +159,21 @@ public:
         return *this;
     }
 
+    /// A field read by its own loader, for content written in a form of its own (rows of
+    /// characters, a compact list) whose faults need the JSON path:
+    ///   .Loader("Rows", [](Scheme& s, const nlohmann::json& j, const LoadContext& ctx,
+    ///                      const std::string& path) { ... ctx.Fault(path, "..."); })
+    template <class F>
+        requires std::is_invocable_v<F, T&, const nlohmann::json&, const LoadContext&, const std::string&>
+    TypeBinder& Loader(const std::string& name, F load) {
+        if (!info_->fields
+                 .emplace(name, [load](Base& b, const nlohmann::json& j, const LoadContext& ctx,
+                                       const std::string& path) { load(static_cast<T&>(b), j, ctx, path); })
+                 .second)
+            throw std::logic_error("field '" + name + "' registered twice on " + info_->name);
+        return *this;
+    }
+
 private:
     template <class C, class... P, class F> TypeBinder& AddAction(const std::string& name, F invoke) {
         static_assert(std::is_base_of_v<C, T>, "the action must belong to the registered type or a base");

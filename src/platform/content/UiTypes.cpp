@@ -6,6 +6,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/OpacityGroup.h"
@@ -58,6 +59,11 @@ void RegisterUiTypes(ComponentRegistry& registry) {
         .Field("anchoredPosition", &RectTransform::anchoredPosition)
         .Field("sizeDelta", &RectTransform::sizeDelta)
         .Action<Vec2>("SetAnchoredPosition", [](RectTransform& r, Vec2 p) { r.anchoredPosition = p; });
+    registry.Register<GridLayout>("GridLayout")
+        .Field("cellSize", &GridLayout::cellSize)
+        .Field("spacing", &GridLayout::spacing)
+        .Field("columns", &GridLayout::columns)
+        .Action("Arrange", &GridLayout::Arrange);
 
     registry.Register<Image>("Image")
         .Field("color", &Graphic::color)

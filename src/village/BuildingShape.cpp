@@ -1,0 +1,168 @@
+#include "village/BuildingShape.h"
+
+#include <cmath>
+
+#include "platform/content/TemplateLibrary.h"
+#include "platform/physics2d/BoxCollider2D.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneObject.h"
+#include "sheet/Grid2d.h"
+#include "village/BuildingShapeScheme.h"
+#include "village/BuildingShapeSegment.h"
+
+namespace rh {
+
+void BuildingShape::Awake() {
+    if (!segmentsMade_ && Scheme) RestoreDefaultShape();
+}
+
+BoxCollider2D* BuildingShape::Collider() const { return GetComponent<BoxCollider2D>(); }
+
+void BuildingShape::CalculateMinMax(int& minX, int& minY, int& maxX, int& maxY, const ShapeSegments& segments,
+                                    int sizeX, int sizeY) {
+    minX = sizeX;
+    minY = sizeY;
+    maxX = maxY = 0;
+    for (int x = 0; x < sizeX && x < kShapeSegmentsSize; ++x) {
+        for (int y = 0; y < sizeY && y < kShapeSegmentsSize; ++y) {
+            if (!segments[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]) continue;
+            minX = std::min(minX, x);
+            minY = std::min(minY, y);
+            maxX = std::max(maxX, x);
+            maxY = std::max(maxY, y);
+        }
+    }
+}
+
+void BuildingShape::SegmentsWipe() {
+    std::vector<SceneObject*> doomed;
+    for (BuildingShapeSegment* s : Object().GetComponentsInChildren<BuildingShapeSegment>(true))
+        if (&s->Object() != &Object()) doomed.push_back(&s->Object());
+    // Destroy detaches at once, so the copies are gone from the tree before new ones come.
+    for (SceneObject* o : doomed)
+        if (!o->IsDestroyed()) GetEngine().Destroy(*o);
+    Segments.clear();
+}
+
+void BuildingShape::Generate(const ShapeSegments& segments) {
+    SegmentsWipe();
+    segmentsMade_ = true;
+    if (SegmentTemplate && Grid) {
+        for (int x = 0; x < kShapeSegmentsSize; ++x) {
+            for (int y = 0; y < kShapeSegmentsSize; ++y) {
+                if (!segments[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]) continue;
+                SceneObject* copy = Instantiate(*SegmentTemplate, &Object());
+                if (!copy) continue;
+                const Vec2 p = Grid->GetPosition(x, y);
+                copy->localRotation = Quat{};
+                copy->SetWorldPosition({p.x, p.y, 0.0f});
+                if (auto* segment = copy->GetComponent<BuildingShapeSegment>()) Segments.push_back(segment);
+            }
+        }
+    }
+    Adjust(segments);
+}
+
+void BuildingShape::RestoreDefaultShape() {
+    Generate(Scheme ? Scheme->Segments : ShapeSegments{});
+}
+
+void BuildingShape::Adjust(const ShapeSegments& segments) {
+    BoxCollider2D* collider = Collider();
+    if (Segments.empty() || !Grid) {
+        // Nothing to pick up: a collider that no finger can hit.
+        if (collider) {
+            collider->offset = {};
+            collider->size = {};
+            collider->SetEnabled(false);
+        }
+        return;
+    }
+    int minX = 0, minY = 0, maxX = 0, maxY = 0;
+    CalculateMinMax(minX, minY, maxX, maxY, segments);
+    const Vec2 half = Grid->CellSize() * 0.5f;
+    const Vec2 a = Grid->GetPosition(minX, maxY) - half;
+    const Vec2 b = Grid->GetPosition(maxX, minY) + half;
+    // Left and top alignment make a the bottom-left and b the top-right corner; the absolute
+    // values keep the size right for any other alignment too.
+    const Vec2 size{std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    const Vec2 centre = (a + b) * 0.5f;
+    const Vec3 own = Object().WorldPosition();
+    const Vec2 shift = centre - own.XY();
+
+    if (collider) {
+        const Vec3 scale = Object().localScale;
+        collider->offset = {};
+        collider->size = {size.x / scale.x + CollisionSizeDelta.x, size.y / scale.y + CollisionSizeDelta.y};
+        collider->SetEnabled(true);
+    }
+    for (BuildingShapeSegment* s : Segments) {
+        const Vec3 p = s->Object().WorldPosition();
+        s->Object().SetWorldPosition({p.x - shift.x, p.y - shift.y, p.z});
+    }
+    const Vec3 parent = Object().Parent() ? Object().Parent()->WorldPosition() : Vec3{};
+    Object().SetWorldPosition(
+        {parent.x + PositionOffset.x - size.x * 0.5f, parent.y + PositionOffset.y - size.y * 0.5f, parent.z});
+}
+
+Vec2 BuildingShape::LocalPitch() const {
+    if (!Grid) return {1.0f, 1.0f};
+    const Vec2 world = Grid->CellSize() + Grid->CellGap();
+    const Vec3 scale = Object().WorldScale();
+    return {scale.x != 0.0f ? world.x / scale.x : world.x, scale.y != 0.0f ? world.y / scale.y : world.y};
+}
+
+ShapeSegments BuildingShape::CurrentSegments() const {
+    ShapeSegments out{};
+    if (Segments.empty()) return out;
+    const Vec2 pitch = LocalPitch();
+    if (pitch.x <= 0.0f || pitch.y <= 0.0f) return out;
+    float left = Segments.front()->Object().localPosition.x;
+    float top = Segments.front()->Object().localPosition.y;
+    for (const BuildingShapeSegment* s : Segments) {
+        left = std::min(left, s->Object().localPosition.x);
+        top = std::max(top, s->Object().localPosition.y);
+    }
+    for (const BuildingShapeSegment* s : Segments) {
+        const Vec3& p = s->Object().localPosition;
+        const long x = std::lround((p.x - left) / pitch.x);
+        const long y = std::lround((top - p.y) / pitch.y);
+        if (x >= 0 && y >= 0 && x < kShapeSegmentsSize && y < kShapeSegmentsSize)
+            out[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = true;
+    }
+    return out;
+}
+
+BuildingShapeSaveData BuildingShape::GenerateSaveData() const {
+    BuildingShapeSaveData data;
+    if (const BoxCollider2D* collider = Collider()) {
+        data.collisionSize = {collider->size.x, collider->size.y};
+        data.collisionOffset = {collider->offset.x, collider->offset.y};
+    }
+    for (const BuildingShapeSegment* s : Segments) data.Segments.push_back(s->GenerateSaveData());
+    return data;
+}
+
+void BuildingShape::Restore(const BuildingShapeSaveData& data) {
+    SegmentsWipe();
+    segmentsMade_ = true;
+    if (SegmentTemplate) {
+        for (const BuildingShapeSegmentSaveData& record : data.Segments) {
+            SceneObject* copy = Instantiate(*SegmentTemplate, &Object());
+            if (!copy) continue;
+            copy->localPosition = {};
+            copy->localRotation = Quat{};
+            auto* segment = copy->GetComponent<BuildingShapeSegment>();
+            if (!segment) continue;
+            Segments.push_back(segment);
+            segment->Restore(record);
+        }
+    }
+    if (BoxCollider2D* collider = Collider()) {
+        if (data.collisionSize.size() >= 2) collider->size = {data.collisionSize[0], data.collisionSize[1]};
+        if (data.collisionOffset.size() >= 2) collider->offset = {data.collisionOffset[0], data.collisionOffset[1]};
+        collider->SetEnabled(!Segments.empty());
+    }
+}
+
+}  // namespace rh

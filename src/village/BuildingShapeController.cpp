@@ -1,0 +1,262 @@
+#include "village/BuildingShapeController.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "game/EmpireController.h"
+#include "game/GameEvent.h"
+#include "game/GamePlayController.h"
+#include "platform/input/TouchLayer.h"
+#include "platform/physics2d/Collider2D.h"
+#include "platform/physics2d/Physics2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Label.h"
+#include "shell/UiSound.h"
+#include "sheet/ConstructionBox.h"
+#include "treasury/TreasuryController.h"
+#include "village/BuildingController.h"
+#include "village/BuildingShape.h"
+#include "village/BuildingShapeSegment.h"
+#include "village/CommandShapeBuild.h"
+
+namespace rh {
+
+namespace {
+/// The tutorial's drag step and the one after it.
+constexpr int kTutorialShapeStep = 20;
+
+bool HitsObject(const std::vector<Collider2D*>& hits, const SceneObject& object) {
+    return std::any_of(hits.begin(), hits.end(), [&object](const Collider2D* c) { return &c->Object() == &object; });
+}
+}  // namespace
+
+void BuildingShapeController::Raise(GameEvent* event, SceneObject* sender) {
+    if (event) event->Trigger(sender);
+}
+
+void BuildingShapeController::PlaySfx(const std::string& clip) const {
+    if (!clip.empty()) PlayUiSound(GetEngine(), clip);
+}
+
+void BuildingShapeController::OnEnable() {
+    // Replaces the base's tap following: the shape follows every finger on the board.
+    isLocked = false;
+    fingerSetConnection_ = GamePlayController::OnFingerSet().Connect([this](const Finger& f) { FingerSet(f); });
+}
+
+void BuildingShapeController::OnDisable() {
+    GamePlayController::OnFingerSet().Disconnect(fingerSetConnection_);
+    fingerSetConnection_ = 0;
+    // A drag cut short (the empire hidden, the game left) leaves nothing on the sheet.
+    if (Mode == PreviewMode::Picked) Back();
+}
+
+void BuildingShapeController::Start() {
+    SnapshotPosition();
+    Mode = PreviewMode::Preview;
+    StatusRefresh();
+}
+
+void BuildingShapeController::StatusRefresh() {
+    if (Mode == PreviewMode::Picked) return;
+    const EmpireController* empire = EmpireController::InstanceActive();
+    const bool blueprintUsed = empire && empire->Treasury && empire->Treasury->BlueprintsUsed() != 0;
+    isEgible_ = !blueprintUsed && (isMultiUse || !IsUsed()) && !isLockedInTutorial();
+    RefreshAppearance();
+}
+
+void BuildingShapeController::RefreshAppearance() {
+    const bool hasSegments = Shape && !Shape->Segments.empty();
+    const bool showPoints = Mode == PreviewMode::Preview && VictoryPoints > 0;
+    if (VictoryPointsCounter) {
+        VictoryPointsCounter->Object().SetActive(hasSegments);
+        VictoryPointsCounter->SetText(std::to_string(VictoryPoints));
+        VictoryPointsCounter->SetEnabled(showPoints);
+    }
+    if (VictoryPointsIcon) {
+        VictoryPointsIcon->Object().SetActive(hasSegments);
+        VictoryPointsIcon->SetEnabled(showPoints);
+    }
+    if (!Shape) return;
+    for (BuildingShapeSegment* s : Shape->Segments) {
+        s->Activate(true);
+        s->SetColor(isEgible_ && !isLocked, Mode == PreviewMode::Picked);
+    }
+}
+
+void BuildingShapeController::Lock() {
+    isLocked = true;
+    RefreshAppearance();
+}
+
+void BuildingShapeController::Unlock() {
+    isLocked = false;
+    RefreshAppearance();
+}
+
+void BuildingShapeController::UsageIncrease() {
+    if (EmpireController* empire = EmpireController::InstanceActive(); empire && empire->Treasury)
+        empire->Treasury->BlueprintUse();
+    EmpireElement::UsageIncrease();
+    if (ParentBuilding) ParentBuilding->LevelPendingUp();
+}
+
+void BuildingShapeController::UsageDecrease() {
+    // The blueprint count comes back with the command's treasury snapshot.
+    EmpireElement::UsageDecrease();
+    if (ParentBuilding) ParentBuilding->LevelPendingDown();
+}
+
+void BuildingShapeController::FingerSet(const Finger& finger) {
+    if (!Shape) return;
+    const Camera* camera = Camera::FindFor(Object());
+    if (!camera) return;
+    const Vec3 point = camera->ScreenToWorld(finger.screenPosition);
+    if (Mode == PreviewMode::Picked) {
+        MovingDestPosition = {point.x, point.y, 0.0f};
+        return;
+    }
+    if (!isEgible_ || isLocked) return;
+    // Picked up by a finger that went down on the shape: one sliding onto it from elsewhere
+    // (a drag of another shape over this card) leaves it resting.
+    if (!HitsObject(Physics2D::OverlapPointAll(point.XY(), Physics2D::kTouchLayers), Shape->Object())) return;
+    const Vec2 start = camera->ScreenToWorld(finger.startScreenPosition).XY();
+    if (!HitsObject(Physics2D::OverlapPointAll(start, Physics2D::kTouchLayers), Shape->Object())) return;
+    Pickup();
+}
+
+void BuildingShapeController::Pickup() {
+    PlaySfx(BlueprintPickSfx);
+    Object().localScale = PickedUpScale;
+    MovingDestPosition = Object().WorldPosition();
+    Mode = PreviewMode::Picked;
+    Raise(PickupBlueprintEvent, &Object());
+    RefreshAppearance();
+}
+
+void BuildingShapeController::Update() {
+    if (Mode != PreviewMode::Picked || !Shape) return;
+    // A finger forgotten by the touch layer (a popup closing clears them) never lifts.
+    if (const auto* touch = GetEngine().GetSystem<TouchLayer>(); touch && touch->Fingers().empty()) {
+        Back();
+        return;
+    }
+    Raise(ClearConstructionShapeEvent, &Object());
+    Object().SetWorldPosition(MovingDestPosition);
+    bool anySegmentCollides = false;
+    bool allSegmentsEgible = true;
+    const std::vector<ConstructionBox*> boxes = SegmentsValidate(anySegmentCollides, allSegmentsEgible);
+    for (ConstructionBox* box : boxes) box->ShapeMarkerAllSegmentsEgible = allSegmentsEgible;
+    for (BuildingShapeSegment* s : Shape->Segments) s->SetColor(anySegmentCollides, true);
+
+    // With every segment over a box, the shape sits on those boxes: the player sees where it
+    // would go. The segments' pitch is the sheet's, so each stays over its box.
+    const bool enlarged = std::any_of(boxes.begin(), boxes.end(), [](const ConstructionBox* b) { return b->IsEnlarged; });
+    if (!boxes.empty() && boxes.size() == Shape->Segments.size() && !enlarged) {
+        const Vec3 box = boxes.front()->Object().WorldPosition();
+        const Vec3 segment = Shape->Segments.front()->Object().WorldPosition();
+        const Vec3 p = Object().WorldPosition();
+        Object().SetWorldPosition({p.x + box.x - segment.x, p.y + box.y - segment.y, p.z});
+    }
+}
+
+std::vector<ConstructionBox*> BuildingShapeController::SegmentsValidate(bool& anySegmentCollides,
+                                                                        bool& allSegmentsEgible) const {
+    std::vector<ConstructionBox*> boxes;
+    anySegmentCollides = false;
+    allSegmentsEgible = true;
+    if (!Shape) return boxes;
+    for (const BuildingShapeSegment* s : Shape->Segments) {
+        ConstructionBox* box = s->CollisionTest();
+        if (!box) {
+            allSegmentsEgible = false;
+            continue;
+        }
+        boxes.push_back(box);
+        box->IsShapeMarkerVisible = true;
+        anySegmentCollides = true;
+        allSegmentsEgible = allSegmentsEgible && box->IsCrossedOff() && !box->IsShapeBuilt;
+    }
+    return boxes;
+}
+
+void BuildingShapeController::FingerUp() {
+    if (Mode == PreviewMode::Picked) BuildTry();
+}
+
+void BuildingShapeController::BuildTry() {
+    bool anySegmentCollides = false;
+    bool allSegmentsEgible = true;
+    const std::vector<ConstructionBox*> boxes = SegmentsValidate(anySegmentCollides, allSegmentsEgible);
+    Back();
+    // A shape without segments covers nothing and builds nothing.
+    if (!allSegmentsEgible || boxes.empty()) {
+        PlaySfx(anySegmentCollides ? BlueprintErrorSfx : BlueprintBackSfx);
+        return;
+    }
+    PlaySfx(BlueprintBuildSfx);
+    std::vector<std::int32_t> ids;
+    for (const ConstructionBox* box : boxes) ids.push_back(box->ID());
+    EmpireController::CommandGive(std::make_unique<CommandShapeBuild>(ID(), std::move(ids)));
+    if (GamePlayController* game = GamePlayController::Instance();
+        game && game->GameTutorialIsEnabled() && game->GameTutorialCurrentStep() == kTutorialShapeStep)
+        game->GameTutorialStep(kTutorialShapeStep + 1);
+}
+
+void BuildingShapeController::Back() {
+    Object().localScale = ScaleDefault;
+    Object().SetWorldPosition(PositionDefault);
+    Mode = PreviewMode::Preview;
+    Raise(DropBlueprintEvent, &Object());
+    RefreshAppearance();
+    Raise(ClearConstructionShapeEvent, &Object());
+}
+
+void BuildingShapeController::SnapshotPosition() {
+    ScaleDefault = Object().localScale;
+    PositionDefault = Object().WorldPosition();
+}
+
+void BuildingShapeController::BlueprintSet(const ShapeSegments& blueprintSegments, bool parentBuildingUsageIncrease) {
+    if (Shape) Shape->Generate(blueprintSegments);
+    SnapshotPosition();
+    StatusRefresh();
+    if (parentBuildingUsageIncrease && ParentBuilding) ParentBuilding->UsageIncrease();
+    Raise(BlueprintChangedEvent, &Object());
+}
+
+void BuildingShapeController::BlueprintRestoreDefaultSegments(bool parentBuildingUsageDecrease) {
+    if (Shape) Shape->RestoreDefaultShape();
+    SnapshotPosition();
+    StatusRefresh();
+    if (parentBuildingUsageDecrease && ParentBuilding) ParentBuilding->UsageDecrease();
+    Raise(BlueprintChangedEvent, &Object());
+}
+
+ShapeSegments BuildingShapeController::CurrentBlueprint() const {
+    return Shape ? Shape->CurrentSegments() : ShapeSegments{};
+}
+
+BuildingShapeSaveData BuildingShapeController::GenerateSaveDataShape() const {
+    BuildingShapeSaveData data = Shape ? Shape->GenerateSaveData() : BuildingShapeSaveData{};
+    data.Set(GenerateSaveData());
+    // A shape saved mid-drag is saved at rest: that is where a resumed game shows it.
+    if (Mode == PreviewMode::Picked) {
+        const Vec3 rest = Object().Parent() ? Object().Parent()->WorldToLocal(PositionDefault) : PositionDefault;
+        data.Position = {rest.x, rest.y, rest.z};
+    }
+    return data;
+}
+
+void BuildingShapeController::RestoreShape(const BuildingShapeSaveData& data) {
+    if (Mode == PreviewMode::Picked) Back();
+    Mode = PreviewMode::Preview;
+    Restore(data);
+    if (Shape) Shape->Restore(data);
+    SnapshotPosition();
+}
+
+}  // namespace rh

@@ -1,0 +1,50 @@
+#include "village/CommandBlueprintSet.h"
+
+#include "village/BuildingShapeController.h"
+
+namespace rh {
+
+CommandBlueprintSet::CommandBlueprintSet(std::int32_t shapeElementId, const ShapeSegments& blueprintSegments)
+    : CommandKind(shapeElementId) {
+    for (const auto& column : blueprintSegments) newBlueprintSegments.emplace_back(column.begin(), column.end());
+}
+
+ShapeSegments CommandBlueprintSet::Segments() const {
+    ShapeSegments out{};
+    for (std::size_t x = 0; x < newBlueprintSegments.size() && x < out.size(); ++x)
+        for (std::size_t y = 0; y < newBlueprintSegments[x].size() && y < out[x].size(); ++y)
+            out[x][y] = newBlueprintSegments[x][y];
+    return out;
+}
+
+ShapeSegments CommandBlueprintSet::FromDrawing(const std::vector<bool>& items, int width) {
+    ShapeSegments out{};
+    if (width <= 0) return out;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const std::size_t x = k % static_cast<std::size_t>(width);
+        const std::size_t y = k / static_cast<std::size_t>(width);
+        if (x < out.size() && y < out[x].size()) out[x][y] = items[k];
+    }
+    return out;
+}
+
+bool CommandBlueprintSet::Validate() const { return ElementAs<BuildingShapeController>() != nullptr; }
+
+void CommandBlueprintSet::Execute() {
+    BuildingShapeController* shape = ElementAs<BuildingShapeController>();
+    if (!shape) return;
+    TreasurySnapshot();
+    shape->BlueprintSet(Segments(), true);
+}
+
+void CommandBlueprintSet::Undo() {
+    TreasuryRestore();
+    if (BuildingShapeController* shape = ElementAs<BuildingShapeController>())
+        shape->BlueprintRestoreDefaultSegments(true);
+}
+
+bool CommandBlueprintSet::FitsTarget(const EmpireElement* target) const {
+    return dynamic_cast<const BuildingShapeController*>(target) != nullptr;
+}
+
+}  // namespace rh
