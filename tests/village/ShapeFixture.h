@@ -106,6 +106,18 @@ protected:
         return false;
     }
 
+    /// The buildings' records as the game save writes them (for comparisons).
+    std::string BuildingsJson(const std::vector<BuildingController*>& buildings) {
+        GameplaySaveData d;
+        for (const BuildingController* b : buildings) d.EmpireData.VillageData.Buildings.push_back(b->GenerateSaveDataBuilding());
+        return GameSaveManager::Serialize(d);
+    }
+    static ShapeSegments SegmentsOf(std::initializer_list<std::pair<int, int>> cells) {
+        ShapeSegments s{};
+        for (auto [x, y] : cells) s[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = true;
+        return s;
+    }
+
     AudioSystem* audio = nullptr;
     Camera* camera = nullptr;
     std::int64_t finger = 100;
