@@ -12,6 +12,10 @@
 
 namespace rh {
 
+namespace {
+float Quantize(float v) { return std::round(v * 65536.0f) / 65536.0f; }
+}  // namespace
+
 void BuildingShape::Awake() {
     if (!segmentsMade_ && Scheme) RestoreDefaultShape();
 }
@@ -90,19 +94,25 @@ void BuildingShape::Adjust(const ShapeSegments& segments) {
     const Vec3 own = Object().WorldPosition();
     const Vec2 shift = centre - own.XY();
 
+    // Results are kept on a 1/65536 grid: the same blueprint generated twice, wherever the
+    // shape stood, gives the same numbers (and the same save).
+    const Vec3 scale = Object().localScale;
+    const Vec2 localSize{Quantize(size.x / scale.x), Quantize(size.y / scale.y)};
     if (collider) {
-        const Vec3 scale = Object().localScale;
         collider->offset = {};
-        collider->size = {size.x / scale.x + CollisionSizeDelta.x, size.y / scale.y + CollisionSizeDelta.y};
+        collider->size = {localSize.x + CollisionSizeDelta.x, localSize.y + CollisionSizeDelta.y};
         collider->SetEnabled(true);
     }
     for (BuildingShapeSegment* s : Segments) {
         const Vec3 p = s->Object().WorldPosition();
         s->Object().SetWorldPosition({p.x - shift.x, p.y - shift.y, p.z});
+        Vec3& local = s->Object().localPosition;
+        local = {Quantize(local.x), Quantize(local.y), Quantize(local.z)};
     }
+    const Vec2 placed{localSize.x * scale.x, localSize.y * scale.y};
     const Vec3 parent = Object().Parent() ? Object().Parent()->WorldPosition() : Vec3{};
     Object().SetWorldPosition(
-        {parent.x + PositionOffset.x - size.x * 0.5f, parent.y + PositionOffset.y - size.y * 0.5f, parent.z});
+        {parent.x + PositionOffset.x - placed.x * 0.5f, parent.y + PositionOffset.y - placed.y * 0.5f, parent.z});
 }
 
 Vec2 BuildingShape::LocalPitch() const {
@@ -130,6 +140,17 @@ ShapeSegments BuildingShape::CurrentSegments() const {
         if (x >= 0 && y >= 0 && x < kShapeSegmentsSize && y < kShapeSegmentsSize)
             out[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = true;
     }
+    return out;
+}
+
+ShapeSegments BuildingShape::TopLeft(const ShapeSegments& segments) {
+    int minX = 0, minY = 0, maxX = 0, maxY = 0;
+    CalculateMinMax(minX, minY, maxX, maxY, segments);
+    ShapeSegments out{};
+    for (int x = minX; x <= maxX; ++x)
+        for (int y = minY; y <= maxY; ++y)
+            out[static_cast<std::size_t>(x - minX)][static_cast<std::size_t>(y - minY)] =
+                segments[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
     return out;
 }
 

@@ -53,6 +53,8 @@ public:
     /// the leftmost column and the top row). Read back from the segments' positions, so it is
     /// right after a restore too; all false without segments.
     ShapeSegments CurrentSegments() const;
+    /// The same segments moved to the array's top-left corner.
+    static ShapeSegments TopLeft(const ShapeSegments& segments);
 
     /// Collider size and offset, and one record per segment (its local position).
     BuildingShapeSaveData GenerateSaveData() const;

@@ -19,6 +19,7 @@
 #include "treasury/TreasuryController.h"
 #include "village/BuildingController.h"
 #include "village/BuildingShape.h"
+#include "village/BuildingShapeScheme.h"
 #include "village/BuildingShapeSegment.h"
 #include "village/CommandShapeBuild.h"
 
@@ -234,6 +235,21 @@ void BuildingShapeController::BlueprintRestoreDefaultSegments(bool parentBuildin
     StatusRefresh();
     if (parentBuildingUsageDecrease && ParentBuilding) ParentBuilding->UsageDecrease();
     Raise(BlueprintChangedEvent, &Object());
+}
+
+void BuildingShapeController::BlueprintRestoreSegments(const ShapeSegments& blueprintSegments,
+                                                       bool parentBuildingUsageDecrease) {
+    if (Shape) Shape->Generate(blueprintSegments);
+    SnapshotPosition();
+    StatusRefresh();
+    if (parentBuildingUsageDecrease && ParentBuilding) ParentBuilding->UsageDecrease();
+    Raise(BlueprintChangedEvent, &Object());
+}
+
+bool BuildingShapeController::IsBlueprintDrawn() const {
+    if (!Shape) return false;
+    const ShapeSegments scheme = Shape->Scheme ? Shape->Scheme->Segments : ShapeSegments{};
+    return BuildingShape::TopLeft(scheme) != Shape->CurrentSegments();
 }
 
 ShapeSegments BuildingShapeController::CurrentBlueprint() const {

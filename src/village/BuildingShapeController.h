@@ -80,8 +80,15 @@ public:
     /// taken back. Raises BlueprintChangedEvent.
     void BlueprintRestoreDefaultSegments(bool parentBuildingUsageDecrease);
 
+    /// Back to an earlier drawn blueprint (the undo of a second drawing), as
+    /// BlueprintRestoreDefaultSegments does for the default one.
+    void BlueprintRestoreSegments(const ShapeSegments& blueprintSegments, bool parentBuildingUsageDecrease);
+
     /// The blueprint shown now (a drawn one, or the scheme's), at the array's top-left.
     ShapeSegments CurrentBlueprint() const;
+    /// Whether the shape shows another blueprint than its scheme's (wherever either sits in
+    /// the 5 x 5 array).
+    bool IsBlueprintDrawn() const;
 
     BuildingShapeSaveData GenerateSaveDataShape() const;
     void RestoreShape(const BuildingShapeSaveData& data);

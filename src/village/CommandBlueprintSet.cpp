@@ -5,15 +5,18 @@
 namespace rh {
 
 CommandBlueprintSet::CommandBlueprintSet(std::int32_t shapeElementId, const ShapeSegments& blueprintSegments)
-    : CommandKind(shapeElementId) {
-    for (const auto& column : blueprintSegments) newBlueprintSegments.emplace_back(column.begin(), column.end());
+    : CommandKind(shapeElementId), newBlueprintSegments(ToColumns(blueprintSegments)) {}
+
+std::vector<std::vector<bool>> CommandBlueprintSet::ToColumns(const ShapeSegments& segments) {
+    std::vector<std::vector<bool>> columns;
+    for (const auto& column : segments) columns.emplace_back(column.begin(), column.end());
+    return columns;
 }
 
-ShapeSegments CommandBlueprintSet::Segments() const {
+ShapeSegments CommandBlueprintSet::ToSegments(const std::vector<std::vector<bool>>& columns) {
     ShapeSegments out{};
-    for (std::size_t x = 0; x < newBlueprintSegments.size() && x < out.size(); ++x)
-        for (std::size_t y = 0; y < newBlueprintSegments[x].size() && y < out[x].size(); ++y)
-            out[x][y] = newBlueprintSegments[x][y];
+    for (std::size_t x = 0; x < columns.size() && x < out.size(); ++x)
+        for (std::size_t y = 0; y < columns[x].size() && y < out[x].size(); ++y) out[x][y] = columns[x][y];
     return out;
 }
 
@@ -34,12 +37,18 @@ void CommandBlueprintSet::Execute() {
     BuildingShapeController* shape = ElementAs<BuildingShapeController>();
     if (!shape) return;
     TreasurySnapshot();
+    previousBlueprintSegments.reset();
+    if (shape->IsBlueprintDrawn()) previousBlueprintSegments = ToColumns(shape->CurrentBlueprint());
     shape->BlueprintSet(Segments(), true);
 }
 
 void CommandBlueprintSet::Undo() {
     TreasuryRestore();
-    if (BuildingShapeController* shape = ElementAs<BuildingShapeController>())
+    BuildingShapeController* shape = ElementAs<BuildingShapeController>();
+    if (!shape) return;
+    if (previousBlueprintSegments)
+        shape->BlueprintRestoreSegments(ToSegments(*previousBlueprintSegments), true);
+    else
         shape->BlueprintRestoreDefaultSegments(true);
 }
 

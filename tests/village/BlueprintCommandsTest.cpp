@@ -72,6 +72,18 @@ TEST_F(BlueprintCommandsTest, DrawnBlueprintIsUndoneAndRestoredFromTheBuildingRe
     EXPECT_EQ(changed.count, 2);
 }
 
+TEST_F(BlueprintCommandsTest, UndoingASecondDrawingGivesBackTheFirst) {
+    BuildingShapeController& shape = MakeBuilding("BuildingShape_Domino");
+    const ShapeSegments line = SegmentsOf({{0, 0}, {1, 0}, {2, 0}});
+    EmpireController::CommandGive(std::make_unique<CommandBlueprintSet>(shape.ID(), line));
+    ASSERT_TRUE(NextRound());  // the first drawing can no longer be undone
+    EmpireController::CommandGive(std::make_unique<CommandBlueprintSet>(shape.ID(), SegmentsOf({{0, 0}})));
+    ASSERT_EQ(shape.Shape->Segments.size(), 1u);
+    EmpireController::CommandUndo();
+    EXPECT_EQ(shape.CurrentBlueprint(), line) << "not the scheme's domino";
+    EXPECT_TRUE(shape.IsBlueprintDrawn());
+}
+
 TEST_F(BlueprintCommandsTest, ADrawnBlueprintIsWhatTheDragBuilds) {
     Plenty();
     CrossOffUpTo(2, 0);
