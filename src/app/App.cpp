@@ -17,6 +17,9 @@
 #include "platform/storage/DataFolder.h"
 #include "shell/AppText.h"
 #include "game/GamePlayController.h"
+#include "game/bot/BotShapeDrag.h"
+#include "village/BuildingShapeController.h"
+#include "game/EmpireController.h"
 #include "game/bot/RandomBot.h"
 #include "shell/GameTypes.h"
 #include "shell/StartPanel.h"
@@ -165,6 +168,36 @@ int App::RunHeadless() {
     return 0;
 }
 
+bool App::DragToHold() {
+    constexpr float kStep = 1.0f / 60.0f;
+    const EmpireController* empire = GamePlayController::Empire();
+    if (!empire || !empire->IsInteractable() || empire->StageIsDone()) {
+        std::fprintf(stderr, "rollhaven: --drag-shot: the bot stopped outside the expansion stage (try other --bot-actions)\n");
+        return false;
+    }
+    const auto options = BotShapeDrag::Options(engine_);
+    if (options.empty()) {
+        std::fprintf(stderr, "rollhaven: --drag-shot: no building shape fits the sheet now (try other --bot-actions)\n");
+        return false;
+    }
+    const auto& targets = options[static_cast<std::size_t>(engine_.Rng().Range(0, static_cast<int>(options.size())))];
+    BotShapeDrag drag;
+    if (!drag.Begin(engine_, targets[static_cast<std::size_t>(engine_.Rng().Range(0, static_cast<int>(targets.size())))]))
+        return false;
+    // Down, the slide, then two frames held: the boxes under the shape show its fit.
+    int held = 0;
+    while (drag.Active() && held < 2) {
+        drag.Advance();
+        engine_.Tick(kStep);
+        if (drag.Held()) ++held;
+    }
+    if (held < 2 || drag.Shape()->Mode != PreviewMode::Picked) {
+        std::fprintf(stderr, "rollhaven: --drag-shot: the shape was not picked up\n");
+        return false;
+    }
+    return true;
+}
+
 int App::RunBot() {
     if (options_.bot != "random") {
         std::fprintf(stderr, "rollhaven: unknown bot '%s' (known: random)\n", options_.bot.c_str());
@@ -194,6 +227,7 @@ int App::RunBot() {
         renderer.emplace(target->Renderer(), (*ContentDir() / "sprites").string());
         shotFailed = true;  // until the frame is written
         bot.onLastFrame = [&] {
+            if (options_.dragShot && !DragToHold()) return;
             std::string shotError;
             shotFailed = !OffscreenTarget::Screenshot(engine_, *renderer, *target, 1, options_.screenshot, &shotError);
             if (shotFailed) std::fprintf(stderr, "rollhaven: %s\n", shotError.c_str());

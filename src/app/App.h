@@ -38,6 +38,10 @@ struct AppOptions {
     /// Stop the bot after this many actions, keeping the save; -1: never.
     long long botActions = -1;
     bool resume = false;
+    /// With --bot and --screenshot: when the bot stops, a building shape is dragged by finger
+    /// events over a place of the sheet where it fits, and the frame is taken with the finger
+    /// still held (the fit shown on the boxes).
+    bool dragShot = false;
 };
 
 /// The program: one registry of content types, one engine, the content loaded from one
@@ -69,6 +73,9 @@ public:
 private:
     int RunHeadless();
     int RunBot();
+    /// --drag-shot: a shape dragged over a place where it fits and held there; false (with a
+    /// message) when no shape fits now.
+    bool DragToHold();
     int RunScreenshot();
     int RunWindow();
 

@@ -31,6 +31,9 @@ int main(int argc, char** argv) {
     cli.add_option("--bot-actions", options.botActions, "Stop the bot after N actions, keeping the save")
         ->check(CLI::NonNegativeNumber);
     cli.add_flag("--resume", options.resume, "The bot goes on from the saved game");
+    cli.add_flag("--drag-shot", options.dragShot,
+                 "With --bot and --screenshot: when the bot stops, drag a building shape over a place where "
+                 "it fits and take the frame mid-drag");
     CLI11_PARSE(cli, argc, argv);
     if (*seedOption) options.seed = seed;
     if (!contentDir.empty()) options.contentDir = contentDir;

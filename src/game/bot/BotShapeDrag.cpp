@@ -23,7 +23,8 @@ std::vector<std::vector<BotShapeDrag::Target>> BotShapeDrag::Options(Engine& eng
     std::vector<std::vector<Target>> out;
     EmpireController* empire = GamePlayController::Empire();
     ConstructionsController* sheet = empire ? empire->Constructions() : nullptr;
-    if (!sheet || !sheet->Grid) return out;
+    // Shapes follow fingers in the expansion stage only.
+    if (!sheet || !sheet->Grid || !empire->IsInteractable() || empire->StageIsDone()) return out;
     const GridCells cells = sheet->Grid->Cells();
     for (BuildingShapeController* shape : engine.FindObjectsOfType<BuildingShapeController>()) {
         if (!shape->IsEgible() || shape->isLocked || shape->Mode != PreviewMode::Preview) continue;
