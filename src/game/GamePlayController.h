@@ -136,6 +136,7 @@ public:
     /// The HUD's exit: leaves at once, keeping the save.
     void GameExit() override { GameExit(false); }
     void TokenPopupShow() override { EmpireController::TokenPopupShow(); }
+    bool IsTokenInteractable() const override { return EmpireController::IsTokenInteractable(); }
 
     /// The favor tokens on the table, in draw order.
     const TokenList& TokensInGame() const { return tokensInGame_; }

@@ -7,8 +7,9 @@ namespace rh {
 class Button;
 
 /// The HUD's token button: interactable, with its exclamation mark shown, exactly while a
-/// claimed token waits to be used (EmpireController::IsTokenInteractable). Refreshed when
-/// enabled and by the HUD's event bindings.
+/// claimed token waits to be used (the HUD host's IsTokenInteractable, which the game answers
+/// with EmpireController::IsTokenInteractable). Refreshed when enabled, by the HUD's event
+/// bindings and with the HUD's other buttons.
 class ButtonToken : public Component {
 public:
     SceneObject* ExclamationMark = nullptr;

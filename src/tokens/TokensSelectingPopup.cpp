@@ -57,9 +57,14 @@ void TokensSelectingPopup::Activate(int count, const TokenList& availableTokens,
                                     Callback okCallback, Callback onRandomize) {
     tokensToSelect = count;
     randomizeCallback = std::move(onRandomize);
-    if (PopupDescription)
-        PopupDescription->SetText(
-            AppText::Parse(AppText::Translate(count < 2 ? DescriptionTextSingle : DescriptionTextMulti)));
+    if (PopupDescription) {
+        std::string text = AppText::Parse(AppText::Translate(count < 2 ? DescriptionTextSingle : DescriptionTextMulti));
+        // "{[count]}": the number of tokens to pick.
+        const std::string key = "{[count]}";
+        for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at))
+            text.replace(at, key.size(), std::to_string(count));
+        PopupDescription->SetText(std::move(text));
+    }
     if (ButtonRandomize) ButtonRandomize->Object().SetActive(allowRandomize);
     Setup(availableTokens);
     if (PopupsManager* manager = PopupsManager::Instance())
