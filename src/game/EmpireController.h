@@ -185,6 +185,9 @@ public:
     bool IsRandomizeTokensAllowed() const { return isRandomizeTokensAllowed_; }
     /// The claimed tokens of the round, in claim order (destroyed ones left out).
     std::vector<TokenController*> TokenControllers() const;
+    /// One claimed token per token, in order: a copy of tokenControllerTemplate under the
+    /// empire, set up with the token and registered (the selection's picks, abilities).
+    void TokenControllerCreate(const TokenList& tokens);
     const std::vector<DiceResourcePtr>& DiceResourceList() const { return diceResource_; }
     const std::vector<DiceWorkerPtr>& DiceWorkerList() const { return diceWorker_; }
 
@@ -204,9 +207,6 @@ private:
     /// The selection's re-draw answer: hides the popup, then draws a new offer, saves and
     /// opens the selection again.
     void TokensRandomize();
-    /// One claimed token per token, in order: a copy of tokenControllerTemplate under the
-    /// empire, set up with the token and registered.
-    void TokenControllerCreate(const TokenList& tokens);
     /// One claimed token restored from its record; a record naming no known token is dropped.
     void TokenControllerCreate(const TokenControllerSaveData& data);
     TokenController* TokenControllerCopy();
