@@ -3,6 +3,9 @@
 #include "commands/Command.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/storage/RecordTypes.h"
+#include "tokens/CommandTokenBoon.h"
+#include "tokens/CommandTokenExport.h"
+#include "tokens/CommandTokenYield.h"
 
 namespace rh {
 
@@ -14,7 +17,9 @@ void RegisterCommandsTypes(ComponentRegistry& registry) {
 void RegisterCommandRecordTypes(RecordTypes& types) {
     // The command kinds register here as they arrive with the sheet, village, token and
     // ability work: types.Register<CommandHarvest, Command>();
-    (void)types;
+    types.Register<CommandTokenBoon, Command>();
+    types.Register<CommandTokenYield, Command>();
+    types.Register<CommandTokenExport, Command>();
 }
 
 }  // namespace rh
