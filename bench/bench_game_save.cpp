@@ -38,7 +38,11 @@ rh::GameplaySaveData MidGame() {
     empire.ModifiersData.harvestedForFreeResources = {"Fish"};
     empire.tokensOnTable = {"TokenAlly", "TokenYield", "TokenExport", "TokenLuckyCoin", "TokenBlueprint"};
     empire.randomizedTokens = std::vector<std::string>{"TokenYield", "TokenAlly", "TokenExport"};
-    empire.tokenControllersData = {{"TokenYield"}, {"TokenExport"}};
+    for (const char* name : {"TokenYield", "TokenExport"}) {
+        rh::TokenControllerSaveData token;
+        token.TokenName = name;
+        empire.tokenControllersData.push_back(token);
+    }
     empire.DiceResource.resize(3);
     empire.DiceWorker.resize(1);
     data.GameControlData.RoundNumber = 4;

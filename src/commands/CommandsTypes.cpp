@@ -3,6 +3,9 @@
 #include "commands/Command.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/storage/RecordTypes.h"
+#include "tokens/CommandTokenBoon.h"
+#include "tokens/CommandTokenExport.h"
+#include "tokens/CommandTokenYield.h"
 #include "village/ShapeTypes.h"
 
 namespace rh {
@@ -15,6 +18,9 @@ void RegisterCommandsTypes(ComponentRegistry& registry) {
 void RegisterCommandRecordTypes(RecordTypes& types) {
     // The command kinds register here as they arrive with the sheet, village, token and
     // ability work: types.Register<CommandHarvest, Command>();
+    types.Register<CommandTokenBoon, Command>();
+    types.Register<CommandTokenYield, Command>();
+    types.Register<CommandTokenExport, Command>();
     RegisterShapeCommandRecordTypes(types);
 }
 

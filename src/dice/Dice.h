@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dice/DiceType.h"
+#include "shell/ISelectableContent.h"
 
 namespace rh {
 
@@ -19,7 +20,7 @@ class Template;
 /// The face's result, sprite and physical template come from the scene's die configuration
 /// (DiceResourceConfig, DiceWorkerConfig), reached through their Current(); the record itself
 /// keeps only the face, which is all the game save stores.
-class Dice {
+class Dice : public ISelectableContent {
 public:
     /// Faces per die.
     static constexpr std::int32_t D = 6;

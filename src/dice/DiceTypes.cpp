@@ -9,6 +9,9 @@
 #include "dice/RollerCaption.h"
 #include "dice/RollerController.h"
 #include "dice/RollerShowcase.h"
+#include "dice/SelectableDice.h"
+#include "platform/ui/Toggle.h"
+#include "shell/MyTweenScalePunch.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Template.h"
 #include "platform/render/DiceTableView.h"
@@ -32,6 +35,11 @@ void RegisterDiceTypes(ComponentRegistry& registry) {
         .Field("Appearance", &DiceWorkerConfig::Appearance)
         .Field("DummyTemplate", &DiceWorkerConfig::DummyTemplate)
         .Field("Results", &DiceWorkerConfig::Results);
+
+    registry.Register<SelectableDice>("SelectableDice")
+        .Field("Toggle", &SelectableItem::Toggle)
+        .Field("Image", &SelectableItem::Image)
+        .Field("PunchTween", &SelectableDice::PunchTween);
 
     // The die's body and view are made at run time; content names only the look.
     registry.Register<DiceDummy>("DiceDummy").Field("Appearance", &DiceDummy::Appearance);

@@ -16,6 +16,7 @@
 #include "platform/ui/Label.h"
 #include "progression/VillageTheme.h"
 #include "shell/AppText.h"
+#include "shell/SequenceExtensions.h"
 #include "shell/FadeImage.h"
 #include "shell/MyTweenColor.h"
 
@@ -200,10 +201,7 @@ void RollerController::RollSetup() {
     }
     // The shuffle picks only each die's throwing place; dummy i still belongs to die i.
     Random& rng = engine.Rng();
-    for (std::size_t i = 0; i + 1 < copies.size(); ++i) {
-        const auto j = static_cast<std::size_t>(rng.Range(static_cast<int>(i), static_cast<int>(copies.size())));
-        std::swap(copies[i], copies[j]);
-    }
+    SequenceExtensions::Shuffle(copies, rng);
     const Vec3 origin = StartPosition ? StartPosition->WorldPosition() : Vec3{};
     float x = -0.5f * OffsetX;
     float y = 0.0f;

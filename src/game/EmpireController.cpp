@@ -17,6 +17,10 @@
 #include "sheet/FieldsController.h"
 #include "shell/FadeImage.h"
 #include "shell/PopupsManager.h"
+#include "tokens/TokenController.h"
+#include "tokens/TokensManager.h"
+#include "tokens/TokensSelectingPopup.h"
+#include "tokens/TokensSelectingTooltip.h"
 #include "treasury/TreasuryController.h"
 #include "village/BuildingController.h"
 #include "village/BuildingShape.h"
@@ -113,8 +117,37 @@ void EmpireController::TokensToSelectNumberIncrease(std::int32_t n) {
 void EmpireController::SetRandomizeTokensAllowed(bool allowed) {
     if (auto* e = InstanceActive()) e->isRandomizeTokensAllowed_ = allowed;
 }
-bool EmpireController::IsTokenInteractable() { return false; }
-void EmpireController::TokenPopupShow() {}
+namespace {
+/// The claimed tokens the HUD's token button offers: neither auto-use nor used.
+std::vector<TokenController*> WaitingTokens(const EmpireController& empire) {
+    std::vector<TokenController*> out;
+    for (TokenController* t : empire.TokenControllers())
+        if (!t->IsAutoUse() && t->UsageCounter() <= 0) out.push_back(t);
+    return out;
+}
+}  // namespace
+
+bool EmpireController::IsTokenInteractable() {
+    const EmpireController* e = InstanceActive();
+    if (!e || WaitingTokens(*e).empty()) return false;
+    const GamePlayController* game = GamePlayController::Instance();
+    return game && game->GameTutorialTokenIsActive();
+}
+
+void EmpireController::TokenPopupShow() {
+    const EmpireController* e = InstanceActive();
+    if (!e) return;
+    const std::vector<TokenController*> waiting = WaitingTokens(*e);
+    if (waiting.size() == 1) {
+        waiting.front()->PopupShow();
+    } else if (waiting.size() > 1) {
+        PopupsManager* manager = PopupsManager::Instance();
+        TokensSelectingTooltip* chooser = manager ? manager->TokenSelectingTooltip : nullptr;
+        if (!chooser && manager) chooser = manager->Object().GetComponentInChildren<TokensSelectingTooltip>(true);
+        if (chooser) chooser->Activate(waiting);
+        else Log::Warning("no token chooser (TokensSelectingTooltip) in the popups layer");
+    }
+}
 bool EmpireController::IsTurnEndActive() {
     auto* e = InstanceActive();
     return e && e->stage_ != EmpireStage::Outro;
@@ -208,9 +241,12 @@ void EmpireController::Restore(const EmpireSaveData& data, const VillageTheme* t
     }
     if (Treasury) Treasury->Restore(data.TreasuryData);
     if (Modifiers && Treasury) Modifiers->Restore(data.ModifiersData, *Treasury);
-    tokensAvailable_ = data.tokensOnTable;
-    randomizedTokens_ = data.randomizedTokens;
+    tokensAvailable_ = TokensManager::TokensFind(data.tokensOnTable);
+    randomizedTokens_.reset();
+    if (data.randomizedTokens) randomizedTokens_ = TokensManager::TokensFind(*data.randomizedTokens);
+    isRandomizeTokensAllowed_ = false;
     TokenControllersFlush();
+    for (const TokenControllerSaveData& token : data.tokenControllersData) TokenControllerCreate(token);
     diceResource_.clear();
     for (const auto& d : data.DiceResource) diceResource_.push_back(std::make_shared<DiceResource>(d));
     diceWorker_.clear();
@@ -229,8 +265,9 @@ EmpireSaveData EmpireController::GenerateSaveData() const {
     if (Treasury) data.TreasuryData = Treasury->GenerateSaveData();
     if (Modifiers) data.ModifiersData = Modifiers->GenerateSaveData();
     data.CommandsManagerData = commandsManager_.GenerateSaveData();
-    data.tokensOnTable = tokensAvailable_;
-    data.randomizedTokens = randomizedTokens_;
+    data.tokensOnTable = TokensManager::NamesOf(tokensAvailable_);
+    if (randomizedTokens_) data.randomizedTokens = TokensManager::NamesOf(*randomizedTokens_);
+    for (const TokenController* t : TokenControllers()) data.tokenControllersData.push_back(t->GenerateSaveDataToken());
     for (const auto& d : diceResource_) data.DiceResource.push_back(*d);
     for (const auto& d : diceWorker_) data.DiceWorker.push_back(*d);
     return data;
@@ -272,7 +309,7 @@ void EmpireController::OnDisable() {
 // --- the round ---------------------------------------------------------------------------------------
 
 void EmpireController::RoundStart(std::vector<DiceResourcePtr> dicesResource, std::vector<DiceWorkerPtr> dicesWorker,
-                                  std::vector<std::string> availableTokens) {
+                                  TokenList availableTokens) {
     diceResource_ = std::move(dicesResource);
     diceWorker_ = std::move(dicesWorker);
     tokensAvailable_ = std::move(availableTokens);
@@ -366,12 +403,72 @@ void EmpireController::OnPostRollAbilityCanceled() {
 }
 
 void EmpireController::OnTokenAutoClaim() {
-    // Interim: no token is auto-claimed until the favor-token work, so nothing is left to show.
-    if (stage_ == EmpireStage::TokenClaiming) stageIsDone_ = true;
+    if (stage_ != EmpireStage::TokenClaiming) return;
+    if (!TokenAutoClaimShowNext()) stageIsDone_ = true;
+}
+
+bool EmpireController::TokenAutoClaimShowNext() {
+    while (!tokenControllersToShow_.empty()) {
+        const ClaimedToken next = tokenControllersToShow_.front();
+        tokenControllersToShow_.erase(tokenControllersToShow_.begin());
+        if (!next.ref.Get() || next.controller->IsDestroyed()) continue;
+        // An auto-use token without a popup has nothing to show or claim.
+        if (!next.controller->Popup()) continue;
+        next.controller->PopupShow();
+        return true;
+    }
+    return false;
+}
+
+std::vector<TokenController*> EmpireController::TokenControllers() const {
+    std::vector<TokenController*> out;
+    for (const ClaimedToken& t : tokenControllers_)
+        if (t.ref.Get() && !t.controller->IsDestroyed()) out.push_back(t.controller);
+    return out;
+}
+
+TokenController* EmpireController::TokenControllerCopy() {
+    if (!tokenControllerTemplate) {
+        Log::Warning("the empire has no claimed-token template (tokenControllerTemplate)");
+        return nullptr;
+    }
+    SceneObject* copy = Instantiate(*tokenControllerTemplate, &Object());
+    auto* controller = copy ? copy->GetComponent<TokenController>() : nullptr;
+    if (!controller) {
+        Log::Warning("the claimed-token template holds no TokenController");
+        if (copy) GetEngine().Destroy(*copy);
+        return nullptr;
+    }
+    tokenControllers_.push_back({controller, copy->Ref()});
+    return controller;
+}
+
+void EmpireController::TokenControllerCreate(const TokenList& tokens) {
+    for (const Token* token : tokens) {
+        TokenController* controller = TokenControllerCopy();
+        if (!controller) return;
+        controller->Setup(token);
+        controller->Register();
+    }
+}
+
+void EmpireController::TokenControllerCreate(const TokenControllerSaveData& data) {
+    TokenController* controller = TokenControllerCopy();
+    if (!controller) return;
+    controller->RestoreToken(data);
+    if (!controller->Token()) {
+        // Logged by the catalogue; a token the game no longer knows cannot be used.
+        tokenControllers_.pop_back();
+        controller->Discard();
+    }
 }
 
 void EmpireController::TokenControllersFlush() {
-    // Interim: claimed token controllers come with the favor-token work.
+    const std::vector<ClaimedToken> claimed = std::move(tokenControllers_);
+    tokenControllers_.clear();
+    tokenControllersToShow_.clear();
+    for (const ClaimedToken& t : claimed)
+        if (t.ref.Get() && !t.controller->IsDestroyed()) t.controller->Discard();
 }
 
 void EmpireController::Raise(GameEvent* event, SceneObject* sender) {
@@ -434,13 +531,20 @@ void EmpireController::StageStart() {
             if (game)
                 for (int step : {16, 10, 6, 1}) game->GameTutorialStep(step);
             break;
-        case EmpireStage::TokenClaiming:
+        case EmpireStage::TokenClaiming: {
             FadeIn();
-            // Interim: no token controller exists, so none is auto-claimed and none was claimed
-            // (tutorial step 2 is offered only after a claim).
-            stageIsDone_ = true;
-            RefreshNow();
+            // Tokens claimed before a resume keep their use: only the unused ones show again.
+            tokenControllersToShow_.clear();
+            for (const ClaimedToken& t : tokenControllers_)
+                if (t.ref.Get() && !t.controller->IsDestroyed() && t.controller->IsAutoUse() && !t.controller->IsUsed())
+                    tokenControllersToShow_.push_back(t);
+            if (!TokenAutoClaimShowNext()) {
+                if (!tokenControllers_.empty() && game) game->GameTutorialStep(2);
+                stageIsDone_ = true;
+                RefreshNow();
+            }
             break;
+        }
         case EmpireStage::EmpireExpanding:
             FadeIn();
             if (game && game->GameTutorialIsEnabled())
@@ -463,10 +567,54 @@ Step EmpireController::StageProcess() {
     StageTransition();
 }
 
+namespace {
+TokensSelectingPopup* TokenSelector() {
+    PopupsManager* manager = PopupsManager::Instance();
+    if (!manager) return nullptr;
+    if (manager->TokenSelectorPopup) return manager->TokenSelectorPopup;
+    return manager->Object().GetComponentInChildren<TokensSelectingPopup>(true);
+}
+}  // namespace
+
 void EmpireController::ActivateTokensSelectionPopup() {
-    // Interim: the token selection popup comes with the favor-token work. With no token on
-    // offer the selection completes at once with nothing selected.
-    stageIsDone_ = true;
+    const TokenList& offer = randomizedTokens_ ? *randomizedTokens_ : tokensAvailable_;
+    TokensSelectingPopup* popup = TokenSelector();
+    // Nothing to choose (an empty table) or nowhere to choose it: the selection ends at once
+    // with nothing selected, rather than waiting for a choice that cannot be made.
+    if (offer.empty() || tokensToSelect_ <= 0 || !popup) {
+        if (!popup && !offer.empty()) Log::Warning("no token selection popup in the popups layer; no token is claimed");
+        stageIsDone_ = true;
+        return;
+    }
+    // A table drawn short (the draw ran out of candidates) still lets the choice complete.
+    const int count = std::min(tokensToSelect_, static_cast<std::int32_t>(offer.size()));
+    const ObjectRef self = Object().Ref();
+    popup->Activate(
+        count, offer, isRandomizeTokensAllowed_,
+        [this, self] {
+            if (self.Get() && !IsDestroyed() && stage_ == EmpireStage::TokenSelecting) stageIsDone_ = true;
+        },
+        [this, self] {
+            if (self.Get() && !IsDestroyed()) TokensRandomize();
+        });
+}
+
+void EmpireController::TokensRandomize() {
+    TokensSelectingPopup* popup = TokenSelector();
+    if (!popup || stage_ != EmpireStage::TokenSelecting) return;
+    const ObjectRef self = Object().Ref();
+    auto redraw = [this, self] {
+        if (!self.Get() || IsDestroyed() || stage_ != EmpireStage::TokenSelecting) return;
+        const GamePlayController* game = GamePlayController::Instance();
+        randomizedTokens_ = TokensManager::RollDifferentTokens(tokensAvailable_, game ? game->TokensOnTableNumber : 0,
+                                                               game && game->TokensRollEgibleOnly);
+        Raise(OnTokensRandomized, nullptr);
+        GameSave();
+        ActivateTokensSelectionPopup();
+    };
+    // Hidden without an answer (no handler runs), the dimmed background kept; the re-draw
+    // follows once the popup is hidden and shows it again over the same background.
+    popup->Deactivate(std::move(redraw), false);
 }
 
 void EmpireController::TakeDiceBack(std::vector<DiceResourcePtr>* returnedResources,
@@ -544,11 +692,14 @@ void EmpireController::StageTransition() {
             Raise(OnRefreshEvent, &Object());
             break;
         }
-        case EmpireStage::TokenSelecting:
-            // The selected tokens' controllers are created here with the favor-token work.
+        case EmpireStage::TokenSelecting: {
             stage_ = EmpireStage::TokenClaiming;
+            if (TokensSelectingPopup* popup = TokenSelector()) TokenControllerCreate(popup->TokensSelected());
             break;
+        }
         case EmpireStage::TokenClaiming:
+            // Tokens still to show: the stage starts again and shows the next one.
+            if (!tokenControllersToShow_.empty()) break;
             RefreshNow();
             stage_ = EmpireStage::EmpireExpanding;
             Raise(OnEmpireExpandingStartedEvent, nullptr);

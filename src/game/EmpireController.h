@@ -13,7 +13,9 @@
 #include "game/EmpireSaveData.h"
 #include "game/EmpireStage.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
 #include "platform/scene/Signal.h"
+#include "tokens/Token.h"
 #include "treasury/PeonAction.h"
 #include "treasury/ResourceContainer.h"
 
@@ -31,6 +33,7 @@ class MyTweenColor;
 class Resource;
 class SpriteRenderer;
 class TreasuryController;
+class TokenController;
 class VillageTheme;
 class Template;
 
@@ -69,6 +72,8 @@ public:
     const Template* constructionsControllerTemplate = nullptr;
     const Template* fieldsControllerTemplate = nullptr;
     const ElementsSet* fieldsSet = nullptr;
+    /// One claimed favor token (a TokenController), copied under the empire per token claimed.
+    const Template* tokenControllerTemplate = nullptr;
 
     /// Observers of stage entries (the bot's statistics, tests); runs at the start of every
     /// StageStart, before the entry work.
@@ -104,8 +109,11 @@ public:
     static std::vector<DiceWorkerPtr>* GetDiceWorker();
     static void TokensToSelectNumberIncrease(std::int32_t n);
     static void SetRandomizeTokensAllowed(bool allowed);
-    /// Interim: no claimed token exists until the favor tokens arrive, so none is interactable.
+    /// An empire exists, one of its claimed tokens is neither used nor auto-use, and the
+    /// tutorial allows tokens (GamePlayController::GameTutorialTokenIsActive).
     static bool IsTokenInteractable();
+    /// The HUD's token button: the claimed tokens neither auto-use nor used; with more than
+    /// one the chooser (TokensSelectingTooltip), with one its popup, with none nothing.
     static void TokenPopupShow();
     /// An empire exists and it is not in its outro.
     static bool IsTurnEndActive();
@@ -130,7 +138,7 @@ public:
     void Deactivate(bool noFadeOut, std::function<void()> callback, MyTweenColor* fadeOutTween);
 
     void RoundStart(std::vector<DiceResourcePtr> dicesResource, std::vector<DiceWorkerPtr> dicesWorker,
-                    std::vector<std::string> availableTokens);
+                    TokenList availableTokens);
     /// The turn-end button: asks the player to confirm where the rules want it (the popups
     /// layer's TurnEndConfirmationPopup while general peons remain, then its blueprint
     /// confirmation while a blueprint could be placed), then ends the empire-expanding stage.
@@ -159,6 +167,8 @@ public:
     void OnPostRollAbilityUsed();
     void OnPostRollAbilityCanceled();
     void OnTurnEndConfirmation() { stageIsDone_ = true; }
+    /// The auto-use tokens' claim events (bound in the empire template): in TokenClaiming,
+    /// shows the next auto-use token's popup, or ends the stage when none is left.
     void OnTokenAutoClaim();
 
     CommandsManager& Commands() { return commandsManager_; }
@@ -169,7 +179,15 @@ public:
     std::int32_t VillageSetId() const { return villageSetId_; }
     const VillageTheme* Theme() const { return theme_; }
     std::int32_t TokensToSelect() const { return tokensToSelect_; }
-    const std::vector<std::string>& TokensAvailable() const { return tokensAvailable_; }
+    const TokenList& TokensAvailable() const { return tokensAvailable_; }
+    /// The offer after a re-draw; nothing until one happens (it then stays for the game).
+    const std::optional<TokenList>& RandomizedTokens() const { return randomizedTokens_; }
+    bool IsRandomizeTokensAllowed() const { return isRandomizeTokensAllowed_; }
+    /// The claimed tokens of the round, in claim order (destroyed ones left out).
+    std::vector<TokenController*> TokenControllers() const;
+    /// One claimed token per token, in order: a copy of tokenControllerTemplate under the
+    /// empire, set up with the token and registered (the selection's picks, abilities).
+    void TokenControllerCreate(const TokenList& tokens);
     const std::vector<DiceResourcePtr>& DiceResourceList() const { return diceResource_; }
     const std::vector<DiceWorkerPtr>& DiceWorkerList() const { return diceWorker_; }
 
@@ -186,7 +204,17 @@ private:
     /// Takes the dice back from the roller and appends them to the empire's lists by kind.
     void TakeDiceBack(std::vector<DiceResourcePtr>* returnedResources, std::vector<DiceWorkerPtr>* returnedWorkers);
     void ActivateTokensSelectionPopup();
+    /// The selection's re-draw answer: hides the popup, then draws a new offer, saves and
+    /// opens the selection again.
+    void TokensRandomize();
+    /// One claimed token restored from its record; a record naming no known token is dropped.
+    void TokenControllerCreate(const TokenControllerSaveData& data);
+    TokenController* TokenControllerCopy();
+    /// Discards every claimed token and empties the list.
     void TokenControllersFlush();
+    /// Shows the first auto-use token still to show and takes it off the list; false when
+    /// none is left.
+    bool TokenAutoClaimShowNext();
     void Raise(GameEvent* event, SceneObject* sender);
     /// Fades the screen in (the default fade-in) when the scene has a fade layer.
     static void FadeIn();
@@ -207,10 +235,15 @@ private:
     float outroDelay_ = 0.0f;
     std::vector<DiceResourcePtr> diceResource_;
     std::vector<DiceWorkerPtr> diceWorker_;
-    /// Token names: the favor tokens keep their records by asset name until the token work
-    /// gives them a catalogue.
-    std::vector<std::string> tokensAvailable_;
-    std::optional<std::vector<std::string>> randomizedTokens_;
+    TokenList tokensAvailable_;
+    std::optional<TokenList> randomizedTokens_;
+    /// A claimed token and the weak link that says whether it still exists.
+    struct ClaimedToken {
+        TokenController* controller = nullptr;
+        ObjectRef ref;
+    };
+    std::vector<ClaimedToken> tokenControllers_;
+    std::vector<ClaimedToken> tokenControllersToShow_;
     std::int32_t villageSetId_ = 0;
     const VillageTheme* theme_ = nullptr;
     ConstructionsController* constructionsController_ = nullptr;

@@ -221,6 +221,7 @@ void RegisterGameFlowTypes(ComponentRegistry& registry) {
         .Field("constructionsControllerTemplate", &EmpireController::constructionsControllerTemplate)
         .Field("fieldsControllerTemplate", &EmpireController::fieldsControllerTemplate)
         .Field("fieldsSet", &EmpireController::fieldsSet)
+        .Field("tokenControllerTemplate", &EmpireController::tokenControllerTemplate)
         .Action("RoundNext", &EmpireController::RoundNext)
         .Action("RefreshNow", &EmpireController::RefreshNow)
         .Action("OnPreRollAbilityUsed", &EmpireController::OnPreRollAbilityUsed)

@@ -16,6 +16,7 @@
 #include "platform/scene/Engine.h"
 #include "progression/VillageTheme.h"
 #include "sheet/ElementsLibrary.h"
+#include "tokens/TokensManager.h"
 #include "shell/AppText.h"
 #include "shell/FadeImage.h"
 #include "shell/PopupsManager.h"
@@ -133,8 +134,7 @@ void GamePlayController::GameNew(std::int32_t villageSetId, bool isTutorial) {
     // Interim profile: the profile's game counter is counted here with the profile work.
     gameControl_ = GameControl{};
     DiceInit();
-    // Interim: no token catalogue exists until the favor-token work, so the table is empty.
-    tokensInGame_.clear();
+    TokensDraw(isTutorial);
     EmpireSpawn();
     if (!empireActive_) return;
     empireActive_->Populate(villageSetId, ThemeOf(villageSetId));
@@ -149,7 +149,7 @@ bool GamePlayController::GameLoad() {
         return false;
     }
     playerProfileId_ = data->PlayerProfileId;
-    tokensInGame_ = data->tokensInGame;
+    tokensInGame_ = TokensManager::TokensFind(data->tokensInGame);
     DiceInit();
     EmpireSpawn();
     if (!empireActive_) {
@@ -207,7 +207,7 @@ GameplaySaveData GamePlayController::GenerateSaveData() const {
     data.GameTutirialData.isTutorialEnabled = tutorialEnabled_;
     data.GameTutirialData.currentStep = tutorialStep_;
     if (RollerController) data.DiceRollerData = RollerController->GenerateSaveData();
-    data.tokensInGame = tokensInGame_;
+    data.tokensInGame = TokensManager::NamesOf(tokensInGame_);
     return data;
 }
 
@@ -427,6 +427,20 @@ bool GamePlayController::GameTutorialStep(int stepId) {
         GameSave();
     }
     return true;
+}
+
+void GamePlayController::TokensDraw(bool isTutorial) {
+    // The tutorial's script talks about these three, in this order.
+    if (isTutorial)
+        tokensInGame_ = TokensManager::TokensFind({"TokenAlly", "TokenYield", "TokenExport"});
+    else
+        tokensInGame_ = TokensManager::RollTokens(TokensOnTableNumber, TokensRollEgibleOnly);
+}
+
+std::vector<bool> GamePlayController::GameTutorialTokensAvaililibity() const {
+    // Interim tutorial: the tutorial script that locks slots comes with the tutorial work;
+    // an empty list leaves every slot open.
+    return {};
 }
 
 bool GamePlayController::GameTutorialTokenIsActive() const { return EmpireController::IsTurnEndActive(); }

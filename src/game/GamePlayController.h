@@ -122,6 +122,8 @@ public:
     int GameTutorialCurrentStep() const override;
     bool GameTutorialStep(int stepId) override;
     bool GameTutorialTokenIsActive() const;
+    /// The tutorial's per-slot availability of the token selection (missing slots: open).
+    std::vector<bool> GameTutorialTokensAvaililibity() const;
     bool GameTutorialBuildingStorageIsActive() const { return true; }
     /// Interim tutorial: true until the tutorial work can lock the turn end.
     bool GameTurnEndIsActive() const override { return true; }
@@ -134,8 +136,10 @@ public:
     /// The HUD's exit: leaves at once, keeping the save.
     void GameExit() override { GameExit(false); }
     void TokenPopupShow() override { EmpireController::TokenPopupShow(); }
+    bool IsTokenInteractable() const override { return EmpireController::IsTokenInteractable(); }
 
-    const std::vector<std::string>& TokensInGame() const { return tokensInGame_; }
+    /// The favor tokens on the table, in draw order.
+    const TokenList& TokensInGame() const { return tokensInGame_; }
     const VillageTheme* ThemeOf(std::int32_t villageSetId) const;
     /// The first library in ElementsLibraries with that Id, or nullptr.
     const ElementsLibrary* GetElementsLibrary(std::int32_t libraryId) const;
@@ -154,6 +158,8 @@ private:
     bool GameLoad();
     void GameFlush();
     void DiceInit();
+    /// The table of a new game: the tutorial's three tokens, or a draw of TokensOnTableNumber.
+    void TokensDraw(bool isTutorial);
     void EmpireSpawn();
     void StageStart();
     Step StageProcess();
@@ -166,9 +172,8 @@ private:
     std::optional<GameControl> gameControl_;
     std::vector<DiceResourcePtr> diceResource_;
     std::vector<DiceWorkerPtr> diceWorker_;
-    /// Token names in draw order. Interim: the token catalogue comes with the favor-token work;
-    /// until then no token is drawn and this stays empty.
-    std::vector<std::string> tokensInGame_;
+    /// The favor tokens drawn for this game, in draw order.
+    TokenList tokensInGame_;
     EmpireController* empireActive_ = nullptr;
     /// Interim tutorial state until the tutorial work: saved and restored, never enabled by
     /// the game itself.

@@ -2,6 +2,7 @@
 
 #include "game/ButtonTurnEnd.h"
 #include "game/ButtonUndo.h"
+#include "tokens/ButtonToken.h"
 #include "game/Counter.h"
 #include "game/CounterResource.h"
 #include "game/HudHost.h"
@@ -106,6 +107,7 @@ void HudController::VfxBuildingAbilityTxt(Vec3 startingWorldPosition, const std:
 void HudController::StatusRefresh() {
     for (auto* button : Object().GetComponentsInChildren<ButtonTurnEnd>()) button->StatusRefresh();
     for (auto* button : Object().GetComponentsInChildren<ButtonUndo>()) button->StatusRefresh();
+    for (auto* button : Object().GetComponentsInChildren<ButtonToken>()) button->StatusRefresh();
 }
 
 }  // namespace rh

@@ -26,6 +26,8 @@ public:
     virtual void GameExit() = 0;
     /// Shows the popup of the claimed favor tokens (the token button).
     virtual void TokenPopupShow() = 0;
+    /// Whether a claimed favor token waits to be used (the token button's state).
+    virtual bool IsTokenInteractable() const = 0;
 };
 
 }  // namespace rh

@@ -6,6 +6,7 @@
 #include "persistence/PersistenceTypes.h"
 #include "sheet/SheetTypes.h"
 #include "shell/ShellTypes.h"
+#include "tokens/TokensTypes.h"
 #include "treasury/TreasuryTypes.h"
 #include "village/ShapeTypes.h"
 
@@ -20,6 +21,7 @@ void RegisterGameTypes(ComponentRegistry& registry) {
     RegisterDiceTypes(registry);
     RegisterCommandsTypes(registry);
     RegisterSheetTypes(registry);
+    RegisterTokensTypes(registry);
     RegisterShapeTypes(registry);
 }
 

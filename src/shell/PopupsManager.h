@@ -11,6 +11,8 @@ namespace rh {
 class GameSummaryPopup;
 class Graphic;
 class SceneObject;
+class TokensSelectingPopup;
+class TokensSelectingTooltip;
 
 /// Shows one popup at a time over a dimmed background and a full-screen layer that catches
 /// the touches behind it. Showing another popup replaces the one shown (hidden at once, no
@@ -29,8 +31,8 @@ public:
     SceneObject* BlockingBackground = nullptr;
     SceneObject* BuildingPopups = nullptr;
     SceneObject* TokenPopups = nullptr;
-    // The token selector and its tooltip (TokenSelectorPopup, TokenSelectingTooltip) join
-    // when the token popups exist.
+    rh::TokensSelectingPopup* TokenSelectorPopup = nullptr;
+    rh::TokensSelectingTooltip* TokenSelectingTooltip = nullptr;
     rh::GameSummaryPopup* GameSummaryPopup = nullptr;
     SceneObject* TurnEndConfirmationPopup = nullptr;
     SceneObject* TurnEndConfirmationPopupBlueprint = nullptr;

@@ -1,14 +1,27 @@
 #pragma once
 
 #include <functional>
+#include <utility>
+#include <vector>
+
+#include "platform/random/Random.h"
 
 namespace rh {
 
-/// Small loop helper for content-driven counts.
+/// Small loop and list helpers for content-driven counts.
 class SequenceExtensions {
 public:
     /// Calls action `number` times; nothing for 0 or a negative number.
     static void Times(int number, const std::function<void()>& action);
+
+    /// Shuffles the list in place: for i from 0 to count - 2, swaps item i with an item picked
+    /// uniformly in [i, count). The dice roller's throwing places and any list of the game.
+    template <class T> static void Shuffle(std::vector<T>& list, Random& random) {
+        for (std::size_t i = 0; i + 1 < list.size(); ++i) {
+            const auto j = static_cast<std::size_t>(random.Range(static_cast<int>(i), static_cast<int>(list.size())));
+            std::swap(list[i], list[j]);
+        }
+    }
 };
 
 }  // namespace rh

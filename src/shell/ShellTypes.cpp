@@ -1,6 +1,7 @@
 #include "shell/ShellTypes.h"
 
 #include "platform/content/ComponentRegistry.h"
+#include "platform/content/Template.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
@@ -13,6 +14,14 @@
 #include "shell/ButtonText.h"
 #include "shell/FadeImage.h"
 #include "shell/FlashImage.h"
+#include "shell/ItemsSelector.h"
+#include "shell/ItemsSelectorMulti.h"
+#include "shell/SelectableItem.h"
+#include "shell/SelectableResource.h"
+#include "platform/ui/Toggle.h"
+#include "tokens/TokensSelectingPopup.h"
+#include "tokens/TokensSelectingTooltip.h"
+#include "game/ResourceDisplayUI.h"
 #include "shell/LabelOnButton.h"
 #include "shell/PopupFields.h"
 #include "shell/PopupsManager.h"
@@ -74,6 +83,8 @@ void RegisterPopups(ComponentRegistry& registry) {
         .Field("BlockingBackground", &PopupsManager::BlockingBackground)
         .Field("BuildingPopups", &PopupsManager::BuildingPopups)
         .Field("TokenPopups", &PopupsManager::TokenPopups)
+        .Field("TokenSelectorPopup", &PopupsManager::TokenSelectorPopup)
+        .Field("TokenSelectingTooltip", &PopupsManager::TokenSelectingTooltip)
         .Field("GameSummaryPopup", &PopupsManager::GameSummaryPopup)
         .Field("TurnEndConfirmationPopup", &PopupsManager::TurnEndConfirmationPopup)
         .Field("TurnEndConfirmationPopupBlueprint", &PopupsManager::TurnEndConfirmationPopupBlueprint)
@@ -94,6 +105,32 @@ void RegisterPopups(ComponentRegistry& registry) {
         .Field("StartColor", &FlashImage::StartColor)
         .Field("EndColor", &FlashImage::EndColor)
         .Action("Flash", &FlashImage::Flash);
+}
+
+// The selectors and their entries: general toggle lists over contents that token popups and
+// building popup contents fill.
+void RegisterSelectors(ComponentRegistry& registry) {
+    registry.Register<SelectableItem>("SelectableItem")
+        .Field("Toggle", &SelectableItem::Toggle)
+        .Field("Image", &SelectableItem::Image);
+    registry.Register<SelectableResource>("SelectableResource")
+        .Field("Toggle", &SelectableItem::Toggle)
+        .Field("Image", &SelectableItem::Image)
+        .Field("ResourceDisplay", &SelectableResource::ResourceDisplay)
+        .Field("PunchTween", &SelectableResource::PunchTween);
+    registry.Register<ItemsSelector>("ItemsSelector")
+        .Field("SelectableItemTemplate", &ItemsSelector::SelectableItemTemplate)
+        .Field("OnSelectionChanged", &ItemsSelector::OnSelectionChanged)
+        .Field("ItemSpacing", &ItemsSelector::ItemSpacing)
+        .Field("ItemsPerRow", &ItemsSelector::ItemsPerRow)
+        .Action("Flush", &ItemsSelector::Flush);
+    registry.Register<ItemsSelectorMulti>("ItemsSelectorMulti")
+        .Field("SelectedItemsMax", &ItemsSelectorMulti::SelectedItemsMax)
+        .Field("SelectableItemTemplate", &ItemsSelectorMulti::SelectableItemTemplate)
+        .Field("OnSelectionChanged", &ItemsSelectorMulti::OnSelectionChanged)
+        .Field("ItemSpacing", &ItemsSelectorMulti::ItemSpacing)
+        .Field("ItemsPerRow", &ItemsSelectorMulti::ItemsPerRow)
+        .Action("Flush", &ItemsSelectorMulti::Flush);
 }
 
 void RegisterTexts(ComponentRegistry& registry) {
@@ -117,6 +154,7 @@ void RegisterTexts(ComponentRegistry& registry) {
 void RegisterShellTypes(ComponentRegistry& registry) {
     RegisterPopups(registry);
     RegisterTexts(registry);
+    RegisterSelectors(registry);
     RegisterWidgets(registry);
     RegisterMenus(registry);
     registry.Register<TouchFingerSet>("TouchFingerSet").Field("OnFingerSet", &TouchFingerSet::OnFingerSet);

@@ -2,19 +2,25 @@
 
 #include <string>
 
+#include "sheet/EmpireElementSaveData.h"
+
 namespace rh {
 
-/// One claimed favor token in the game save (EmpireSaveData.tokenControllersData). The token
-/// work derives it from the sheet elements' EmpireElementSaveData, whose fields then come first;
-/// for now it holds the token's asset name only.
-struct TokenControllerSaveData {
+/// One claimed favor token in the game save (EmpireSaveData.tokenControllersData): the sheet
+/// element's base fields first, then the token by its asset name.
+struct TokenControllerSaveData : EmpireElementSaveData {
     static constexpr const char* kTypeName = "TokenControllerSaveData";
 
     std::string TokenName;
 
     template <class V>
     void Fields(V& v) {
+        EmpireElementSaveData::Fields(v);
         v("TokenName", TokenName);
+    }
+
+    bool operator==(const TokenControllerSaveData& other) const {
+        return EmpireElementSaveData::operator==(other) && TokenName == other.TokenName;
     }
 };
 

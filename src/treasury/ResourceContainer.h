@@ -2,17 +2,22 @@
 
 #include <cstdint>
 
+#include "shell/ISelectableContent.h"
+
 namespace rh {
 
 class Resource;
 
-/// A quantity of one resource: every cost, reward, die result and stock.
-struct ResourceContainer {
+/// A quantity of one resource: every cost, reward, die result and stock. Selectors offer the
+/// treasury's containers (the export token).
+struct ResourceContainer : ISelectableContent {
     const Resource* resource = nullptr;
     std::int32_t Quantity = 0;
 
     ResourceContainer() = default;
     ResourceContainer(const Resource* r, std::int32_t quantity) : resource(r), Quantity(quantity) {}
+    ResourceContainer(const ResourceContainer&) = default;
+    ResourceContainer& operator=(const ResourceContainer&) = default;
 
     bool IsReal() const;
 

@@ -4,6 +4,11 @@
 #include <vector>
 
 #include "commands/CommandsFixture.h"
+#include "tokens/CommandTokenBoon.h"
+#include "tokens/CommandTokenExport.h"
+#include "tokens/CommandTokenYield.h"
+#include "tokens/TokenController.h"
+#include "tokens/TokensManager.h"
 
 namespace rh::testing_commands {
 namespace {
@@ -260,8 +265,11 @@ TEST_F(CommandsManagerTest, RegisterConnectionsGoesDepthFirstAndRebuildReportsWr
 // Any sequence of gives (valid or not) and partial undos, undone to the end, leaves the
 // treasury and the modifiers exactly as they were. Seeded, so a failure repeats.
 TEST_F(CommandsManagerTest, UndoingEveryCommandRestoresTreasuryAndModifiersExactly) {
-    std::vector<TestElement*> elements;
+    std::vector<EmpireElement*> elements;
     for (int i = 0; i < 4; ++i) elements.push_back(&AddElement("E" + std::to_string(i)));
+    // Claimed favor tokens, whose commands snapshot the treasury or the modifiers too.
+    Empire()->TokenControllerCreate(TokensManager::TokensFind({"TokenBoon", "TokenYield", "TokenExport"}));
+    for (TokenController* t : Empire()->TokenControllers()) elements.push_back(t);
     const std::vector<std::string> names = {"Apple", "Stone", "Wood", "Gold"};
     std::mt19937 random(20240611u);
     for (int round = 0; round < 40; ++round) {
@@ -281,13 +289,24 @@ TEST_F(CommandsManagerTest, UndoingEveryCommandRestoresTreasuryAndModifiersExact
         const int steps = 1 + static_cast<int>(random() % 12);
         for (int s = 0; s < steps; ++s) {
             const std::int32_t id = elements[random() % elements.size()]->ID();
-            switch (random() % 4) {
+            const std::string& name = names[random() % names.size()];
+            switch (random() % 7) {
                 case 0:
                 case 1:
                     EmpireController::CommandGive(std::make_unique<CommandTestSpendWood>(id));
                     break;
                 case 2:
-                    EmpireController::CommandGive(std::make_unique<CommandTestYield>(id, names[random() % names.size()]));
+                    EmpireController::CommandGive(std::make_unique<CommandTestYield>(id, name));
+                    break;
+                case 3:
+                    EmpireController::CommandGive(std::make_unique<CommandTokenBoon>(id, name));
+                    break;
+                case 4:
+                    EmpireController::CommandGive(std::make_unique<CommandTokenYield>(id, name));
+                    break;
+                case 5:
+                    EmpireController::CommandGive(
+                        std::make_unique<CommandTokenExport>(id, std::vector<std::string>{name, "Wood"}));
                     break;
                 default:
                     EmpireController::CommandUndo();

@@ -83,10 +83,24 @@ protected:
         if (!roller || !roller->ButtonClose || !roller->ButtonClose->Object().ActiveInHierarchy()) return nullptr;
         return FadeImage::Instance()->IsFading() ? nullptr : roller->ButtonClose;
     }
-    /// Plays on to the empire-expanding stage, closing the roller as the player does.
+    /// Plays on to the empire-expanding stage, closing the roller, taking the first favor
+    /// tokens offered and claiming the auto-use ones as the player does.
     bool ReachExpanding() {
         return TickUntil([&] {
             if (InExpanding()) return true;
+            if (Button* close = RollerCloseShown()) close->Click();
+            Popup* popup = PopupsManager::ActivePopup();
+            if (!test::TakeFirstTokens(popup)) test::ClaimShownToken(popup);
+            return false;
+        });
+    }
+    /// Plays on (closing the roller) until the round's token selection has come in.
+    bool ReachTokenSelection() {
+        return TickUntil([&] {
+            Popup* popup = PopupsManager::ActivePopup();
+            if (Empire() && Empire()->Stage() == EmpireStage::TokenSelecting && popup && popup->IsVisible() &&
+                !FadeImage::Instance()->IsFading())
+                return true;
             if (Button* close = RollerCloseShown()) close->Click();
             return false;
         });
@@ -375,7 +389,9 @@ TEST_F(GameFlowFixture, RollResultsReachTheTreasuryWhenTheRollerCloses) {
         EXPECT_EQ(Empire()->Treasury->Peons(), 0);  // nothing is counted before the close
         EXPECT_FALSE(game->HudController->Object().ActiveInHierarchy());  // hidden while rolling
         RollerCloseShown()->Click();
-        ASSERT_TRUE(ReachExpanding());
+        // The results are in once the round reaches its token selection (a claimed token
+        // could add to them later).
+        ASSERT_TRUE(ReachTokenSelection());
         EXPECT_FALSE(roller->Object().ActiveSelf());
         EXPECT_EQ(Empire()->Treasury->Peons(), yield.peons);
         // The HUD is back, serving this game, and its peon counter shows the worker die.
@@ -418,7 +434,7 @@ TEST_F(GameFlowFixture, ResumeWhileTheRollerIsOpenShowsTheSavedRollAgain) {
     for (auto& f : faces) f = f == 0 ? 2 : f == 2 ? 0 : f;
     EXPECT_EQ(read, faces);
     const RollYield yield = YieldOf(game->RollerController->Dices());
-    ASSERT_TRUE(ReachExpanding());
+    ASSERT_TRUE(ReachTokenSelection());
     EXPECT_EQ(Empire()->Treasury->Peons(), yield.peons);
     GamePlayController::instantRollEnabled = false;
 }

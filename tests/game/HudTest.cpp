@@ -52,9 +52,11 @@ public:
     bool GameTurnEndIsActive() const override { return turnEndActive; }
     void GameExit() override { ++exits; }
     void TokenPopupShow() override { ++tokenPopups; }
+    bool IsTokenInteractable() const override { return tokenWaiting; }
 
     TreasuryController* treasury;
     bool undoPossible = false;
+    bool tokenWaiting = false;
     bool turnEndActive = false;
     int undos = 0, roundNexts = 0, exits = 0, tokenPopups = 0;
 };
@@ -297,6 +299,16 @@ TEST_F(HudFixture, TurnEndAndUndoButtonsFollowTheHost) {
             EXPECT_EQ(turnEndButton.interactable, turnEndActive);
             EXPECT_EQ(undoButton.interactable, undoPossible);
         }
+    // The token button and its exclamation mark follow a waiting token.
+    Button& tokenButton = *hudObject->FindByPath("BottomBar/Tokens")->GetComponent<Button>();
+    SceneObject* mark = hudObject->FindByPath("BottomBar/Tokens/Exclamation");
+    ASSERT_NE(mark, nullptr);
+    for (const bool waiting : {true, false, true}) {
+        host.tokenWaiting = waiting;
+        content.Assets().Get<GameEvent>("OnRefreshEvent")->Trigger();
+        EXPECT_EQ(tokenButton.interactable, waiting);
+        EXPECT_EQ(mark->ActiveSelf(), waiting);
+    }
     const int before = host.roundNexts;
     turnEndButton.Click();
     undoButton.Click();
@@ -312,6 +324,7 @@ TEST_F(HudFixture, TurnEndAndUndoButtonsFollowTheHost) {
     hud->StatusRefresh();
     EXPECT_FALSE(turnEndButton.interactable);
     EXPECT_FALSE(undoButton.interactable);
+    EXPECT_FALSE(tokenButton.interactable);
 }
 
 TEST(ResourceDisplay, ShowsTheQuantityFromTwoAndHidesWhenUsed) {

@@ -30,7 +30,12 @@ inline GameplaySaveData MidGameSave() {
     empire.ModifiersData.harvestedForFreeResources = {"Fish", "Wood"};
     empire.tokensOnTable = {"TokenAlly", "TokenYield", "TokenExport"};
     empire.randomizedTokens = std::vector<std::string>{"TokenLuckyCoin", "TokenYield"};
-    empire.tokenControllersData = {{"TokenYield"}};
+    TokenControllerSaveData claimed;
+    claimed.ID = 41;
+    claimed.UsageCounter = 1;
+    claimed.UsagePerTurnCounter = 1;
+    claimed.TokenName = "TokenYield";
+    empire.tokenControllersData = {claimed};
     empire.DiceResource.resize(3);
     for (int i = 0; i < 3; ++i) empire.DiceResource[static_cast<std::size_t>(i)].RolledFace = i + 2;
     empire.DiceWorker.resize(1);

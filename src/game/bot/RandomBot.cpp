@@ -10,11 +10,14 @@
 #include "persistence/GameSaveManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
 #include "sheet/HarvestingBox.h"
 #include "sheet/InnerBox.h"
 #include "shell/FadeImage.h"
 #include "shell/PopupsManager.h"
 #include "shell/StartPanel.h"
+#include "tokens/TokenPopup.h"
 #include "treasury/TreasuryController.h"
 
 namespace rh {
@@ -54,7 +57,7 @@ std::string RandomBot::FormatGame(int index, const BotGameResult& r) {
     else
         line << " score " << r.score;
     line << " rounds " << r.rounds << " actions " << r.actions << " undos " << r.undos << " harvest " << r.harvests
-         << " construct " << r.constructions;
+         << " construct " << r.constructions << " token " << r.tokens;
     return line.str();
 }
 
@@ -156,7 +159,19 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
         if (!another)
             for (int i = 0; i < 600 && (!StartPanel::Shown() || ScreenBusy()); ++i) engine_->Tick(kStep);
     }
-    if (result.stopped && options.onLastFrame) options.onLastFrame();
+    if (result.stopped && options.onLastFrame) {
+        // The picture of the stop shows what the last press opened, come to rest: a popup in
+        // full, the screen faded in.
+        for (int i = 0; i < 20; ++i) engine_->Tick(kStep);
+        for (int i = 0; i < 120; ++i) {
+            const Popup* shown = PopupsManager::ActivePopup();
+            if (!ScreenBusy() && (!shown || shown->IsVisible())) break;
+            engine_->Tick(kStep);
+        }
+        // A popup that has just come in plays its short effects (a token's shine) first.
+        for (int i = 0; i < 30; ++i) engine_->Tick(kStep);
+        options.onLastFrame();
+    }
     if (result.stopped) {
         // As if the app were closed: whatever popup is open goes with it, and the save stays.
         if (PopupsManager* manager = PopupsManager::Instance()) manager->CloseTopMostPopup(true);
@@ -175,12 +190,22 @@ bool RandomBot::Act(BotGameResult& result) {
         int weight = 0;
         HarvestingBox* harvest = nullptr;
         InnerBox* inner = nullptr;
+        Toggle* toggle = nullptr;
     };
     std::vector<Choice> choices;
     for (Button* b : engine_->FindObjectsOfType<Button>()) {
         if (!b->IsActiveAndEnabled() || !b->IsInteractable()) continue;
         if (popup && !b->Object().IsDescendantOf(popup->Object())) continue;
         if (int w = WeightOf(*b); w > 0) choices.push_back({b, w});
+    }
+    // A popup's choices (tokens, dice, goods): toggles a player could flip now. One that is on
+    // in a group that keeps one on would not change.
+    if (popup) {
+        for (Toggle* t : engine_->FindObjectsOfType<Toggle>()) {
+            if (!t->IsActiveAndEnabled() || !t->IsInteractable() || !t->Object().IsDescendantOf(popup->Object())) continue;
+            if (t->IsOn() && t->Group() && !t->Group()->allowSwitchOff) continue;
+            choices.push_back({nullptr, kWeightOther, nullptr, nullptr, t});
+        }
     }
     // The sheet's eligible elements, through their tap actions, as a player taps them; not
     // while a popup is open.
@@ -206,12 +231,17 @@ bool RandomBot::Act(BotGameResult& result) {
             pick -= c.weight;
             continue;
         }
-        if (c.harvest) {
+        if (c.toggle) {
+            c.toggle->SetIsOn(!c.toggle->IsOn());
+        } else if (c.harvest) {
             if (c.harvest->TapAction()) ++result.harvests;
         } else if (c.inner) {
             if (c.inner->TapAction()) ++result.constructions;
         } else {
             if (NameHas(*c.button, "Undo")) ++result.undos;
+            // A token popup's confirm claims or uses its token.
+            if (const auto* token = dynamic_cast<const TokenPopup*>(popup); token && token->ButtonOK == c.button)
+                ++result.tokens;
             c.button->Click();
         }
         return true;

@@ -26,6 +26,8 @@ struct BotGameResult {
     /// Sheet actions taken (each one a command given; undone ones still count).
     std::int64_t harvests = 0;
     std::int64_t constructions = 0;
+    /// Favor tokens claimed or used (each a press of a token popup's confirm).
+    std::int64_t tokens = 0;
 };
 
 struct BotOptions {
@@ -45,8 +47,9 @@ struct BotOptions {
 
 /// A player that presses at random what a player could press now: the buttons that are shown
 /// and interactable (the start panel's, the roller's, the HUD's, a popup's answers; while a
-/// popup is shown, only its own) and the sheet elements that are eligible now (harvesting boxes
-/// and the inner boxes of construction boxes, through their tap actions). It waits, as a player
+/// popup is shown, only its own, and its toggles: tokens, dice, goods) and the sheet elements
+/// that are eligible now (harvesting boxes and the inner boxes of construction boxes, through
+/// their tap actions). It waits, as a player
 /// must, while the screen fades or is dark and while a popup comes in or goes out. The turn end
 /// and undo have small fixed weights so that every game ends. Choices go through the engine's
 /// seeded Random, so a seed replays a run exactly.
@@ -64,7 +67,7 @@ public:
     std::vector<BotGameResult> Run(const BotOptions& options);
 
     /// The line of one game: "game K set ID seed S score V rounds R actions A undos U
-    /// harvest H construct C".
+    /// harvest H construct C token T".
     static std::string FormatGame(int index, const BotGameResult& result);
 
 private:

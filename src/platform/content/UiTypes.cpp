@@ -93,7 +93,11 @@ void RegisterUiTypes(ComponentRegistry& registry) {
         .Action<std::string>("SetSprite", [](SpriteRenderer& s, const std::string& name) { s.sprite = name; });
 
     auto button = registry.Register<Button>("Button");
-    SelectableFields(button).Field("OnClick", &Button::OnClick).Action("Click", &Button::Click);
+    SelectableFields(button)
+        .Field("OnClick", &Button::OnClick)
+        .Field("OnPress", &Button::OnPress)
+        .Field("OnRelease", &Button::OnRelease)
+        .Action("Click", &Button::Click);
 
     // A toggle's state and group go through their setters: joining a group while on turns
     // the group's others off, and content never notifies listeners while a copy is built.

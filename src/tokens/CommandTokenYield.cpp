@@ -1,0 +1,26 @@
+#include "tokens/CommandTokenYield.h"
+
+#include "game/EmpireController.h"
+#include "game/GamePlayMofifiersController.h"
+#include "tokens/TokenController.h"
+
+namespace rh {
+
+void CommandTokenYield::Execute() {
+    ModifiersSnapshot();
+    EmpireController* empire = EmpireController::InstanceActive();
+    if (const Resource* resource = EmpireController::ResourceFind(resourceName); empire && empire->Modifiers && resource)
+        empire->Modifiers->HarvestForFreeSet(resource);
+    if (auto* token = ElementAs<TokenController>()) token->UsageIncrease();
+}
+
+void CommandTokenYield::Undo() {
+    ModifiersRestore();
+    if (auto* token = ElementAs<TokenController>()) token->UsageDecrease();
+}
+
+bool CommandTokenYield::FitsTarget(const EmpireElement* target) const {
+    return dynamic_cast<const TokenController*>(target) != nullptr;
+}
+
+}  // namespace rh

@@ -1,0 +1,28 @@
+#include "tokens/TokenPopupAlly.h"
+
+#include "game/EmpireController.h"
+#include "game/GameEvent.h"
+#include "shell/UiSound.h"
+#include "tokens/TokenController.h"
+#include "tokens/TokenDisplay.h"
+
+namespace rh {
+
+void TokenPopupAlly::Claim() {
+    TokenController* token = Controller();
+    if (!token || token->IsUsed()) return;
+    ConfirmDisable();
+    token->UsageIncrease();
+    EmpireController::PeonsGain(PeonsGain, true, PeonAction::Unspecified);
+    Ok();
+    for (GameEvent* event : OnClaimEvents)
+        if (event) event->Trigger(nullptr);
+}
+
+void TokenPopupAlly::OnEnteringComplete() {
+    TokenPopup::OnEnteringComplete();
+    PlayUiSound(GetEngine(), "claim");
+    if (TokenDisplay) TokenDisplay->RaysToggle(true);
+}
+
+}  // namespace rh

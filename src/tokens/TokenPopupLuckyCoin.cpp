@@ -1,0 +1,28 @@
+#include "tokens/TokenPopupLuckyCoin.h"
+
+#include "game/EmpireController.h"
+#include "game/GameEvent.h"
+#include "shell/UiSound.h"
+#include "tokens/TokenController.h"
+#include "tokens/TokenDisplay.h"
+
+namespace rh {
+
+void TokenPopupLuckyCoin::Claim() {
+    TokenController* token = Controller();
+    if (!token || token->IsUsed()) return;
+    ConfirmDisable();
+    token->UsageIncrease();
+    EmpireController::ResourceGain(Award, true);
+    Ok();
+    for (GameEvent* event : OnClaimEvents)
+        if (event) event->Trigger(nullptr);
+}
+
+void TokenPopupLuckyCoin::OnEnteringComplete() {
+    TokenPopup::OnEnteringComplete();
+    PlayUiSound(GetEngine(), "claim");
+    if (TokenDisplay) TokenDisplay->RaysToggle(true);
+}
+
+}  // namespace rh
