@@ -3,6 +3,8 @@
 #include "commands/Command.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/storage/RecordTypes.h"
+#include "sheet/CommandBuildingStorageSpend.h"
+#include "village/CommandBuild.h"
 
 namespace rh {
 
@@ -14,7 +16,8 @@ void RegisterCommandsTypes(ComponentRegistry& registry) {
 void RegisterCommandRecordTypes(RecordTypes& types) {
     // The command kinds register here as they arrive with the sheet, village, token and
     // ability work: types.Register<CommandHarvest, Command>();
-    (void)types;
+    types.Register<CommandBuild, Command>();
+    types.Register<CommandBuildingStorageSpend, Command>();
 }
 
 }  // namespace rh

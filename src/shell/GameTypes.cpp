@@ -7,6 +7,7 @@
 #include "sheet/SheetTypes.h"
 #include "shell/ShellTypes.h"
 #include "treasury/TreasuryTypes.h"
+#include "village/VillageTypes.h"
 
 namespace rh {
 
@@ -19,6 +20,7 @@ void RegisterGameTypes(ComponentRegistry& registry) {
     RegisterDiceTypes(registry);
     RegisterCommandsTypes(registry);
     RegisterSheetTypes(registry);
+    RegisterVillageTypes(registry);
 }
 
 }  // namespace rh

@@ -12,6 +12,8 @@
 #include "platform/ui/Button.h"
 #include "sheet/HarvestingBox.h"
 #include "sheet/InnerBox.h"
+#include "village/BuildingBox.h"
+#include "village/BuildingController.h"
 #include "shell/FadeImage.h"
 #include "shell/PopupsManager.h"
 #include "shell/StartPanel.h"
@@ -30,6 +32,9 @@ constexpr int kWeightOther = 6;
 /// Weight of the whole sheet: one eligible element drawn uniformly among all of them, so a
 /// round goes on while peons last and ends soon after.
 constexpr int kWeightSheet = 20;
+/// Weight of looking into a building (one drawn uniformly): its popup shows its storage, and
+/// closing it again is a press of its own, so looking stays rarer than acting on the sheet.
+constexpr int kWeightBuildingLook = 8;
 
 bool NameHas(const Button& b, const char* word) { return b.Object().Name().find(word) != std::string::npos; }
 
@@ -54,7 +59,7 @@ std::string RandomBot::FormatGame(int index, const BotGameResult& r) {
     else
         line << " score " << r.score;
     line << " rounds " << r.rounds << " actions " << r.actions << " undos " << r.undos << " harvest " << r.harvests
-         << " construct " << r.constructions;
+         << " construct " << r.constructions << " build " << r.builds << " storage " << r.storages;
     return line.str();
 }
 
@@ -175,6 +180,8 @@ bool RandomBot::Act(BotGameResult& result) {
         int weight = 0;
         HarvestingBox* harvest = nullptr;
         InnerBox* inner = nullptr;
+        BuildingBox* buildingBox = nullptr;
+        BuildingController* building = nullptr;
     };
     std::vector<Choice> choices;
     for (Button* b : engine_->FindObjectsOfType<Button>()) {
@@ -191,9 +198,21 @@ bool RandomBot::Act(BotGameResult& result) {
             if (h->IsEgible()) sheet.push_back({nullptr, 0, h, nullptr});
         for (InnerBox* i : engine_->FindObjectsOfType<InnerBox>())
             if (i->IsEgible() && !i->IsUsed() && i->IsConstructionPart()) sheet.push_back({nullptr, 0, nullptr, i});
+        for (BuildingBox* b : engine_->FindObjectsOfType<BuildingBox>())
+            if (b->IsEgible() && !b->IsUsed()) sheet.push_back({nullptr, 0, nullptr, nullptr, b});
         if (!sheet.empty()) {
             Choice c = sheet[static_cast<std::size_t>(engine_->Rng().Range(0, static_cast<int>(sheet.size())))];
             c.weight = kWeightSheet;
+            choices.push_back(c);
+        }
+        // A building is always there to tap; its popup shows what it holds.
+        std::vector<BuildingController*> buildings;
+        for (BuildingController* b : engine_->FindObjectsOfType<BuildingController>())
+            if (b->Popup()) buildings.push_back(b);
+        if (!buildings.empty()) {
+            Choice c;
+            c.building = buildings[static_cast<std::size_t>(engine_->Rng().Range(0, static_cast<int>(buildings.size())))];
+            c.weight = kWeightBuildingLook;
             choices.push_back(c);
         }
     }
@@ -206,13 +225,22 @@ bool RandomBot::Act(BotGameResult& result) {
             pick -= c.weight;
             continue;
         }
+        const std::size_t given = empire ? empire->Commands().Commands().size() : 0;
         if (c.harvest) {
             if (c.harvest->TapAction()) ++result.harvests;
         } else if (c.inner) {
             if (c.inner->TapAction()) ++result.constructions;
+        } else if (c.buildingBox) {
+            if (c.buildingBox->TapAction()) ++result.builds;
+        } else if (c.building) {
+            c.building->OnTap();
         } else {
             if (NameHas(*c.button, "Undo")) ++result.undos;
+            // A storage's inner box is a button of its building's popup; its click gives the
+            // spend command.
+            const bool storage = c.button->GetComponent<InnerBox>() != nullptr;
             c.button->Click();
+            if (storage && empire && empire->Commands().Commands().size() > given) ++result.storages;
         }
         return true;
     }
