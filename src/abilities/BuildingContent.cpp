@@ -54,6 +54,12 @@ void BuildingContent::Refresh(bool isPreviewMode, bool isBuildingUnlockedInPrevi
     if (BuildingDescription)
         BuildingDescription->SetText(
             DescriptionText(AppText::Translate(building_->BuildingDescription), building_->RewardQuantity()));
+    if (BuildingStatus && !isPreviewMode) {
+        const char* term = building_->IsWorking() ? "building_status_working"
+                           : building_->IsBuilt() ? "building_status_built"
+                                                  : "building_status_unbuilt";
+        BuildingStatus->SetText(AppText::Parse(AppText::Translate(term)));
+    }
     if (BuildingBackground && !buildingBackgorundSprite.empty()) BuildingBackground->sprite = buildingBackgorundSprite;
     const bool active = isPreviewMode ? isBuildingUnlockedInPreviewMode : building_->IsEgible();
     AnimRefresh(!isPreviewMode, active);

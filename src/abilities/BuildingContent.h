@@ -28,6 +28,9 @@ public:
     rh::Image* BuildingImage = nullptr;
     rh::Label* BuildingName = nullptr;
     rh::Label* BuildingDescription = nullptr;
+    /// Optional: where the building stands (not built, built and working from the next
+    /// round, working), in the player's words.
+    rh::Label* BuildingStatus = nullptr;
     BuildingLevelCounterUI* LevelCounter = nullptr;
     const ElementColor* ContentInGameColor = nullptr;
     const ElementColor* ContentPreviewColor = nullptr;

@@ -68,6 +68,7 @@ void RegisterVillageTypes(ComponentRegistry& registry) {
         .Field("BuildingImage", &BuildingContent::BuildingImage)
         .Field("BuildingName", &BuildingContent::BuildingName)
         .Field("BuildingDescription", &BuildingContent::BuildingDescription)
+        .Field("BuildingStatus", &BuildingContent::BuildingStatus)
         .Field("LevelCounter", &BuildingContent::LevelCounter)
         .Field("ContentInGameColor", &BuildingContent::ContentInGameColor)
         .Field("ContentPreviewColor", &BuildingContent::ContentPreviewColor);

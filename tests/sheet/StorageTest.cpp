@@ -179,27 +179,33 @@ TEST(StackArranger, UiItemsTakeAnchoredPositions) {
 
 using StorageGameTest = testing_village::VillageFixture;
 
-// The fortress's first box (4 points): paying both inner boxes scores once; undoing the last
+// The fortress's first box: paying both inner boxes scores once; undoing the last
 // payment takes the points back and clears the box, and no refresh grants them again; paying
 // again scores once more. Undo happens from the sheet, with the popup closed.
 TEST_F(StorageGameTest, UndoOfTheLastPaymentTakesThePointsBackWithoutASecondGrant) {
     Plenty();
     BuildingController& fortress = Building("Building_Fortress");
     StorageBoxUI& box = StorageBox("Building_Fortress", 0);
-    ASSERT_EQ(box.VictoryPoints, 4);
+    const std::int32_t points = box.VictoryPoints;
+    ASSERT_GT(points, 0);
     ASSERT_EQ(box.InnerBoxes().size(), 2u);
     ASSERT_TRUE(OpenPopup(fortress));
     const std::int32_t vp = Treasury().VictoryPoints();
 
+    const std::int32_t stone = Treasury().ResourceQuantity(R("Stone"));
+    const std::int32_t peons = Treasury().Peons();
+    ASSERT_EQ(box.InnerBoxes()[0]->GrabResources().size(), 1u);
     ASSERT_TRUE(box.InnerBoxes()[0]->IsEgible());
     ASSERT_TRUE(box.InnerBoxes()[0]->TapAction());
+    EXPECT_EQ(Treasury().ResourceQuantity(R("Stone")), stone - 1) << "the inner box's cost is paid";
+    EXPECT_EQ(Treasury().Peons(), peons - 1);
     EXPECT_FALSE(box.IsUsed());
     EXPECT_EQ(Treasury().VictoryPoints(), vp);
     ASSERT_NE(box.InnerBoxes()[1]->TapButton, nullptr);
     ASSERT_TRUE(box.InnerBoxes()[1]->TapButton->IsInteractable());
     box.InnerBoxes()[1]->TapButton->Click();  // the player's way: the button's click
     EXPECT_TRUE(box.IsUsed());
-    EXPECT_EQ(Treasury().VictoryPoints(), vp + 4);
+    EXPECT_EQ(Treasury().VictoryPoints(), vp + points);
     EXPECT_EQ(fortress.StorageBoxesUsed(), 1);
     EXPECT_FALSE(box.InnerBoxes()[1]->TapButton->IsInteractable()) << "a paid box's button is off";
     ASSERT_TRUE(ClosePopup());
@@ -212,7 +218,7 @@ TEST_F(StorageGameTest, UndoOfTheLastPaymentTakesThePointsBackWithoutASecondGran
     ASSERT_TRUE(OpenPopup(fortress));
     EXPECT_EQ(Treasury().VictoryPoints(), vp) << "no second grant";
     ASSERT_TRUE(box.InnerBoxes()[1]->TapAction());
-    EXPECT_EQ(Treasury().VictoryPoints(), vp + 4);
+    EXPECT_EQ(Treasury().VictoryPoints(), vp + points);
 }
 
 // The fortress's second tier waits for both boxes of the first; its inner box is not

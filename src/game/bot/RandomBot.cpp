@@ -34,7 +34,9 @@ constexpr int kWeightOther = 6;
 constexpr int kWeightSheet = 20;
 /// Weight of looking into a building (one drawn uniformly): its popup shows its storage, and
 /// closing it again is a press of its own, so looking stays rarer than acting on the sheet.
-constexpr int kWeightBuildingLook = 8;
+constexpr int kWeightBuildingLook = 12;
+/// Weight of paying a building box (one drawn uniformly among the eligible ones).
+constexpr int kWeightBuild = 5;
 
 bool NameHas(const Button& b, const char* word) { return b.Object().Name().find(word) != std::string::npos; }
 
@@ -46,6 +48,8 @@ int WeightOf(const Button& b) {
     if (NameHas(b, "TurnEnd") || NameHas(b, "Next")) return kWeightTurnEnd;
     // The menu's buttons start games; the bot presses them only to start one.
     if (b.GetComponentInParent<StartPanel>()) return 0;
+    // A storage's inner box in a building's popup is a payment on the sheet like any other.
+    if (b.GetComponentInParent<InnerBox>()) return kWeightSheet;
     return kWeightOther;
 }
 
@@ -198,11 +202,20 @@ bool RandomBot::Act(BotGameResult& result) {
             if (h->IsEgible()) sheet.push_back({nullptr, 0, h, nullptr});
         for (InnerBox* i : engine_->FindObjectsOfType<InnerBox>())
             if (i->IsEgible() && !i->IsUsed() && i->IsConstructionPart()) sheet.push_back({nullptr, 0, nullptr, i});
-        for (BuildingBox* b : engine_->FindObjectsOfType<BuildingBox>())
-            if (b->IsEgible() && !b->IsUsed()) sheet.push_back({nullptr, 0, nullptr, nullptr, b});
         if (!sheet.empty()) {
             Choice c = sheet[static_cast<std::size_t>(engine_->Rng().Range(0, static_cast<int>(sheet.size())))];
             c.weight = kWeightSheet;
+            choices.push_back(c);
+        }
+        // Building boxes are a choice of their own: a building pays nothing by itself, so
+        // paying one stays rarer than harvesting and crossing off.
+        std::vector<BuildingBox*> boxes;
+        for (BuildingBox* b : engine_->FindObjectsOfType<BuildingBox>())
+            if (b->IsEgible() && !b->IsUsed()) boxes.push_back(b);
+        if (!boxes.empty()) {
+            Choice c;
+            c.buildingBox = boxes[static_cast<std::size_t>(engine_->Rng().Range(0, static_cast<int>(boxes.size())))];
+            c.weight = kWeightBuild;
             choices.push_back(c);
         }
         // A building is always there to tap; its popup shows what it holds.
@@ -238,7 +251,7 @@ bool RandomBot::Act(BotGameResult& result) {
             if (NameHas(*c.button, "Undo")) ++result.undos;
             // A storage's inner box is a button of its building's popup; its click gives the
             // spend command.
-            const bool storage = c.button->GetComponent<InnerBox>() != nullptr;
+            const bool storage = c.button->GetComponentInParent<InnerBox>() != nullptr;
             c.button->Click();
             if (storage && empire && empire->Commands().Commands().size() > given) ++result.storages;
         }
