@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "abilities/BuildingContent.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Label.h"
 #include "shell/AppText.h"
 #include "village/BuildingExclamationMark.h"
@@ -182,6 +184,65 @@ TEST_F(BuildingControllerTest, TapOpensThePopupWithTheBuildingsTexts) {
     EXPECT_FALSE(Building("Building_Mill").OnTap()) << "one popup at a time";
     EXPECT_TRUE(ClosePopup());
     EXPECT_FALSE(quarry.Popup()->ActiveSelf());
+}
+
+// Fingers on the sheet: a tap on a building box pays it and opens nothing (the building's
+// own detector takes only taps where its card is the one collider); a tap on the picture
+// opens the popup; no tap opens a popup outside the empire-expanding stage.
+TEST_F(BuildingControllerTest, FingerTapsPayBoxesAndOpenThePopupOnTheCard) {
+    Plenty();
+    BuildingController& barn = Building("Building_Barn");
+    BuildingBox& box = BoxOf("Building_Barn", 0);
+    Camera* camera = Camera::FindFor(barn.Object());
+    ASSERT_NE(camera, nullptr);
+    camera->screenSize = {1080.0f, 1920.0f};
+    auto tap = [&](int finger, Vec3 world) {
+        const Vec2 screen = camera->WorldToScreen(world);
+        touch.PressDown(finger, screen);
+        touch.PressUp(finger, screen);
+        Tick();
+    };
+    tap(1, box.Object().WorldPosition());
+    EXPECT_TRUE(box.IsUsed());
+    EXPECT_EQ(PopupsManager::ActivePopup(), nullptr);
+    ASSERT_NE(barn.BuildingImage, nullptr);
+    tap(2, barn.BuildingImage->Object().WorldPosition());
+    ASSERT_NE(PopupsManager::ActivePopup(), nullptr);
+    EXPECT_EQ(&PopupsManager::ActivePopup()->Object(), barn.Popup());
+    Tick(60);
+    ASSERT_TRUE(ClosePopup());
+
+    PeonsSet(0);
+    Empire()->RoundNext();
+    Tick();
+    ASSERT_NE(Empire()->Stage(), EmpireStage::EmpireExpanding);
+    tap(3, barn.BuildingImage->Object().WorldPosition());
+    EXPECT_EQ(PopupsManager::ActivePopup(), nullptr);
+}
+
+// A saved building whose template the content no longer has is reported and left out; the
+// rest of the village comes back under its saved ids and the game plays on.
+TEST_F(BuildingControllerTest, ResumeWithoutABuildingsTemplateLeavesItOutWithAWarning) {
+    Plenty();
+    ASSERT_TRUE(BoxOf("Building_Market", 0).TapAction());
+    GameplaySaveData data = game->GenerateSaveData();
+    ASSERT_EQ(data.EmpireData.VillageData.Buildings.size(), 6u);
+    data.EmpireData.VillageData.Buildings[0].TemplateId = 99;
+    const std::int32_t marketBox = BoxOf("Building_Market", 0).ID();
+    ASSERT_TRUE(GameSaveManager::GameSave(data));
+    game->GameExit(false);
+    Log::SetCapture(true);
+    Log::ClearCaptured();
+    ASSERT_TRUE(game->GameResume());
+    const std::string log = Log::Captured();
+    Log::SetCapture(false);
+    EXPECT_NE(log.find("village: no building template 99 in library 2"), std::string::npos) << log;
+    EXPECT_EQ(Empire()->GetBuildingsNumber(), 5);
+    EXPECT_EQ(BoxOf("Building_Market", 0).ID(), marketBox);
+    EXPECT_TRUE(BoxOf("Building_Market", 0).IsUsed());
+    EXPECT_TRUE(EmpireController::IsUndoPossible()) << "the market's payment is still undoable";
+    EmpireController::CommandUndo();
+    EXPECT_FALSE(BoxOf("Building_Market", 0).IsUsed());
 }
 
 TEST(BuildingContent, DescriptionFillsTheRewardAndKeepsAnEmptyText) {
