@@ -6,6 +6,8 @@
 #include "tokens/CommandTokenBoon.h"
 #include "tokens/CommandTokenExport.h"
 #include "tokens/CommandTokenYield.h"
+#include "sheet/CommandBuildingStorageSpend.h"
+#include "village/CommandBuild.h"
 
 namespace rh {
 
@@ -20,6 +22,8 @@ void RegisterCommandRecordTypes(RecordTypes& types) {
     types.Register<CommandTokenBoon, Command>();
     types.Register<CommandTokenYield, Command>();
     types.Register<CommandTokenExport, Command>();
+    types.Register<CommandBuild, Command>();
+    types.Register<CommandBuildingStorageSpend, Command>();
 }
 
 }  // namespace rh

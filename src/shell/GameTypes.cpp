@@ -8,6 +8,7 @@
 #include "shell/ShellTypes.h"
 #include "tokens/TokensTypes.h"
 #include "treasury/TreasuryTypes.h"
+#include "village/VillageTypes.h"
 
 namespace rh {
 
@@ -21,6 +22,7 @@ void RegisterGameTypes(ComponentRegistry& registry) {
     RegisterCommandsTypes(registry);
     RegisterSheetTypes(registry);
     RegisterTokensTypes(registry);
+    RegisterVillageTypes(registry);
 }
 
 }  // namespace rh
