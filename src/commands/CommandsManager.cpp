@@ -106,10 +106,12 @@ void CommandsManager::Restore(const CommandsManagerSaveData& data) {
     }
 }
 
-void CommandsManager::RegisterConnections(SceneObject& root) {
-    for (EmpireElement* element : root.GetComponentsInChildren<EmpireElement>(true)) {
-        if (element->id_ < 0) element->id_ = Register(*element);
-    }
+void CommandsManager::RegisterConnections(SceneObject& root) { RegisterConnections(std::vector<SceneObject*>{&root}); }
+
+void CommandsManager::RegisterConnections(const std::vector<SceneObject*>& roots) {
+    for (SceneObject* root : roots)
+        for (EmpireElement* element : root->GetComponentsInChildren<EmpireElement>(true))
+            if (element->id_ < 0) element->id_ = Register(*element);
 }
 
 // Faulty saves on resume (a file edited by hand, a save from another build of the content, a
@@ -125,10 +127,15 @@ void CommandsManager::RegisterConnections(SceneObject& root) {
 //   before it, so undoing the commands around a dropped one still returns the treasury to
 //   its state at the round start; only the dropped command's own element change (which has
 //   no element to return to) is not taken back.
-void CommandsManager::RestoreConnections(SceneObject& root) {
+void CommandsManager::RestoreConnections(SceneObject& root) { RestoreConnections(std::vector<SceneObject*>{&root}); }
+
+void CommandsManager::RestoreConnections(const std::vector<SceneObject*>& roots) {
     ElementsClear();
+    std::vector<EmpireElement*> found;
+    for (SceneObject* root : roots)
+        for (EmpireElement* element : root->GetComponentsInChildren<EmpireElement>(true)) found.push_back(element);
     std::vector<EmpireElement*> duplicates;
-    for (EmpireElement* element : root.GetComponentsInChildren<EmpireElement>(true)) {
+    for (EmpireElement* element : found) {
         const std::int32_t id = element->id_;
         if (id < 0) Log::Warning("Wrong ID! object: " + element->Object().Name());
         if (elements_.contains(id)) {

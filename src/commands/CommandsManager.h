@@ -70,10 +70,15 @@ public:
     /// New game: every element under root (inactive ones included, depth first, a parent
     /// before its children) registers here unless it already has an id.
     void RegisterConnections(SceneObject& root);
+    /// The same over several roots in turn (the empire, then the building popups that live
+    /// on the popups layer).
+    void RegisterConnections(const std::vector<SceneObject*>& roots);
     /// Resume: empties the registry and adds every element under root (inactive ones included,
     /// hierarchy order) under its own restored id, then drops the saved commands that do not
     /// fit the rebuilt sheet. See the .cpp for what happens to faulty ids and commands.
     void RestoreConnections(SceneObject& root);
+    /// The same over several roots in turn, as one sheet.
+    void RestoreConnections(const std::vector<SceneObject*>& roots);
 
 private:
     void Add(std::int32_t id, EmpireElement& element);

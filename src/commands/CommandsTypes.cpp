@@ -3,9 +3,11 @@
 #include "commands/Command.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/storage/RecordTypes.h"
+#include "sheet/CommandBuildingStorageSpend.h"
 #include "tokens/CommandTokenBoon.h"
 #include "tokens/CommandTokenExport.h"
 #include "tokens/CommandTokenYield.h"
+#include "village/CommandBuild.h"
 #include "village/ShapeTypes.h"
 
 namespace rh {
@@ -22,6 +24,8 @@ void RegisterCommandRecordTypes(RecordTypes& types) {
     types.Register<CommandTokenYield, Command>();
     types.Register<CommandTokenExport, Command>();
     RegisterShapeCommandRecordTypes(types);
+    types.Register<CommandBuild, Command>();
+    types.Register<CommandBuildingStorageSpend, Command>();
 }
 
 }  // namespace rh

@@ -25,6 +25,7 @@
 #include "village/BuildingController.h"
 #include "village/BuildingShape.h"
 #include "village/BuildingShapeController.h"
+#include "village/VillageController.h"
 
 namespace rh {
 
@@ -197,13 +198,20 @@ void EmpireController::ThemeSetup(const VillageTheme* theme) {
     // name is carried here for it.
 }
 
-void EmpireController::Populate(std::int32_t villageSetId, const VillageTheme* theme) {
+void EmpireController::Populate(std::int32_t villageSetId, const VillageTheme* theme, const ElementsSet* villageSet) {
     villageSetId_ = villageSetId;
     ThemeSetup(theme);
     if (Treasury) Treasury->ResetAll();
     if (Modifiers) Modifiers->ResetToDefault();
-    // Interim: the village is copied and populated here first with the village work.
     SheetFlush();
+    // Emptied first: the buildings' storages register their elements while the village is
+    // populated, before the rest of the sheet.
+    commandsManager_.Flush();
+    if (!villageSet) Log::Warning("village set " + std::to_string(villageSetId) + " not found; the village is empty");
+    if (SceneObject* copy = SheetCopy(villageControllerTemplate, "village")) {
+        villageController_ = copy->GetComponent<VillageController>();
+        if (villageController_ && villageSet) villageController_->Populate(villageSet);
+    }
     if (SceneObject* copy = SheetCopy(constructionsControllerTemplate, "construction sheet")) {
         constructionsController_ = copy->GetComponent<ConstructionsController>();
         if (constructionsController_) {
@@ -215,8 +223,7 @@ void EmpireController::Populate(std::int32_t villageSetId, const VillageTheme* t
         fieldsController_ = copy->GetComponent<FieldsController>();
         if (fieldsController_) fieldsController_->Populate(fieldsSet);
     }
-    commandsManager_.Flush();
-    commandsManager_.RegisterConnections(Object());
+    commandsManager_.RegisterConnections(ElementRoots());
     stage_ = EmpireStage::PreRoll;
     stageSubStep_ = 0;
 }
@@ -228,15 +235,18 @@ void EmpireController::Restore(const EmpireSaveData& data, const VillageTheme* t
     if (stage_ == EmpireStage::DiceRollingWaiting) stage_ = EmpireStage::DiceRollingStart;
     villageSetId_ = data.VillageSetId;
     ThemeSetup(theme);
-    // Interim: the village is restored here first with the village work.
     SheetFlush();
+    GamePlayController* game = GamePlayController::Instance();
+    if (SceneObject* copy = SheetCopy(villageControllerTemplate, "village")) {
+        villageController_ = copy->GetComponent<VillageController>();
+        if (villageController_ && game) villageController_->Restore(data.VillageData, game->ElementsLibraries);
+    }
     if (SceneObject* copy = SheetCopy(constructionsControllerTemplate, "construction sheet")) {
         constructionsController_ = copy->GetComponent<ConstructionsController>();
         if (constructionsController_) constructionsController_->Restore(data.ConstructionsData);
     }
     if (SceneObject* copy = SheetCopy(fieldsControllerTemplate, "fields")) {
         fieldsController_ = copy->GetComponent<FieldsController>();
-        GamePlayController* game = GamePlayController::Instance();
         if (fieldsController_ && game) fieldsController_->Restore(data.FieldsData, game->ElementsLibraries);
     }
     if (Treasury) Treasury->Restore(data.TreasuryData);
@@ -252,7 +262,7 @@ void EmpireController::Restore(const EmpireSaveData& data, const VillageTheme* t
     diceWorker_.clear();
     for (const auto& d : data.DiceWorker) diceWorker_.push_back(std::make_shared<DiceWorker>(d));
     commandsManager_.Restore(data.CommandsManagerData);
-    commandsManager_.RestoreConnections(Object());
+    commandsManager_.RestoreConnections(ElementRoots());
 }
 
 EmpireSaveData EmpireController::GenerateSaveData() const {
@@ -260,6 +270,7 @@ EmpireSaveData EmpireController::GenerateSaveData() const {
     data.VillageSetId = villageSetId_;
     data.Stage = stage_;
     data.StageSubStep = stageSubStep_;
+    if (villageController_) data.VillageData = villageController_->GenerateSaveData();
     if (fieldsController_) data.FieldsData = fieldsController_->GenerateSaveData();
     if (constructionsController_) data.ConstructionsData = constructionsController_->GenerateSaveData();
     if (Treasury) data.TreasuryData = Treasury->GenerateSaveData();
@@ -476,10 +487,38 @@ void EmpireController::Raise(GameEvent* event, SceneObject* sender) {
 }
 
 void EmpireController::SheetFlush() {
-    for (Component* sheet : {static_cast<Component*>(constructionsController_), static_cast<Component*>(fieldsController_)})
+    if (villageController_)
+        for (BuildingController* b : villageController_->Buildings()) b->PopupDestroy();
+    for (Component* sheet : {static_cast<Component*>(villageController_), static_cast<Component*>(constructionsController_),
+                             static_cast<Component*>(fieldsController_)})
         if (sheet) GetEngine().Destroy(sheet->Object());
+    villageController_ = nullptr;
     constructionsController_ = nullptr;
     fieldsController_ = nullptr;
+}
+
+void EmpireController::OnDestroy() {
+    // Buildings made while the empire was hidden never woke, so they cannot take their
+    // popups (which live on the popups layer) with them.
+    if (villageController_)
+        for (BuildingController* b : villageController_->Buildings()) b->PopupDestroy();
+}
+
+std::vector<SceneObject*> EmpireController::ElementRoots() {
+    std::vector<SceneObject*> roots{&Object()};
+    if (villageController_)
+        for (const BuildingController* b : villageController_->Buildings())
+            if (SceneObject* popup = b->Popup(); popup && popup != &Object() && !popup->IsDescendantOf(Object()))
+                roots.push_back(popup);
+    return roots;
+}
+
+std::int32_t EmpireController::GetBuildingsNumber() const {
+    return villageController_ ? villageController_->GetBuildingsNumber() : 0;
+}
+
+BuildingController* EmpireController::GetBuilding(std::int32_t index) const {
+    return villageController_ ? villageController_->GetBuilding(index) : nullptr;
 }
 
 SceneObject* EmpireController::SheetCopy(const Template* sheetTemplate, const char* what) {
@@ -500,11 +539,23 @@ void EmpireController::StageStart() {
     OnStageStarted.Emit(stage_);
     GamePlayController* game = GamePlayController::Instance();
     switch (stage_) {
-        case EmpireStage::PreRoll:
-            // Interim: with no village there is no building at any index; each building's
-            // pre-roll ability is triggered here with the village work.
-            if (stageSubStep_ >= GetBuildingsNumber()) stageIsDone_ = true;
+        case EmpireStage::PreRoll: {
+            BuildingController* building = GetBuilding(stageSubStep_);
+            if (!building) {
+                stageIsDone_ = true;
+                break;
+            }
+            const ObjectRef self = Object().Ref();
+            const std::uint64_t generation = stageGeneration_;
+            auto answer = [this, self, generation] {
+                if (self.Get() && !IsDestroyed() && stageGeneration_ == generation) OnPreRollAbilityUsed();
+            };
+            auto cancel = [this, self, generation] {
+                if (self.Get() && !IsDestroyed() && stageGeneration_ == generation) OnPreRollAbilityCanceled();
+            };
+            if (building->PreRollAbilityTrigger(answer, cancel)) FadeIn();
             break;
+        }
         case EmpireStage::DiceRollingStart:
         case EmpireStage::InGameDiceRollingStart: {
             stage_ = stage_ == EmpireStage::DiceRollingStart ? EmpireStage::DiceRollingWaiting
@@ -518,14 +569,29 @@ void EmpireController::StageStart() {
         case EmpireStage::InGameDiceRollingWaiting:
             stageIsDone_ = true;
             break;
-        case EmpireStage::PostRoll:
+        case EmpireStage::PostRoll: {
             FadeIn();
-            if (stageSubStep_ >= GetBuildingsNumber()) stageIsDone_ = true;
+            BuildingController* building = GetBuilding(stageSubStep_);
+            if (!building) {
+                stageIsDone_ = true;
+                break;
+            }
+            const ObjectRef self = Object().Ref();
+            const std::uint64_t generation = stageGeneration_;
+            building->PostRollAbilityTrigger(
+                [this, self, generation] {
+                    if (self.Get() && !IsDestroyed() && stageGeneration_ == generation) OnPostRollAbilityUsed();
+                },
+                [this, self, generation] {
+                    if (self.Get() && !IsDestroyed() && stageGeneration_ == generation) OnPostRollAbilityCanceled();
+                });
             break;
+        }
         case EmpireStage::TokenSelecting:
             FadeIn();
             tokensToSelect_ = game ? game->TokensToSelectDefaultNumber : 0;
-            // Pre-token-select abilities of the buildings run here with the ability work.
+            for (std::int32_t i = 0; i < GetBuildingsNumber(); ++i)
+                if (BuildingController* building = GetBuilding(i)) building->PreTokenSelectAbilityTrigger();
             if (game) tokensToSelect_ = std::min(tokensToSelect_, game->TokensOnTableNumber);
             ActivateTokensSelectionPopup();
             if (game)

@@ -22,6 +22,7 @@
 namespace rh {
 
 class BridgeController;
+class BuildingController;
 class ConstructionBox;
 class ConstructionsController;
 class ElementsSet;
@@ -34,6 +35,7 @@ class Resource;
 class SpriteRenderer;
 class TreasuryController;
 class TokenController;
+class VillageController;
 class VillageTheme;
 class Template;
 
@@ -68,7 +70,10 @@ public:
     GameEvent* OnFinalRoundOutroEvent = nullptr;
     /// The fade at the end of a round; the default fade when unset.
     MyTweenColor* EndTurnFadeOutTween = nullptr;
+    /// The building popup, one copy per building (on the popups layer).
+    const Template* BuildingPopupTemplate = nullptr;
     /// The sheet: copied under the empire on a new game and on resume.
+    const Template* villageControllerTemplate = nullptr;
     const Template* constructionsControllerTemplate = nullptr;
     const Template* fieldsControllerTemplate = nullptr;
     const ElementsSet* fieldsSet = nullptr;
@@ -127,7 +132,9 @@ public:
     static bool BridgesCompletionTest();
 
     // --- instance operations -------------------------------------------------------------------
-    void Populate(std::int32_t villageSetId, const VillageTheme* theme);
+    /// New game: the village from villageSet (none: an empty village), the construction
+    /// sheet, the fields, then every element registered.
+    void Populate(std::int32_t villageSetId, const VillageTheme* theme, const ElementsSet* villageSet = nullptr);
     void Restore(const EmpireSaveData& data, const VillageTheme* theme);
     EmpireSaveData GenerateSaveData() const;
 
@@ -153,13 +160,19 @@ public:
     void StageDone(float delay = 0.0f);
     void RoundOutroDelayIncrease(float deltaTime) { outroDelay_ += deltaTime; }
     void DecreaseStageSubstep() { --stageSubStep_; }
-    /// Interim: the village comes with the village work; until then it has no buildings.
-    std::int32_t GetBuildingsNumber() const { return 0; }
+    /// The village's building count (0 without a village) and the building at an index
+    /// (nullptr at or beyond the count).
+    std::int32_t GetBuildingsNumber() const;
+    BuildingController* GetBuilding(std::int32_t index) const;
     /// False once a blueprint was used this round; otherwise whether some blueprint that a
     /// building offers (its shapes, less one-use shapes already built) fits anywhere on the
     /// construction sheet, as the shape shows it now.
     bool BlueprintsUsagePossibilityTest() const;
     ConstructionsController* Constructions() const { return constructionsController_; }
+    VillageController* Village() const { return villageController_; }
+    /// The roots under which the sheet's elements lie: the empire, then each building popup
+    /// that lives elsewhere (on the popups layer).
+    std::vector<SceneObject*> ElementRoots();
     FieldsController* Fields() const { return fieldsController_; }
 
     void OnPreRollAbilityUsed() { stageIsDone_ = true; }
@@ -193,6 +206,7 @@ public:
 
 protected:
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void ThemeSetup(const VillageTheme* theme);
@@ -246,6 +260,7 @@ private:
     std::vector<ClaimedToken> tokenControllersToShow_;
     std::int32_t villageSetId_ = 0;
     const VillageTheme* theme_ = nullptr;
+    VillageController* villageController_ = nullptr;
     ConstructionsController* constructionsController_ = nullptr;
     FieldsController* fieldsController_ = nullptr;
     std::int32_t tokensToSelect_ = 0;

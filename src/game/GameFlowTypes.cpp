@@ -8,6 +8,7 @@
 #include "game/GameEventListener.h"
 #include "game/GamePlayController.h"
 #include "game/GamePlayMofifiersController.h"
+#include "sheet/SOElementsLibrary.h"
 #include "game/GameSummaryPopup.h"
 #include "platform/content/ComponentRegistry.h"
 #include "sheet/ElementsLibrary.h"
@@ -184,7 +185,8 @@ void RegisterGameFlowTypes(ComponentRegistry& registry) {
         .Field("Background", &VillageTheme::Background)
         .Field("RollerGroundMaterial", &VillageTheme::RollerGroundMaterial)
         .Field("RollerGroundFillMaterial", &VillageTheme::RollerGroundFillMaterial)
-        .Field("Music", &VillageTheme::Music);
+        .Field("Music", &VillageTheme::Music)
+        .Field("BuildingUIBackground", &VillageTheme::BuildingUIBackground);
 
     registry.Register<GamePlayController>("GamePlayController")
         .Field("RoundsTotal", &GamePlayController::RoundsTotal)
@@ -195,6 +197,7 @@ void RegisterGameFlowTypes(ComponentRegistry& registry) {
         .Field("TokensToSelectDefaultNumber", &GamePlayController::TokensToSelectDefaultNumber)
         .Field("EmpireControllerTemplate", &GamePlayController::EmpireControllerTemplate)
         .Field("VillageThemes", &GamePlayController::VillageThemes)
+        .Field("VillagesLibrary", &GamePlayController::VillagesLibrary)
         .Field("ElementsLibraries", &GamePlayController::ElementsLibraries)
         .Field("RollerController", &GamePlayController::RollerController)
         .Field("HudController", &GamePlayController::HudController)
@@ -222,6 +225,8 @@ void RegisterGameFlowTypes(ComponentRegistry& registry) {
         .Field("fieldsControllerTemplate", &EmpireController::fieldsControllerTemplate)
         .Field("fieldsSet", &EmpireController::fieldsSet)
         .Field("tokenControllerTemplate", &EmpireController::tokenControllerTemplate)
+        .Field("villageControllerTemplate", &EmpireController::villageControllerTemplate)
+        .Field("BuildingPopupTemplate", &EmpireController::BuildingPopupTemplate)
         .Action("RoundNext", &EmpireController::RoundNext)
         .Action("RefreshNow", &EmpireController::RefreshNow)
         .Action("OnPreRollAbilityUsed", &EmpireController::OnPreRollAbilityUsed)

@@ -15,7 +15,9 @@
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 #include "progression/VillageTheme.h"
+#include "sheet/BuildingsElementsSet.h"
 #include "sheet/ElementsLibrary.h"
+#include "sheet/SOElementsLibrary.h"
 #include "tokens/TokensManager.h"
 #include "shell/AppText.h"
 #include "shell/FadeImage.h"
@@ -137,7 +139,7 @@ void GamePlayController::GameNew(std::int32_t villageSetId, bool isTutorial) {
     TokensDraw(isTutorial);
     EmpireSpawn();
     if (!empireActive_) return;
-    empireActive_->Populate(villageSetId, ThemeOf(villageSetId));
+    empireActive_->Populate(villageSetId, ThemeOf(villageSetId), VillageSetOf(villageSetId));
     StageStart();
 }
 
@@ -215,7 +217,16 @@ const ElementsLibrary* GamePlayController::GetElementsLibrary(std::int32_t libra
     return ElementsLibrary::Find(ElementsLibraries, libraryId);
 }
 
+const BuildingsElementsSet* GamePlayController::VillageSetOf(std::int32_t villageSetId) const {
+    if (!VillagesLibrary) return nullptr;
+    return dynamic_cast<const BuildingsElementsSet*>(VillagesLibrary->GetElement(villageSetId));
+}
+
 const VillageTheme* GamePlayController::ThemeOf(std::int32_t villageSetId) const {
+    if (VillagesLibrary) {
+        const auto* set = dynamic_cast<const BuildingsElementsSet*>(VillagesLibrary->GetElement(villageSetId));
+        if (set && set->Theme) return set->Theme;
+    }
     if (villageSetId < 0 || static_cast<std::size_t>(villageSetId) >= VillageThemes.size()) return nullptr;
     return VillageThemes[static_cast<std::size_t>(villageSetId)];
 }

@@ -17,8 +17,10 @@
 
 namespace rh {
 
+class BuildingsElementsSet;
 class Dice;
 class ElementsLibrary;
+class SOElementsLibrary;
 class GameSummaryPopup;
 class HudController;
 class RollerController;
@@ -60,8 +62,9 @@ public:
     rh::HudController* HudController = nullptr;
     /// The dice roller of the scene; served by this controller as its RollerHost.
     rh::RollerController* RollerController = nullptr;
-    /// Village set id → theme. Interim: the village sets' library comes with the progression
-    /// work; until then the game's themes are listed here by set id.
+    /// Village set id → the set's buildings (BuildingsElementsSet), whose Theme is the set's.
+    const SOElementsLibrary* VillagesLibrary = nullptr;
+    /// Village set id → theme, for a set the villages library lacks or whose set has no theme.
     std::vector<const VillageTheme*> VillageThemes;
     /// The sheet's element libraries; saved elements name theirs by Id.
     std::vector<const ElementsLibrary*> ElementsLibraries;
@@ -140,7 +143,10 @@ public:
 
     /// The favor tokens on the table, in draw order.
     const TokenList& TokensInGame() const { return tokensInGame_; }
+    /// The set's theme (VillagesLibrary), else the VillageThemes entry; nullptr without either.
     const VillageTheme* ThemeOf(std::int32_t villageSetId) const;
+    /// The village set of that id in VillagesLibrary; nullptr when it holds none.
+    const BuildingsElementsSet* VillageSetOf(std::int32_t villageSetId) const;
     /// The first library in ElementsLibraries with that Id, or nullptr.
     const ElementsLibrary* GetElementsLibrary(std::int32_t libraryId) const;
 

@@ -17,6 +17,8 @@ public:
     std::string RollerGroundFillMaterial;
     /// Music theme played while a game of this set runs.
     std::string Music;
+    /// Sprite behind the building in its popup.
+    std::string BuildingUIBackground;
 };
 
 }  // namespace rh

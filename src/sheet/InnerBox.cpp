@@ -10,6 +10,8 @@
 #include "platform/physics2d/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "sheet/CommandBuildingStorageSpend.h"
 #include "sheet/CommandConstructionSpend.h"
 #include "sheet/ConstructionBox.h"
 #include "treasury/TreasuryController.h"
@@ -49,6 +51,7 @@ void InnerBox::StatusRefresh() {
     }
     if (Background) Background->SetActive(!IsUsed());
     if (UsedMark) UsedMark->SetActive(IsUsed());
+    if (TapButton) TapButton->interactable = isEgible_ && !IsUsed();
 }
 
 void InnerBox::ConstructionSpend() {
@@ -74,14 +77,18 @@ bool InnerBox::OnTap(const Finger& finger) {
 }
 
 void InnerBox::OnTapUI() {
-    // Storage boxes give their own spend command with the storage work; the storage box use
-    // sound plays with the audio work.
+    if (IsUsed() || !IsEgible() || IsConstructionPart()) return;
+    // The storage box use sound plays here with the audio work.
+    EmpireController::CommandGive(std::make_unique<CommandBuildingStorageSpend>(ID()));
 }
 
 bool InnerBox::TapAction() {
     const EmpireController* empire = EmpireController::InstanceActive();
-    if (!empire || !empire->IsInteractable() || IsUsed() || !IsEgible() || !IsConstructionPart()) return false;
-    EmpireController::CommandGive(std::make_unique<CommandConstructionSpend>(ID()));
+    if (!empire || !empire->IsInteractable() || IsUsed() || !IsEgible() || !ParentBox) return false;
+    if (IsConstructionPart())
+        EmpireController::CommandGive(std::make_unique<CommandConstructionSpend>(ID()));
+    else
+        EmpireController::CommandGive(std::make_unique<CommandBuildingStorageSpend>(ID()));
     return true;
 }
 

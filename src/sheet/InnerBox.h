@@ -9,6 +9,7 @@
 
 namespace rh {
 
+class Button;
 class IAvailable;
 class ResourceDisplay;
 class SceneObject;
@@ -26,6 +27,9 @@ public:
     SceneObject* Background = nullptr;
     /// Shown only once the box is paid; optional.
     SceneObject* UsedMark = nullptr;
+    /// The button a storage's inner box is tapped through (its click runs OnTapUI); it is
+    /// interactable exactly while the box is eligible. Optional.
+    Button* TapButton = nullptr;
 
     std::vector<ResourceContainer> GrabResources() const;
     /// Whether the holder is a construction box (peons for Construct, construction discount)
@@ -40,10 +44,10 @@ public:
     /// A board tap passed on by the construction box: true when it hit this box's collider;
     /// then an eligible box not yet paid gives its spend command.
     bool OnTap(const Finger& finger);
-    /// The storage box's button.
+    /// The storage box's button: an eligible box not yet paid gives its storage spend command.
     void OnTapUI();
-    /// The spend command for this box when it could be given now (the bot's and tests' way to
-    /// act as a tap does); false otherwise.
+    /// The spend command for this box (construction or storage, by its holder) when it could
+    /// be given now (the bot's and tests' way to act as a tap does); false otherwise.
     bool TapAction();
 
     InnerBoxSaveData GenerateSaveDataInner() const;

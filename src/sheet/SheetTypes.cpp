@@ -9,7 +9,14 @@
 #include "platform/log/Log.h"
 #include "progression/VillageTheme.h"
 #include "platform/storage/RecordTypes.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "sheet/Area2d.h"
 #include "sheet/BridgeController.h"
+#include "sheet/BuildingStorage.h"
+#include "sheet/StackArranger.h"
+#include "sheet/StackElement.h"
+#include "sheet/StorageBoxUI.h"
 #include "sheet/BuildingsElementsSet.h"
 #include "sheet/CommandConstructionSpend.h"
 #include "sheet/CommandHarvest.h"
@@ -88,6 +95,7 @@ void RegisterSheetTypes(ComponentRegistry& registry) {
 
     RegisterConstructionTypes(registry);
     RegisterFieldTypes(registry);
+    RegisterStorageTypes(registry);
     RecordTypes::Global().Register<CommandConstructionSpend, Command>();
     RecordTypes::Global().Register<CommandHarvest, Command>();
 }
@@ -133,6 +141,7 @@ void RegisterConstructionTypes(ComponentRegistry& registry) {
         .Field("Peons", &InnerBox::Peons)
         .Field("Background", &InnerBox::Background)
         .Field("UsedMark", &InnerBox::UsedMark)
+        .Field("TapButton", &InnerBox::TapButton)
         .Action("OnTapUI", &InnerBox::OnTapUI);
     registry.Register<BridgeController>("BridgeController")
         .Field("BridgeId", &BridgeController::BridgeId)
@@ -165,6 +174,44 @@ void RegisterFieldTypes(ComponentRegistry& registry) {
         .Field("CheckMark", &HarvestingBox::CheckMark)
         .Field("OnHarvestEvent", &HarvestingBox::OnHarvestEvent)
         .Field("OnHarvestRevokeEvent", &HarvestingBox::OnHarvestRevokeEvent);
+}
+
+}  // namespace rh
+
+namespace rh {
+
+void RegisterStorageTypes(ComponentRegistry& registry) {
+    registry.Register<BuildingStorage>("BuildingStorage")
+        .Field("HighestAvailableTier", &BuildingStorage::HighestAvailableTier)
+        .Field("OnAvailableTierChangeEvent", &BuildingStorage::OnAvailableTierChangeEvent)
+        .Field("OnAllStorageBoxesUsedEvent", &BuildingStorage::OnAllStorageBoxesUsedEvent)
+        .Action("StatusRefresh", &BuildingStorage::StatusRefresh)
+        .Action("Rearrange", &BuildingStorage::Rearrange)
+        .Action("ButtonHookBoxes", &BuildingStorage::ButtonHookBoxes);
+    registry.Register<StorageBoxUI>("StorageBoxUI")
+        .Field("TutorialUnlockedInSteps", &StorageBoxUI::TutorialUnlockedInSteps)
+        .Field("VictoryPoints", &StorageBoxUI::VictoryPoints)
+        .Field("Tier", &StorageBoxUI::Tier)
+        .Field("BackgroundActive", &StorageBoxUI::BackgroundActive)
+        .Field("BackgroundInactive", &StorageBoxUI::BackgroundInactive)
+        .Field("VpCounterColor", &StorageBoxUI::VpCounterColor)
+        .Field("VpCounterTxtColor", &StorageBoxUI::VpCounterTxtColor)
+        .Field("VPCounter", &StorageBoxUI::VPCounter)
+        .Field("VPIcon", &StorageBoxUI::VPIcon)
+        .Field("Background", &StorageBoxUI::Background)
+        .Field("OnStatusChangeEvent", &StorageBoxUI::OnStatusChangeEvent)
+        .Action("AvailabilityTest", &StorageBoxUI::AvailabilityTest)
+        .Action("StatusRefresh", &StorageBoxUI::StatusRefresh);
+    registry.Register<StackArranger>("StackArranger")
+        .Field("ArrangeOnStart", &StackArranger::ArrangeOnStart)
+        .Field("ArrangeOnEnable", &StackArranger::ArrangeOnEnable)
+        .Field("Area", &StackArranger::Area)
+        .Field("ElementsOffset", &StackArranger::ElementsOffset)
+        .Field("Scales", &StackArranger::Scales)
+        .Action("ArrangeElements", &StackArranger::ArrangeElements)
+        .Action("ButtonArrange", &StackArranger::ButtonArrange);
+    registry.Register<StackElement>("StackElement");
+    registry.Register<Area2d>("Area2d").Field("size", &Area2d::size);
 }
 
 }  // namespace rh

@@ -12,5 +12,8 @@ void RegisterSheetTypes(ComponentRegistry& registry);
 void RegisterConstructionTypes(ComponentRegistry& registry);
 /// The fields: FieldsController, FieldController, HarvestingBox.
 void RegisterFieldTypes(ComponentRegistry& registry);
+/// A building's storage: BuildingStorage, StorageBoxUI, and the stacked layout (StackArranger,
+/// StackElement, Area2d).
+void RegisterStorageTypes(ComponentRegistry& registry);
 
 }  // namespace rh

@@ -9,6 +9,7 @@
 #include "tokens/TokensTypes.h"
 #include "treasury/TreasuryTypes.h"
 #include "village/ShapeTypes.h"
+#include "village/VillageTypes.h"
 
 namespace rh {
 
@@ -23,6 +24,7 @@ void RegisterGameTypes(ComponentRegistry& registry) {
     RegisterSheetTypes(registry);
     RegisterTokensTypes(registry);
     RegisterShapeTypes(registry);
+    RegisterVillageTypes(registry);
 }
 
 }  // namespace rh

@@ -1,29 +1,152 @@
 #include "village/BuildingController.h"
 
+#include <algorithm>
+
+#include "abilities/BuildingContent.h"
+#include "game/EmpireController.h"
 #include "game/GameEvent.h"
+#include "game/GamePlayController.h"
+#include "platform/content/TemplateLibrary.h"
+#include "platform/log/Log.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
+#include "sheet/BuildingStorage.h"
+#include "sheet/ElementColor.h"
+#include "shell/Popup.h"
+#include "shell/PopupsManager.h"
+#include "shell/UiSound.h"
+#include "village/BuildingBox.h"
+#include "village/BuildingExclamationMark.h"
+#include "village/BuildingLevelCounter.h"
 #include "village/BuildingShape.h"
 #include "village/BuildingShapeController.h"
 
 namespace rh {
 
-// The first cut: levels and the save's base part. The boxes, the popup, the states and their
-// looks follow with the village's own work; the shape queries with the building shapes'.
+namespace {
+/// The tutorial steps offered when a building becomes built, in this order.
+constexpr int kTutorialStepsBuilt[] = {3, 8};
+}  // namespace
 
-std::int32_t BuildingController::StorageBoxesUsed() const { return 0; }
+std::int32_t BuildingController::StorageBoxesUsed() const { return storage_ ? storage_->BoxesUsed() : 0; }
 
+// The building abilities give their own quantity once they exist.
 std::int32_t BuildingController::RewardQuantity() const { return level_ + 1; }
 
-void BuildingController::Setup() {}
+const std::vector<BuildingBox*>& BuildingController::Boxes() const {
+    if (!boxesCollected_) {
+        boxesCollected_ = true;
+        boxes_ = Object().GetComponentsInChildren<BuildingBox>(true);
+    }
+    return boxes_;
+}
 
-void BuildingController::StatusRefresh() { isEgible_ = boxes_.empty(); }
+SceneObject* BuildingController::Popup() const { return popup_.Get(); }
+
+void BuildingController::Setup() { PopupBuild(true); }
+
+void BuildingController::PopupBuild(bool registerElements) {
+    if (popup_.Get()) return;
+    const EmpireController* empire = GetComponentInParent<EmpireController>();
+    if (!empire) empire = EmpireController::InstanceActive();
+    if (!empire || !empire->BuildingPopupTemplate) {
+        Log::Warning("building " + Object().Name() + ": the empire has no building popup template");
+        return;
+    }
+    // Without a popups manager in the scene (a sheet shown on its own) the popup stays with
+    // the empire, hidden, so the building still works and saves the same.
+    PopupsManager* manager = PopupsManager::Instance();
+    SceneObject* parent = manager && manager->BuildingPopups ? manager->BuildingPopups
+                                                              : &const_cast<EmpireController*>(empire)->Object();
+    SceneObject* popup = Instantiate(*empire->BuildingPopupTemplate, parent);
+    if (!popup) return;
+    popup_ = popup->Ref();
+    if (PopupContentTemplate) {
+        SceneObject* slot = popup->FindByPath("Content");
+        SceneObject* content = Instantiate(*PopupContentTemplate, slot ? slot : popup);
+        content_ = content ? content->GetComponentInChildren<BuildingContent>(true) : nullptr;
+        if (content_) content_->Setup(this, popup->GetComponent<rh::Popup>(), empire->Theme());
+    }
+    storage_ = popup->GetComponentInChildren<BuildingStorage>(true);
+    if (storage_) {
+        storage_->ParentBuilding = this;
+        if (registerElements) storage_->RegisterEmpireElements();
+    }
+    popup->SetActive(false);
+}
+
+void BuildingController::PopupDestroy() {
+    if (SceneObject* popup = popup_.Get()) popup->GetEngine().Destroy(*popup);
+    popup_ = {};
+    content_ = nullptr;
+    storage_ = nullptr;
+}
+
+void BuildingController::OnDestroy() {
+    PopupDestroy();
+    EmpireElement::OnDestroy();
+}
+
+BuildingController::~BuildingController() {
+    // A building that never woke gets no OnDestroy; its popup must not outlive it.
+    if (SceneObject* popup = popup_.Get()) popup->GetEngine().Destroy(*popup);
+}
+
+void BuildingController::StatusRefresh() {
+    const std::vector<BuildingBox*>& boxes = Boxes();
+    isEgible_ = std::all_of(boxes.begin(), boxes.end(), [](const BuildingBox* b) { return b->IsUsed(); });
+    const BuildingState previous = state_;
+    if (state_ != BuildingState::Working) state_ = isEgible_ ? BuildingState::Built : BuildingState::Unbuilt;
+    if (state_ != previous) {
+        if (OnBuildingStatusChangedEvent) OnBuildingStatusChangedEvent->Trigger(nullptr);
+        if (state_ == BuildingState::Unbuilt) {
+            UsageReset();
+        } else if (state_ == BuildingState::Built) {
+            if (boxes.empty()) {
+                state_ = BuildingState::Working;
+            } else {
+                PlayUiSound(GetEngine(), "build");
+                if (OnBuildingBuiltOrUpgradeEvent) OnBuildingBuiltOrUpgradeEvent->Trigger(&Object());
+                if (GamePlayController* game = GamePlayController::Instance())
+                    for (int step : kTutorialStepsBuilt) game->GameTutorialStep(step);
+                // The achievement tests hear of the built building here with the achievements.
+            }
+        }
+    }
+    // A closed popup hears none of its own refresh bindings, so an undo made from the sheet
+    // reaches the storage through its building.
+    if (storage_ && !storage_->Object().ActiveInHierarchy()) storage_->BoxesRefresh();
+    Looks();
+}
+
+void BuildingController::Looks() {
+    if (BuildingImage && ImageColor) BuildingImage->color = ImageColor->Color(isEgible_);
+    if (CardBackground && CardColor) CardBackground->color = CardColor->Color(IsBuilt());
+    if (PendingMark) PendingMark->SetActive(state_ == BuildingState::Built);
+    if (LevelCounter) LevelCounter->Refresh(level_);
+    ExclamationMarkRefresh();
+}
+
+void BuildingController::ExclamationMarkRefresh() {
+    if (!ExclamationMark) return;
+    bool on = ExclamationMarkOn && state_ == BuildingState::Working;
+    if (ExclamationMarkOnFirstUseEver)
+        on = on && !IsUsed();
+    else if (IsUsedInTurn())
+        on = on && !ExclamationMarkOnFirstUseOnly;
+    ExclamationMark->Turn(on);
+}
 
 void BuildingController::MakeBuiltWorkingOrApplyLevel() {
     if (state_ == BuildingState::Built) state_ = BuildingState::Working;
     if (levelsPending_ > 0) {
         level_ += levelsPending_;
         levelsPending_ = 0;
+        if (LevelCounter) LevelCounter->Refresh(level_);
     }
+    ExclamationMarkRefresh();
+    if (PendingMark) PendingMark->SetActive(state_ == BuildingState::Built);
 }
 
 void BuildingController::LevelPendingUp() {
@@ -33,7 +156,7 @@ void BuildingController::LevelPendingUp() {
 
 void BuildingController::LevelPendingDown() { --levelsPending_; }
 
-bool BuildingController::IsBuildingInitiallyBuilt() const { return boxes_.empty(); }
+bool BuildingController::IsBuildingInitiallyBuilt() const { return Boxes().empty(); }
 
 BuildingShapeController* BuildingController::RetrieveBuildingShapeController() const {
     return Object().GetComponentInChildren<BuildingShapeController>(true);
@@ -69,12 +192,59 @@ void BuildingController::ShapesRestore(const BuildingSaveData& data) {
     }
 }
 
-void BuildingController::PopupShow(std::function<void()>, std::function<void()>, std::function<void()>,
-                                   std::function<void()>) {}
-void BuildingController::PopupShowQuestion(std::function<void()>, std::function<void()>, std::function<void()>,
-                                           std::function<void()>) {}
-void BuildingController::PopupShowNoButtons(std::function<void()>, std::function<void()>, std::function<void()>,
-                                            std::function<void()>) {}
+// The building abilities (pre-roll, post-roll, pre-token-select) are found on the building's
+// object and triggered here once they exist; until then no building has one.
+bool BuildingController::PreRollAbilityTrigger(std::function<void()>, std::function<void()> callbackCancel) {
+    if (callbackCancel) callbackCancel();
+    return false;
+}
+
+bool BuildingController::PostRollAbilityTrigger(std::function<void()>, std::function<void()> callbackCancel) {
+    if (callbackCancel) callbackCancel();
+    return false;
+}
+
+bool BuildingController::PreTokenSelectAbilityTrigger(std::function<void()>, std::function<void()> callbackCancel) {
+    if (callbackCancel) callbackCancel();
+    return false;
+}
+
+void BuildingController::PopupShow(std::function<void()> onOk, std::function<void()> onCancel,
+                                   std::function<void()> onYes, std::function<void()> onNo) {
+    SceneObject* popup = Popup();
+    PopupsManager* manager = PopupsManager::Instance();
+    if (!popup || !manager) return;
+    manager->ShowPopup(*popup, std::move(onOk), std::move(onCancel), std::move(onYes), std::move(onNo));
+}
+
+void BuildingController::PopupShowQuestion(std::function<void()> onOk, std::function<void()> onCancel,
+                                           std::function<void()> onYes, std::function<void()> onNo) {
+    SceneObject* popup = Popup();
+    PopupsManager* manager = PopupsManager::Instance();
+    if (!popup || !manager) return;
+    manager->ShowPopup(*popup, PopupType::YesNo, std::move(onOk), std::move(onCancel), std::move(onYes),
+                       std::move(onNo));
+}
+
+void BuildingController::PopupShowNoButtons(std::function<void()> onOk, std::function<void()> onCancel,
+                                            std::function<void()> onYes, std::function<void()> onNo) {
+    SceneObject* popup = Popup();
+    PopupsManager* manager = PopupsManager::Instance();
+    if (!popup || !manager) return;
+    manager->ShowPopup(*popup, PopupType::NoButtons, std::move(onOk), std::move(onCancel), std::move(onYes),
+                       std::move(onNo));
+}
+
+bool BuildingController::OnTap() {
+    const EmpireController* empire = EmpireController::InstanceActive();
+    if (!empire || !empire->IsInteractable() || empire->StageIsDone()) return false;
+    if (PopupsManager::ActivePopup() || !Popup() || !PopupsManager::Instance()) return false;
+    PlayUiSound(GetEngine(), "tap");
+    PopupShow();
+    return true;
+}
+
+void BuildingController::Tapped() { OnTap(); }
 
 BuildingSaveData BuildingController::GenerateSaveDataBuilding() const {
     BuildingSaveData data;
@@ -82,6 +252,8 @@ BuildingSaveData BuildingController::GenerateSaveDataBuilding() const {
     data.State = static_cast<std::int32_t>(state_);
     data.Level = level_;
     data.LevelsPending = levelsPending_;
+    if (storage_) data.Storage = storage_->GenerateSaveData();
+    for (const BuildingBox* box : Boxes()) data.Boxes.push_back(box->GenerateSaveDataBox());
     ShapesSave(data);
     return data;
 }
@@ -91,13 +263,18 @@ void BuildingController::RestoreBuilding(const BuildingSaveData& data) {
     state_ = static_cast<BuildingState>(data.State);
     level_ = data.Level;
     levelsPending_ = data.LevelsPending;
+    PopupBuild(false);
+    if (storage_ && data.Storage) storage_->Restore(*data.Storage);
+    const std::vector<BuildingBox*>& boxes = Boxes();
+    for (std::size_t k = 0; k < boxes.size() && k < data.Boxes.size(); ++k) boxes[k]->RestoreBox(data.Boxes[k]);
     ShapesRestore(data);
 }
 
-void BuildingController::Awake() { ShapesHook(); }
+void BuildingController::Awake() {
+    Boxes();
+    ShapesHook();
+}
 
 void BuildingController::Start() { StatusRefresh(); }
-
-void BuildingController::Tapped() {}
 
 }  // namespace rh

@@ -136,7 +136,7 @@ protected:
         Log::ClearCaptured();
     }
     /// The registry's tests count ids from 0 on an empire of their own elements: the shipped
-    /// empire with an empty construction sheet and no fields.
+    /// empire with an empty village, an empty construction sheet and no fields.
     void UseEmpireWithoutSheet() {
         const Template* shipped = content.Templates().Find("Empire");
         ASSERT_NE(shipped, nullptr);
@@ -144,6 +144,7 @@ protected:
         empire["name"] = "EmpireWithoutSheet";
         for (auto& c : empire["components"]) {
             if (c.value("type", "") != "EmpireController") continue;
+            c["villageControllerTemplate"] = "EmptyVillage";
             c["constructionsControllerTemplate"] = "EmptyConstructionSheet";
             c["fieldsControllerTemplate"] = "EmptyFields";
             c.erase("fieldsSet");
@@ -151,12 +152,14 @@ protected:
         const nlohmann::json doc = {
             {"templates",
              {empire,
+              {{"name", "EmptyVillage"}, {"components", {{{"type", "Grid2d"}}, {{"type", "VillageController"}}}}},
               {{"name", "EmptyConstructionSheet"}, {"components", {{{"type", "ConstructionsController"}}}}},
               {{"name", "EmptyFields"}, {"components", {{{"type", "Grid2d"}}, {{"type", "FieldsController"}}}}}}}};
         sheetless = std::make_unique<TemplateLibrary>(registry, content.Assets());
         sheetless->AddDocument(doc, "CommandsFixture", faults);
         ASSERT_TRUE(faults.empty()) << faults.front().ToString();
         game->EmpireControllerTemplate = sheetless->Find("EmpireWithoutSheet");
+        game->VillagesLibrary = nullptr;  // no buildings for the empty village
     }
     void TearDown() override {
         Log::SetCapture(false);

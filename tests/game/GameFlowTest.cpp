@@ -170,12 +170,16 @@ TEST_F(GameFlowFixture, OneRoundRunsEveryStageInOrderAndSavesInExpanding) {
     PressTurnEnd();
     ASSERT_TRUE(TickUntil([&] { return game->Round() == 1; }));
     ASSERT_TRUE(ReachExpanding());
-    // The next round has started: its own stages up to EmpireExpanding follow the outro.
-    const std::vector<EmpireStage> expected = {EmpireStage::Outro,           EmpireStage::RoundEnding,
-                                               EmpireStage::PreRoll,         EmpireStage::DiceRollingStart,
-                                               EmpireStage::DiceRollingWaiting, EmpireStage::PostRoll,
-                                               EmpireStage::TokenSelecting,  EmpireStage::TokenClaiming,
-                                               EmpireStage::EmpireExpanding};
+    // The next round has started: its own stages up to EmpireExpanding follow the outro, the
+    // pre-roll and post-roll stages once per building (none of the shipped ones has an ability
+    // to use, so each visit ends at once).
+    const int buildings = Empire()->GetBuildingsNumber();
+    ASSERT_GT(buildings, 0);
+    std::vector<EmpireStage> expected = {EmpireStage::Outro, EmpireStage::RoundEnding};
+    expected.insert(expected.end(), static_cast<std::size_t>(buildings), EmpireStage::PreRoll);
+    expected.insert(expected.end(), {EmpireStage::DiceRollingStart, EmpireStage::DiceRollingWaiting});
+    expected.insert(expected.end(), static_cast<std::size_t>(buildings), EmpireStage::PostRoll);
+    expected.insert(expected.end(), {EmpireStage::TokenSelecting, EmpireStage::TokenClaiming, EmpireStage::EmpireExpanding});
     EXPECT_EQ(stages, expected);
 }
 

@@ -43,6 +43,26 @@ TEST_F(GameSaveManagerTest, FullSaveRoundTripsWithBothDieKinds) {
     EXPECT_EQ(Log::Captured(), "");
 }
 
+TEST_F(GameSaveManagerTest, VillageAndItsCommandsRoundTrip) {
+    const GameplaySaveData original = test::MidGameSave();
+    const std::string text = GameSaveManager::Serialize(original);
+    const GameplaySaveData read = GameSaveManager::Deserialize(text);
+    EXPECT_EQ(GameSaveManager::Serialize(read), text);
+    const auto& buildings = read.EmpireData.VillageData.Buildings;
+    ASSERT_EQ(buildings.size(), 2u);
+    ASSERT_TRUE(buildings[0].Storage.has_value());
+    EXPECT_FALSE(buildings[1].Storage.has_value()) << "a building without storage writes none";
+    EXPECT_EQ(buildings[0].Storage->Boxes[0].InnerBoxes[1].ResourceDisplaysData.size(), 2u);
+    EXPECT_EQ(buildings[0].Boxes[1].ID, 6);
+    const auto& commands = read.EmpireData.CommandsManagerData.Commands;
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_NE(dynamic_cast<const CommandBuild*>(commands[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const CommandBuildingStorageSpend*>(commands[1].get()), nullptr);
+    EXPECT_EQ(commands[1]->elementId, 1);
+    const auto json = JsonRecordSerializer::Parse(text);
+    EXPECT_FALSE(json["EmpireData"]["VillageData"]["Buildings"][1].contains("Storage"));
+}
+
 TEST_F(GameSaveManagerTest, WritesTheStoredNamesOfTheFormat) {
     ASSERT_TRUE(GameSaveManager::GameSave(test::MidGameSave()));
     const auto json = JsonRecordSerializer::Parse(ReadFile(SavePath()));

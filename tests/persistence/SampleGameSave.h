@@ -8,6 +8,8 @@
 #include "dice/DiceResource.h"
 #include "dice/DiceWorker.h"
 #include "game/GameplaySaveData.h"
+#include "sheet/CommandBuildingStorageSpend.h"
+#include "village/CommandBuild.h"
 
 namespace rh::test {
 
@@ -58,6 +60,34 @@ inline GameplaySaveData MidGameSave() {
     data.DiceRollerData.Dice.push_back(std::move(worker));
 
     data.tokensInGame = {"TokenAlly", "TokenYield", "TokenExport", "TokenLuckyCoin"};
+
+    // The village: a built building with a half-filled storage, and the round's payments.
+    BuildingSaveData building;
+    building.ID = 4;
+    building.TemplateId = 2;
+    building.TemplateLibraryId = 2;
+    building.State = 1;
+    building.LevelsPending = 1;
+    BuildingBoxSaveData box;
+    box.ID = 5;
+    box.UsageCounter = 1;
+    box.ResourceDisplayData.Quantity = 2;
+    building.Boxes = {box, box};
+    building.Boxes[1].ID = 6;
+    BuildingStorageSaveData storage;
+    storage.HighestAvailableTier = 1;
+    StorageBoxSaveData used;
+    used.IsAvailable = true;
+    used.UsageCounter = 1;
+    used.InnerBoxes.resize(2);
+    used.InnerBoxes[0].ID = 0;
+    used.InnerBoxes[1].ID = 1;
+    used.InnerBoxes[1].ResourceDisplaysData = {{1}, {2}};
+    storage.Boxes = {used, StorageBoxSaveData{}};
+    building.Storage = storage;
+    empire.VillageData.Buildings = {building, BuildingSaveData{}};
+    empire.CommandsManagerData.Commands.push_back(std::make_unique<CommandBuild>(6));
+    empire.CommandsManagerData.Commands.push_back(std::make_unique<CommandBuildingStorageSpend>(1));
     return data;
 }
 

@@ -5,13 +5,18 @@
 #include <vector>
 
 #include "dice/DiceResource.h"
+#include "sheet/BuildingStorage.h"
 #include "sheet/SheetFixture.h"
+#include "sheet/StorageBoxUI.h"
 #include "tokens/CommandTokenBoon.h"
 #include "tokens/CommandTokenExport.h"
 #include "tokens/CommandTokenYield.h"
 #include "tokens/TokenController.h"
 #include "tokens/TokensManager.h"
 #include "treasury/Resource.h"
+#include "village/BuildingBox.h"
+#include "village/BuildingController.h"
+#include "village/VillageController.h"
 
 namespace rh::testing_sheet {
 namespace {
@@ -53,12 +58,15 @@ bool UseAToken(Engine& engine, EmpireController& empire) {
     return true;
 }
 
-// Seeded random games: in every round's empire-expanding stage, random harvests, payments,
-// uses of the claimed favor tokens (three waiting ones are claimed each round) and undos; at a random moment every command is undone and the whole game save must be the one of
+// Seeded random games: in every round's empire-expanding stage, random harvests, payments (of
+// construction boxes, building boxes and the storages' inner boxes, some with the building's
+// popup open), uses of the claimed favor tokens (three waiting ones are claimed each round) and
+// undos; at a random moment every command is undone and the whole game save must be the one of
 // the stage's start; then the game is saved, left and resumed, and the record must come back
 // the same with every element under its old id.
 TEST_F(SheetPropertyTest, UndoingEveryCommandRestoresTheStageStartAndSavesRoundTrip) {
     constexpr int kGames = 6;
+    int stored = 0, built = 0;  // storage and building box payments over all the games
     for (int g = 0; g < kGames; ++g) {
         if (g > 0) {
             game->GameExit(false);
@@ -75,22 +83,54 @@ TEST_F(SheetPropertyTest, UndoingEveryCommandRestoresTheStageStartAndSavesRoundT
             for (int s = 0; s < steps; ++s) {
                 std::vector<HarvestingBox*> harvest;
                 std::vector<InnerBox*> inner;
+                std::vector<BuildingBox*> building;
                 for (HarvestingBox* h : engine.FindObjectsOfType<HarvestingBox>())
                     if (h->IsEgible()) harvest.push_back(h);
                 for (InnerBox* i : engine.FindObjectsOfType<InnerBox>())
-                    if (i->IsEgible()) inner.push_back(i);
-                const int pick = engine.Rng().Range(0, 6);
-                if (pick == 0 && EmpireController::IsUndoPossible()) {
+                    if (i->IsEgible() && i->IsConstructionPart()) inner.push_back(i);
+                for (BuildingController* b : Empire()->Village()->Buildings()) {
+                    for (BuildingBox* box : b->Boxes())
+                        if (box->IsEgible()) building.push_back(box);
+                    if (BuildingStorage* storage = b->Storage())
+                        for (StorageBoxUI* box : storage->Boxes())
+                            for (InnerBox* i : box->InnerBoxes())
+                                if (i->IsEgible()) inner.push_back(i);
+                }
+                auto any = [&](auto& list) { return list[static_cast<std::size_t>(engine.Rng().Range(0, static_cast<int>(list.size())))]; };
+                const int pick = engine.Rng().Range(0, 8);
+                if (pick == 6) {
+                    // A look into a building: its popup opens and closes with its own button.
+                    BuildingController* b = Empire()->GetBuilding(engine.Rng().Range(0, Empire()->GetBuildingsNumber()));
+                    ASSERT_TRUE(b->OnTap());
+                    Tick(30);
+                    Popup* popup = PopupsManager::ActivePopup();
+                    ASSERT_NE(popup, nullptr);
+                    if (BuildingStorage* storage = b->Storage())
+                        for (StorageBoxUI* box : storage->Boxes())
+                            for (InnerBox* i : box->InnerBoxes())
+                                if (i->TapButton && i->TapButton->IsInteractable() && engine.Rng().Range(0, 2) == 0) {
+                                    i->TapButton->Click();
+                                    ++acted;
+                                    ++stored;
+                                }
+                    popup->ButtonOk->Click();
+                    Tick(30);
+                } else if (pick == 5 && !building.empty()) {
+                    ASSERT_TRUE(any(building)->TapAction());
+                    ++acted;
+                    ++built;
+                } else if (pick == 0 && EmpireController::IsUndoPossible()) {
                     EmpireController::CommandUndo();
-                } else if (pick == 5 && UseAToken(engine, *Empire())) {
+                } else if (pick == 7 && UseAToken(engine, *Empire())) {
                     ++tokensUsed;
                 } else if (pick <= 2 && !harvest.empty()) {
                     ASSERT_TRUE(harvest[static_cast<std::size_t>(engine.Rng().Range(0, static_cast<int>(harvest.size())))]
                                     ->TapAction());
                     ++acted;
                 } else if (!inner.empty()) {
-                    ASSERT_TRUE(
-                        inner[static_cast<std::size_t>(engine.Rng().Range(0, static_cast<int>(inner.size())))]->TapAction());
+                    InnerBox* i = any(inner);
+                    if (!i->IsConstructionPart()) ++stored;
+                    ASSERT_TRUE(i->TapAction());
                     ++acted;
                 }
             }
@@ -119,6 +159,8 @@ TEST_F(SheetPropertyTest, UndoingEveryCommandRestoresTheStageStartAndSavesRoundT
         EXPECT_GT(undone, 0);
         EXPECT_GT(tokensUsed, 0);
     }
+    EXPECT_GT(built, 0);
+    EXPECT_GT(stored, 0);
 }
 
 }  // namespace

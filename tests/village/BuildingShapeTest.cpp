@@ -3,6 +3,7 @@
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
+#include "sheet/Grid2d.h"
 #include "village/BlueprintUI.h"
 #include "village/BlueprintUISegment.h"
 #include "village/BuildingShapeScheme.h"
@@ -69,9 +70,13 @@ TEST_F(BuildingShapeTest, ColumnFourRowsZeroToOneGetsAOneByTwoCollisionBoxCentre
     ASSERT_EQ(shape.Segments.size(), 2u);
     const auto* collider = shape.Object().GetComponent<BoxCollider2D>();
     ASSERT_NE(collider, nullptr);
-    // The grid's cell is 1.8 with a 0.16 gap, in the shape's local units.
-    EXPECT_NEAR(collider->size.x, 1.8f + shape.CollisionSizeDelta.x, 1e-4f);
-    EXPECT_NEAR(collider->size.y, 1.8f * 2 + 0.16f + shape.CollisionSizeDelta.y, 1e-4f);
+    // One cell wide, two cells and a gap high, in the shape's local units.
+    ASSERT_NE(shape.Grid, nullptr);
+    // The grid gives world units; the shape's parent is not scaled.
+    const float cell = shape.Grid->CellSize().x / shape.Object().localScale.x;
+    const float gap = shape.Grid->CellGap().y / shape.Object().localScale.y;
+    EXPECT_NEAR(collider->size.x, cell + shape.CollisionSizeDelta.x, 1e-4f);
+    EXPECT_NEAR(collider->size.y, cell * 2 + gap + shape.CollisionSizeDelta.y, 1e-4f);
     EXPECT_EQ(collider->offset, Vec2{});
     const Vec3 a = shape.Segments[0]->Object().WorldPosition();
     const Vec3 b = shape.Segments[1]->Object().WorldPosition();
@@ -82,8 +87,8 @@ TEST_F(BuildingShapeTest, ColumnFourRowsZeroToOneGetsAOneByTwoCollisionBoxCentre
     // The bounding box's top-right corner is PositionOffset from the building.
     const float scale = shape.Object().localScale.x;
     const Vec3 parent = shape.Object().Parent()->WorldPosition();
-    EXPECT_NEAR(centre.x + 1.8f * scale * 0.5f, parent.x + shape.PositionOffset.x, 1e-4f);
-    EXPECT_NEAR(centre.y + (1.8f * 2 + 0.16f) * scale * 0.5f, parent.y + shape.PositionOffset.y, 1e-4f);
+    EXPECT_NEAR(centre.x + cell * scale * 0.5f, parent.x + shape.PositionOffset.x, 1e-4f);
+    EXPECT_NEAR(centre.y + (cell * 2 + gap) * scale * 0.5f, parent.y + shape.PositionOffset.y, 1e-4f);
     EXPECT_EQ(shape.CurrentSegments(), SegmentsOf({{0, 0}, {0, 1}})) << "read back at the top-left";
 
     scheme.Segments = {};

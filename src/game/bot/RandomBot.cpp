@@ -14,6 +14,8 @@
 #include "platform/ui/ToggleGroup.h"
 #include "sheet/HarvestingBox.h"
 #include "sheet/InnerBox.h"
+#include "village/BuildingBox.h"
+#include "village/BuildingController.h"
 #include "shell/FadeImage.h"
 #include "shell/PopupsManager.h"
 #include "shell/StartPanel.h"
@@ -33,6 +35,11 @@ constexpr int kWeightOther = 6;
 /// Weight of the whole sheet: one eligible element drawn uniformly among all of them, so a
 /// round goes on while peons last and ends soon after.
 constexpr int kWeightSheet = 20;
+/// Weight of looking into a building (one drawn uniformly): its popup shows its storage, and
+/// closing it again is a press of its own, so looking stays rarer than acting on the sheet.
+constexpr int kWeightBuildingLook = 12;
+/// Weight of paying a building box (one drawn uniformly among the eligible ones).
+constexpr int kWeightBuild = 5;
 
 bool NameHas(const Button& b, const char* word) { return b.Object().Name().find(word) != std::string::npos; }
 
@@ -44,6 +51,8 @@ int WeightOf(const Button& b) {
     if (NameHas(b, "TurnEnd") || NameHas(b, "Next")) return kWeightTurnEnd;
     // The menu's buttons start games; the bot presses them only to start one.
     if (b.GetComponentInParent<StartPanel>()) return 0;
+    // A storage's inner box in a building's popup is a payment on the sheet like any other.
+    if (b.GetComponentInParent<InnerBox>()) return kWeightSheet;
     return kWeightOther;
 }
 
@@ -57,7 +66,8 @@ std::string RandomBot::FormatGame(int index, const BotGameResult& r) {
     else
         line << " score " << r.score;
     line << " rounds " << r.rounds << " actions " << r.actions << " undos " << r.undos << " harvest " << r.harvests
-         << " construct " << r.constructions << " token " << r.tokens;
+         << " construct " << r.constructions << " build " << r.builds << " storage " << r.storages
+         << " token " << r.tokens;
     return line.str();
 }
 
@@ -191,6 +201,8 @@ bool RandomBot::Act(BotGameResult& result) {
         HarvestingBox* harvest = nullptr;
         InnerBox* inner = nullptr;
         Toggle* toggle = nullptr;
+        BuildingBox* buildingBox = nullptr;
+        BuildingController* building = nullptr;
     };
     std::vector<Choice> choices;
     for (Button* b : engine_->FindObjectsOfType<Button>()) {
@@ -221,6 +233,27 @@ bool RandomBot::Act(BotGameResult& result) {
             c.weight = kWeightSheet;
             choices.push_back(c);
         }
+        // Building boxes are a choice of their own: a building pays nothing by itself, so
+        // paying one stays rarer than harvesting and crossing off.
+        std::vector<BuildingBox*> boxes;
+        for (BuildingBox* b : engine_->FindObjectsOfType<BuildingBox>())
+            if (b->IsEgible() && !b->IsUsed()) boxes.push_back(b);
+        if (!boxes.empty()) {
+            Choice c;
+            c.buildingBox = boxes[static_cast<std::size_t>(engine_->Rng().Range(0, static_cast<int>(boxes.size())))];
+            c.weight = kWeightBuild;
+            choices.push_back(c);
+        }
+        // A building is always there to tap; its popup shows what it holds.
+        std::vector<BuildingController*> buildings;
+        for (BuildingController* b : engine_->FindObjectsOfType<BuildingController>())
+            if (b->Popup()) buildings.push_back(b);
+        if (!buildings.empty()) {
+            Choice c;
+            c.building = buildings[static_cast<std::size_t>(engine_->Rng().Range(0, static_cast<int>(buildings.size())))];
+            c.weight = kWeightBuildingLook;
+            choices.push_back(c);
+        }
     }
     int total = 0;
     for (const auto& c : choices) total += c.weight;
@@ -231,18 +264,27 @@ bool RandomBot::Act(BotGameResult& result) {
             pick -= c.weight;
             continue;
         }
+        const std::size_t given = empire ? empire->Commands().Commands().size() : 0;
         if (c.toggle) {
             c.toggle->SetIsOn(!c.toggle->IsOn());
         } else if (c.harvest) {
             if (c.harvest->TapAction()) ++result.harvests;
         } else if (c.inner) {
             if (c.inner->TapAction()) ++result.constructions;
+        } else if (c.buildingBox) {
+            if (c.buildingBox->TapAction()) ++result.builds;
+        } else if (c.building) {
+            c.building->OnTap();
         } else {
             if (NameHas(*c.button, "Undo")) ++result.undos;
             // A token popup's confirm claims or uses its token.
             if (const auto* token = dynamic_cast<const TokenPopup*>(popup); token && token->ButtonOK == c.button)
                 ++result.tokens;
+            // A storage's inner box is a button of its building's popup; its click gives the
+            // spend command.
+            const bool storage = c.button->GetComponentInParent<InnerBox>() != nullptr;
             c.button->Click();
+            if (storage && empire && empire->Commands().Commands().size() > given) ++result.storages;
         }
         return true;
     }

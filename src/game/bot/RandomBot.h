@@ -26,6 +26,9 @@ struct BotGameResult {
     /// Sheet actions taken (each one a command given; undone ones still count).
     std::int64_t harvests = 0;
     std::int64_t constructions = 0;
+    /// Building boxes paid and storage inner boxes paid (each a command given).
+    std::int64_t builds = 0;
+    std::int64_t storages = 0;
     /// Favor tokens claimed or used (each a press of a token popup's confirm).
     std::int64_t tokens = 0;
 };
@@ -46,10 +49,11 @@ struct BotOptions {
 };
 
 /// A player that presses at random what a player could press now: the buttons that are shown
-/// and interactable (the start panel's, the roller's, the HUD's, a popup's answers; while a
-/// popup is shown, only its own, and its toggles: tokens, dice, goods) and the sheet elements
-/// that are eligible now (harvesting boxes and the inner boxes of construction boxes, through
-/// their tap actions). It waits, as a player
+/// and interactable (the start panel's, the roller's, the HUD's, a popup's answers and, in a
+/// building's popup, the storage's eligible inner boxes; while a popup is shown, only its own,
+/// and its toggles: tokens, dice, goods) and the sheet elements that are usable now (harvesting
+/// boxes, the inner boxes of construction boxes, building boxes, through their tap actions, and
+/// the buildings, whose tap opens their popup). It waits, as a player
 /// must, while the screen fades or is dark and while a popup comes in or goes out. The turn end
 /// and undo have small fixed weights so that every game ends. Choices go through the engine's
 /// seeded Random, so a seed replays a run exactly.
@@ -67,7 +71,7 @@ public:
     std::vector<BotGameResult> Run(const BotOptions& options);
 
     /// The line of one game: "game K set ID seed S score V rounds R actions A undos U
-    /// harvest H construct C token T".
+    /// harvest H construct C build B storage S token T".
     static std::string FormatGame(int index, const BotGameResult& result);
 
 private:

@@ -16,7 +16,8 @@ namespace rh {
 namespace {
 
 // The shipped sheet played by the random bot, as `--games 50 --seed 11 --instant-roll` plays
-// it: every game harvests, pays construction boxes and scores.
+// it: every game harvests, pays construction boxes and scores; most pay building boxes and
+// some fill storage boxes in a building's popup.
 TEST(RandomBot, EveryGameHarvestsConstructsAndScores) {
     ComponentRegistry registry;
     ContentLoader content{registry};
@@ -34,13 +35,18 @@ TEST(RandomBot, EveryGameHarvestsConstructsAndScores) {
     options.seed = 11;
     const auto results = RandomBot(engine).Run(options);
     ASSERT_EQ(results.size(), 50u);
+    int building = 0, storing = 0;
     for (std::size_t i = 0; i < results.size(); ++i) {
         const std::string line = RandomBot::FormatGame(static_cast<int>(i) + 1, results[i]);
         EXPECT_TRUE(results[i].finished) << line;
         EXPECT_GT(results[i].harvests, 0) << line;
         EXPECT_GT(results[i].constructions, 0) << line;
         EXPECT_GT(results[i].score, 0) << line;
+        building += results[i].builds > 0 ? 1 : 0;
+        storing += results[i].storages > 0 ? 1 : 0;
     }
+    EXPECT_GT(building, 40);
+    EXPECT_GT(storing, 25);
     GamePlayController::instantRollEnabled = false;
     GameSaveManager::SetDataFolder({});
 }

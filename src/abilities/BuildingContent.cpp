@@ -1,0 +1,74 @@
+#include "abilities/BuildingContent.h"
+
+#include "game/GamePlayController.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "progression/VillageTheme.h"
+#include "sheet/ElementColor.h"
+#include "shell/AppText.h"
+#include "village/BuildingController.h"
+#include "village/BuildingLevelCounterUI.h"
+
+namespace rh {
+
+namespace {
+constexpr const char* kFortressObjectName = "Building_Fortress(Clone)";
+/// Showing the fortress's popup at this tutorial step leads to the next one.
+constexpr int kTutorialStepFortress = 22;
+constexpr int kTutorialStepFortressShown = 23;
+}  // namespace
+
+void BuildingContent::Setup(BuildingController* building, rh::Popup* buildingPopup, const VillageTheme* theme) {
+    building_ = building;
+    buildingPopup_ = buildingPopup;
+    buildingBackgorundSprite = theme ? theme->BuildingUIBackground : std::string{};
+    AnimSetup();
+    // The blueprint picture joins the content with the building shapes.
+}
+
+void BuildingContent::AnimSetup() {
+    if (BuildingImage && building_ && building_->BuildingImage) BuildingImage->sprite = building_->BuildingImage->sprite;
+}
+
+void BuildingContent::AnimRefresh(bool isIngame, bool isActive) {
+    if (!BuildingImage) return;
+    const ElementColor* colors = isIngame ? ContentInGameColor : ContentPreviewColor;
+    if (colors) BuildingImage->color = colors->Color(isActive);
+}
+
+std::string BuildingContent::DescriptionText(const std::string& translated, int rewardQuantity) {
+    if (translated.empty()) return translated;
+    std::string text = AppText::Parse(translated);
+    static const std::string kReward = "{[reward]}";
+    const std::string quantity = std::to_string(rewardQuantity);
+    for (std::size_t at = text.find(kReward); at != std::string::npos; at = text.find(kReward, at + quantity.size()))
+        text.replace(at, kReward.size(), quantity);
+    return text;
+}
+
+void BuildingContent::Refresh(bool isPreviewMode, bool isBuildingUnlockedInPreviewMode) {
+    if (!building_) return;
+    if (BuildingName) BuildingName->SetText(AppText::Translate(building_->BuildingName));
+    if (BuildingDescription)
+        BuildingDescription->SetText(
+            DescriptionText(AppText::Translate(building_->BuildingDescription), building_->RewardQuantity()));
+    if (BuildingStatus && !isPreviewMode) {
+        const char* term = building_->IsWorking() ? "building_status_working"
+                           : building_->IsBuilt() ? "building_status_built"
+                                                  : "building_status_unbuilt";
+        BuildingStatus->SetText(AppText::Parse(AppText::Translate(term)));
+    }
+    if (BuildingBackground && !buildingBackgorundSprite.empty()) BuildingBackground->sprite = buildingBackgorundSprite;
+    const bool active = isPreviewMode ? isBuildingUnlockedInPreviewMode : building_->IsEgible();
+    AnimRefresh(!isPreviewMode, active);
+    if (LevelCounter) LevelCounter->Refresh(building_->Level());
+    if (isPreviewMode) return;
+    if (GamePlayController* game = GamePlayController::Instance();
+        game && game->GameTutorialIsEnabled() && game->GameTutorialCurrentStep() == kTutorialStepFortress &&
+        building_->Object().Name() == kFortressObjectName)
+        game->GameTutorialStep(kTutorialStepFortressShown);
+}
+
+}  // namespace rh

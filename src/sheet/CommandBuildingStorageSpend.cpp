@@ -1,0 +1,40 @@
+#include "sheet/CommandBuildingStorageSpend.h"
+
+#include "game/EmpireController.h"
+#include "sheet/InnerBox.h"
+#include "sheet/StorageBoxUI.h"
+
+namespace rh {
+
+namespace {
+bool IsStorageInner(const EmpireElement* target) {
+    const auto* inner = dynamic_cast<const InnerBox*>(target);
+    return inner && dynamic_cast<const StorageBoxUI*>(inner->ParentBox) != nullptr;
+}
+}  // namespace
+
+bool CommandBuildingStorageSpend::Validate() const {
+    const InnerBox* box = ElementAs<InnerBox>();
+    // An inner box already paid would be paid (and score) twice; a player's tap never asks it.
+    if (!IsStorageInner(box) || box->IsUsed()) return false;
+    return EmpireController::PeonsTest(box->Peons, PeonAction::VillageSheet) &&
+           EmpireController::ResourcesTest(box->GrabResources(), DiscountType::None, true);
+}
+
+void CommandBuildingStorageSpend::Execute() {
+    InnerBox* box = ElementAs<InnerBox>();
+    if (!box) return;
+    TreasurySnapshot();
+    EmpireController::PeonsSink(box->Peons, PeonAction::VillageSheet);
+    for (const ResourceContainer& cost : box->GrabResources()) EmpireController::ResourceSink(cost, DiscountType::None, true);
+    box->UsageIncrease();
+}
+
+void CommandBuildingStorageSpend::Undo() {
+    TreasuryRestore();
+    if (InnerBox* box = ElementAs<InnerBox>()) box->UsageDecrease();
+}
+
+bool CommandBuildingStorageSpend::FitsTarget(const EmpireElement* target) const { return IsStorageInner(target); }
+
+}  // namespace rh

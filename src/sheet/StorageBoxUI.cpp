@@ -1,0 +1,114 @@
+#include "sheet/StorageBoxUI.h"
+
+#include <algorithm>
+
+#include "game/EmpireController.h"
+#include "game/GameEvent.h"
+#include "game/GamePlayController.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "sheet/BuildingStorage.h"
+#include "sheet/ElementColor.h"
+#include "sheet/InnerBox.h"
+
+namespace rh {
+
+namespace {
+/// The tutorial step at which filling a storage box is the lesson, and the step it leads to.
+constexpr int kTutorialStepStorage = 23;
+constexpr int kTutorialStepStorageDone = 24;
+}  // namespace
+
+const std::vector<InnerBox*>& StorageBoxUI::InnerBoxes() const {
+    if (!innerBoxesCollected_) {
+        innerBoxesCollected_ = true;
+        innerBoxes_ = Object().GetComponentsInChildren<InnerBox>(true);
+        for (InnerBox* inner : innerBoxes_) inner->ParentBox = const_cast<StorageBoxUI*>(this);
+    }
+    return innerBoxes_;
+}
+
+void StorageBoxUI::Awake() { InnerBoxes(); }
+
+void StorageBoxUI::OnEnable() { AvailabilityTest(); }
+
+bool StorageBoxUI::IsAvailableFor(bool tutorialEnabled, int currentStep, const std::vector<int>& unlockedSteps,
+                                  bool tierAvailable) {
+    if (!tutorialEnabled) return tierAvailable;
+    return std::find(unlockedSteps.begin(), unlockedSteps.end(), currentStep) != unlockedSteps.end();
+}
+
+bool StorageBoxUI::IsAvailable() const {
+    const GamePlayController* game = GamePlayController::Instance();
+    const bool tutorial = game && game->GameTutorialIsEnabled();
+    return IsAvailableFor(tutorial, tutorial ? game->GameTutorialCurrentStep() : -1, TutorialUnlockedInSteps,
+                          isAvailable_);
+}
+
+std::string StorageBoxUI::GetName() const { return Object().Name(); }
+
+void StorageBoxUI::AvailabilityTest() {
+    isAvailable_ = ParentStorage && ParentStorage->HighestAvailableTier >= Tier;
+    StatusRefresh();
+}
+
+void StorageBoxUI::StatusRefresh() {
+    bool anyEgible = false;
+    bool allUsed = true;
+    for (InnerBox* inner : InnerBoxes()) {
+        inner->StatusRefresh();
+        anyEgible = anyEgible || inner->IsEgible();
+        allUsed = allUsed && inner->IsUsed();
+    }
+    isEgible_ = isAvailable_ && !allUsed && anyEgible;
+    if (allUsed != IsUsed()) {
+        if (usageCounter_ != 0) {
+            // The last payment was undone; its snapshot already took the points back.
+            usageCounter_ = 0;
+        } else {
+            usageCounter_ = 1;
+            EmpireController::VPGain(VictoryPoints, false);
+            if (GamePlayController* game = GamePlayController::Instance();
+                game && game->GameTutorialIsEnabled() && game->GameTutorialCurrentStep() == kTutorialStepStorage)
+                game->GameTutorialStep(kTutorialStepStorageDone);
+        }
+        if (OnStatusChangeEvent) OnStatusChangeEvent->Trigger(&Object());
+    }
+    Looks(allUsed);
+}
+
+void StorageBoxUI::Looks(bool allUsed) {
+    if (BackgroundActive) BackgroundActive->Object().SetActive(isEgible_);
+    if (BackgroundInactive) BackgroundInactive->Object().SetActive(!isEgible_);
+    const bool showVp = !allUsed && VictoryPoints > 0;
+    if (Background) Background->Object().SetActive(showVp);
+    if (VPIcon) {
+        VPIcon->Object().SetActive(showVp);
+        if (showVp && VpCounterColor) VPIcon->color = VpCounterColor->Color(isEgible_);
+    }
+    if (VPCounter) {
+        VPCounter->Object().SetActive(showVp);
+        if (showVp) {
+            VPCounter->SetText(std::to_string(VictoryPoints));
+            if (VpCounterTxtColor) VPCounter->color = VpCounterTxtColor->Color(isEgible_);
+        }
+    }
+}
+
+StorageBoxSaveData StorageBoxUI::GenerateSaveData() const {
+    StorageBoxSaveData data;
+    data.IsAvailable = isAvailable_;
+    data.UsageCounter = usageCounter_;
+    for (const InnerBox* inner : InnerBoxes()) data.InnerBoxes.push_back(inner->GenerateSaveDataInner());
+    return data;
+}
+
+void StorageBoxUI::Restore(const StorageBoxSaveData& data) {
+    isAvailable_ = data.IsAvailable;
+    usageCounter_ = data.UsageCounter;
+    const std::vector<InnerBox*>& inner = InnerBoxes();
+    for (std::size_t k = 0; k < inner.size() && k < data.InnerBoxes.size(); ++k) inner[k]->RestoreInner(data.InnerBoxes[k]);
+}
+
+}  // namespace rh

@@ -1,0 +1,52 @@
+#include "village/VillageController.h"
+
+#include <string>
+
+#include "platform/content/TemplateLibrary.h"
+#include "platform/log/Log.h"
+#include "platform/scene/SceneObject.h"
+#include "sheet/ElementsLibrary.h"
+#include "village/BuildingController.h"
+
+namespace rh {
+
+std::vector<BuildingController*> VillageController::Buildings() const {
+    std::vector<BuildingController*> out;
+    for (std::size_t i = 0; i < Object().ChildCount(); ++i)
+        if (auto* b = Object().Child(i)->GetComponent<BuildingController>()) out.push_back(b);
+    return out;
+}
+
+BuildingController* VillageController::GetBuilding(std::int32_t buildingIndex) const {
+    if (buildingIndex < 0 || static_cast<std::size_t>(buildingIndex) >= Object().ChildCount()) return nullptr;
+    return Object().Child(static_cast<std::size_t>(buildingIndex))->GetComponent<BuildingController>();
+}
+
+std::int32_t VillageController::GetBuildingsNumber() const { return static_cast<std::int32_t>(Object().ChildCount()); }
+
+VillageSaveData VillageController::GenerateSaveData() const {
+    VillageSaveData data;
+    for (const BuildingController* b : Buildings()) data.Buildings.push_back(b->GenerateSaveDataBuilding());
+    return data;
+}
+
+void VillageController::Restore(const VillageSaveData& data, const std::vector<const ElementsLibrary*>& libraries) {
+    Flush();
+    for (const BuildingSaveData& record : data.Buildings) {
+        const ElementsLibrary* library = ElementsLibrary::Find(libraries, record.TemplateLibraryId);
+        const Template* t = library ? library->GetElement(record.TemplateId) : nullptr;
+        if (!t) {
+            // The building is lost rather than the whole game; its commands are dropped when
+            // the registry is rebuilt.
+            Log::Warning("village: no building template " + std::to_string(record.TemplateId) + " in library " +
+                         std::to_string(record.TemplateLibraryId));
+            continue;
+        }
+        SceneObject* copy = Instantiate(*t, &Object());
+        if (!copy) continue;
+        copy->localRotation = Quat{};
+        if (auto* building = copy->GetComponent<BuildingController>()) building->RestoreBuilding(record);
+    }
+}
+
+}  // namespace rh
