@@ -367,8 +367,9 @@ void EmpireController::ConfirmTurnEnd(SceneObject* popup, std::function<void()> 
 bool EmpireController::BlueprintsUsagePossibilityTest() const {
     if (Treasury && Treasury->BlueprintsUsed() > 0) return false;
     if (!constructionsController_) return false;
-    // The buildings in the empire's tree order, which is the village's order.
-    for (const BuildingController* building : Object().GetComponentsInChildren<BuildingController>(true)) {
+    for (std::int32_t i = 0; i < GetBuildingsNumber(); ++i) {
+        const BuildingController* building = GetBuilding(i);
+        if (!building) continue;
         for (const BuildingShape* shape : building->RetrieveBlueprints()) {
             // A one-use shape already built is offered no more. The blueprint tested is the
             // one the shape shows, a drawn one included.

@@ -15,6 +15,7 @@
 #include "village/BuildingShape.h"
 #include "village/BuildingShapeController.h"
 #include "village/BuildingShapeSegment.h"
+#include "village/VillageController.h"
 
 namespace rh::testing_shapes {
 
@@ -32,13 +33,18 @@ protected:
         camera = Camera::FindFor(Sheet().Object());
         ASSERT_NE(camera, nullptr);
         camera->screenSize = {1080.0f, 1920.0f};
+        // The tests make their own buildings: the shipped ones give up their shapes.
+        for (BuildingController* building : Empire()->Village()->Buildings())
+            for (BuildingShapeController* shape : building->Object().GetComponentsInChildren<BuildingShapeController>(true))
+                engine.Destroy(shape->Object());
+        Tick();
     }
 
-    /// A building at a world position whose child is a copy of the shape template, woken,
-    /// registered and started. The building has no building boxes.
+    /// A building of the village at a world position whose child is a copy of the shape
+    /// template, woken, registered and started. The building has no building boxes.
     BuildingShapeController& MakeBuilding(const std::string& shapeTemplate, Vec3 position = {2.6f, -2.2f, 0.0f},
                                           const std::string& name = "TestBuilding") {
-        SceneObject& building = engine.CreateObject(name, &Empire()->Object());
+        SceneObject& building = engine.CreateObject(name, &Empire()->Village()->Object());
         building.SetActive(false);  // the shape is its child before the building wakes
         building.SetWorldPosition(position);
         SceneObject* copy = content.Templates().Instantiate(shapeTemplate, &building);
