@@ -8,6 +8,7 @@
 #include "progression/VillageTheme.h"
 #include "sheet/ElementColor.h"
 #include "shell/AppText.h"
+#include "village/BlueprintUI.h"
 #include "village/BuildingController.h"
 #include "village/BuildingLevelCounterUI.h"
 
@@ -25,7 +26,7 @@ void BuildingContent::Setup(BuildingController* building, rh::Popup* buildingPop
     buildingPopup_ = buildingPopup;
     buildingBackgorundSprite = theme ? theme->BuildingUIBackground : std::string{};
     AnimSetup();
-    // The blueprint picture joins the content with the building shapes.
+    if (Blueprint && building_) Blueprint->Setup(*building_);
 }
 
 void BuildingContent::AnimSetup() {

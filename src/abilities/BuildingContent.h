@@ -7,6 +7,7 @@
 
 namespace rh {
 
+class BlueprintUI;
 class BuildingController;
 class BuildingLevelCounterUI;
 class ElementColor;
@@ -32,6 +33,8 @@ public:
     /// round, working), in the player's words.
     rh::Label* BuildingStatus = nullptr;
     BuildingLevelCounterUI* LevelCounter = nullptr;
+    /// Optional: the picture of the building's first blueprint, drawn at Setup.
+    BlueprintUI* Blueprint = nullptr;
     const ElementColor* ContentInGameColor = nullptr;
     const ElementColor* ContentPreviewColor = nullptr;
 

@@ -84,31 +84,37 @@ void BuildingShape::Adjust(const ShapeSegments& segments) {
     }
     int minX = 0, minY = 0, maxX = 0, maxY = 0;
     CalculateMinMax(minX, minY, maxX, maxY, segments);
-    const Vec2 half = Grid->CellSize() * 0.5f;
-    const Vec2 a = Grid->GetPosition(minX, maxY) - half;
-    const Vec2 b = Grid->GetPosition(maxX, minY) + half;
-    // Left and top alignment make a the bottom-left and b the top-right corner; the absolute
-    // values keep the size right for any other alignment too.
-    const Vec2 size{std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
-    const Vec2 centre = (a + b) * 0.5f;
-    const Vec3 own = Object().WorldPosition();
-    const Vec2 shift = centre - own.XY();
-
-    // Results are kept on a 1/65536 grid: the same blueprint generated twice, wherever the
-    // shape stood, gives the same numbers (and the same save).
-    const Vec3 scale = Object().localScale;
-    const Vec2 localSize{Quantize(size.x / scale.x), Quantize(size.y / scale.y)};
+    // Everything is worked out in the shape's local units from the cells alone, never from
+    // world positions, and kept on a 1/65536 grid: the same blueprint generated twice,
+    // wherever the shape stood, gives the same numbers (and the same save).
+    const Vec3 world = Object().WorldScale();
+    const Vec2 cellWorld = Grid->CellSize();
+    const Vec2 cell{world.x != 0.0f ? cellWorld.x / world.x : cellWorld.x,
+                    world.y != 0.0f ? cellWorld.y / world.y : cellWorld.y};
+    const Vec2 pitch = LocalPitch();
+    const Vec2 localSize{Quantize(static_cast<float>(maxX - minX) * pitch.x + cell.x),
+                         Quantize(static_cast<float>(maxY - minY) * pitch.y + cell.y)};
     if (collider) {
         collider->offset = {};
         collider->size = {localSize.x + CollisionSizeDelta.x, localSize.y + CollisionSizeDelta.y};
         collider->SetEnabled(true);
     }
-    for (BuildingShapeSegment* s : Segments) {
-        const Vec3 p = s->Object().WorldPosition();
-        s->Object().SetWorldPosition({p.x - shift.x, p.y - shift.y, p.z});
-        Vec3& local = s->Object().localPosition;
-        local = {Quantize(local.x), Quantize(local.y), Quantize(local.z)};
+    // Cells grow away from the grid's alignment corner; the bounding box is centred on the
+    // shape's own position.
+    const float d = Grid->AlignH == AlignmentH::Left ? 1.0f : -1.0f;
+    const float e = Grid->AlignV == AlignmentV::Bottom ? 1.0f : -1.0f;
+    const float midX = static_cast<float>(minX + maxX) * 0.5f;
+    const float midY = static_cast<float>(minY + maxY) * 0.5f;
+    std::size_t k = 0;
+    for (int x = 0; x < kShapeSegmentsSize; ++x) {
+        for (int y = 0; y < kShapeSegmentsSize && k < Segments.size(); ++y) {
+            if (!segments[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]) continue;
+            Vec3& local = Segments[k++]->Object().localPosition;
+            local = {Quantize((static_cast<float>(x) - midX) * pitch.x * d),
+                     Quantize((static_cast<float>(y) - midY) * pitch.y * e), 0.0f};
+        }
     }
+    const Vec3 scale = Object().localScale;
     const Vec2 placed{localSize.x * scale.x, localSize.y * scale.y};
     const Vec3 parent = Object().Parent() ? Object().Parent()->WorldPosition() : Vec3{};
     Object().SetWorldPosition(

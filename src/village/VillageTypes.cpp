@@ -14,6 +14,7 @@
 #include "sheet/ElementColor.h"
 #include "sheet/EmpireElementBinding.h"
 #include "shell/PopupFields.h"
+#include "village/BlueprintUI.h"
 #include "village/BuildingBox.h"
 #include "village/BuildingController.h"
 #include "village/BuildingExclamationMark.h"
@@ -70,6 +71,7 @@ void RegisterVillageTypes(ComponentRegistry& registry) {
         .Field("BuildingDescription", &BuildingContent::BuildingDescription)
         .Field("BuildingStatus", &BuildingContent::BuildingStatus)
         .Field("LevelCounter", &BuildingContent::LevelCounter)
+        .Field("Blueprint", &BuildingContent::Blueprint)
         .Field("ContentInGameColor", &BuildingContent::ContentInGameColor)
         .Field("ContentPreviewColor", &BuildingContent::ContentPreviewColor);
 }

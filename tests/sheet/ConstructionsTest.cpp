@@ -147,7 +147,7 @@ TEST_F(ConstructionsTest, BlueprintFitsOnlyOnCrossedOffBoxesWithoutAShape) {
     EXPECT_TRUE(sheet.BlueprintTestIfFitsAnywhere(single));
     Box("ConstructionBox_00").ShapeFlush();
     EXPECT_TRUE(sheet.BlueprintTestIfFitsAnywhere(vertical));
-    EXPECT_FALSE(Empire()->BlueprintsUsagePossibilityTest()) << "no building offers a blueprint yet";
+    EXPECT_TRUE(Empire()->BlueprintsUsagePossibilityTest()) << "the sawmill's two-cell shape fits the crossed-off pair";
 }
 
 TEST_F(ConstructionsTest, TapEnlargesABoxThenPaysTheInnerBoxUnderTheFinger) {

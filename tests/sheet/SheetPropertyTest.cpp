@@ -6,6 +6,8 @@
 
 #include "dice/DiceResource.h"
 #include "sheet/BuildingStorage.h"
+#include "sheet/ConstructionsController.h"
+#include "sheet/Grid2d.h"
 #include "sheet/SheetFixture.h"
 #include "sheet/StorageBoxUI.h"
 #include "tokens/CommandTokenBoon.h"
@@ -16,6 +18,9 @@
 #include "treasury/Resource.h"
 #include "village/BuildingBox.h"
 #include "village/BuildingController.h"
+#include "village/BuildingShapeController.h"
+#include "village/CommandBlueprintSet.h"
+#include "village/CommandShapeBuild.h"
 #include "village/VillageController.h"
 
 namespace rh::testing_sheet {
@@ -58,15 +63,58 @@ bool UseAToken(Engine& engine, EmpireController& empire) {
     return true;
 }
 
+/// Places one eligible building shape where its blueprint fits, as its drop would: the
+/// command with the boxes under its segments. False when no shape fits anywhere.
+bool PlaceAShape(Engine& engine, EmpireController& empire) {
+    ConstructionsController& sheet = *empire.Constructions();
+    const GridCells cells = sheet.Grid->Cells();
+    struct Place {
+        BuildingShapeController* shape;
+        std::vector<std::int32_t> boxes;
+    };
+    std::vector<Place> places;
+    for (std::int32_t b = 0; b < empire.GetBuildingsNumber(); ++b) {
+        BuildingShapeController* shape = empire.GetBuilding(b)->RetrieveBuildingShapeController();
+        if (!shape || !shape->IsEgible()) continue;
+        const ShapeSegments blueprint = shape->CurrentBlueprint();
+        for (int oy = -(kShapeSegmentsSize - 1); oy < cells.y; ++oy)
+            for (int ox = -(kShapeSegmentsSize - 1); ox < cells.x; ++ox) {
+                if (!sheet.BlueprintTestFitsAt(blueprint, ox, oy)) continue;
+                Place place{shape, {}};
+                for (int x = 0; x < kShapeSegmentsSize; ++x)
+                    for (int y = 0; y < kShapeSegmentsSize; ++y)
+                        if (blueprint[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)])
+                            place.boxes.push_back(sheet.BoxAt(ox + x, oy + y)->ID());
+                places.push_back(std::move(place));
+            }
+    }
+    if (places.empty()) return false;
+    Place& place = places[static_cast<std::size_t>(engine.Rng().Range(0, static_cast<int>(places.size())))];
+    EmpireController::CommandGive(std::make_unique<CommandShapeBuild>(place.shape->ID(), std::move(place.boxes)));
+    return true;
+}
+
+/// Draws a random blueprint (one to four cells in a 3 x 3 corner) for a random building's shape.
+void DrawABlueprint(Engine& engine, EmpireController& empire) {
+    BuildingController* building = empire.GetBuilding(engine.Rng().Range(0, empire.GetBuildingsNumber()));
+    BuildingShapeController* shape = building ? building->RetrieveBuildingShapeController() : nullptr;
+    if (!shape) return;
+    ShapeSegments drawing{};
+    for (int n = 1 + engine.Rng().Range(0, 4); n > 0; --n)
+        drawing[static_cast<std::size_t>(engine.Rng().Range(0, 3))][static_cast<std::size_t>(engine.Rng().Range(0, 3))] = true;
+    EmpireController::CommandGive(std::make_unique<CommandBlueprintSet>(shape->ID(), drawing));
+}
+
 // Seeded random games: in every round's empire-expanding stage, random harvests, payments (of
 // construction boxes, building boxes and the storages' inner boxes, some with the building's
-// popup open), uses of the claimed favor tokens (three waiting ones are claimed each round) and
-// undos; at a random moment every command is undone and the whole game save must be the one of
+// popup open), uses of the claimed favor tokens (three waiting ones are claimed each round),
+// building shapes placed where they fit, drawn blueprints and undos; at a random moment every command is undone and the whole game save must be the one of
 // the stage's start; then the game is saved, left and resumed, and the record must come back
 // the same with every element under its old id.
 TEST_F(SheetPropertyTest, UndoingEveryCommandRestoresTheStageStartAndSavesRoundTrip) {
     constexpr int kGames = 6;
     int stored = 0, built = 0;  // storage and building box payments over all the games
+    int shaped = 0, drawn = 0;  // shapes placed and blueprints drawn over all the games
     for (int g = 0; g < kGames; ++g) {
         if (g > 0) {
             game->GameExit(false);
@@ -97,8 +145,13 @@ TEST_F(SheetPropertyTest, UndoingEveryCommandRestoresTheStageStartAndSavesRoundT
                                 if (i->IsEgible()) inner.push_back(i);
                 }
                 auto any = [&](auto& list) { return list[static_cast<std::size_t>(engine.Rng().Range(0, static_cast<int>(list.size())))]; };
-                const int pick = engine.Rng().Range(0, 8);
-                if (pick == 6) {
+                const int pick = engine.Rng().Range(0, 10);
+                if (pick == 8) {
+                    if (PlaceAShape(engine, *Empire())) ++shaped;
+                } else if (pick == 9 && engine.Rng().Range(0, 3) == 0) {
+                    DrawABlueprint(engine, *Empire());
+                    ++drawn;
+                } else if (pick == 6) {
                     // A look into a building: its popup opens and closes with its own button.
                     BuildingController* b = Empire()->GetBuilding(engine.Rng().Range(0, Empire()->GetBuildingsNumber()));
                     ASSERT_TRUE(b->OnTap());
@@ -161,6 +214,8 @@ TEST_F(SheetPropertyTest, UndoingEveryCommandRestoresTheStageStartAndSavesRoundT
     }
     EXPECT_GT(built, 0);
     EXPECT_GT(stored, 0);
+    EXPECT_GT(shaped, 0);
+    EXPECT_GT(drawn, 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/scene/SceneObject.h"
 #include "sheet/ConstructionsController.h"
 #include "sheet/Grid2d.h"
+#include "shell/PopupsManager.h"
 #include "village/BuildingShape.h"
 #include "village/BuildingShapeController.h"
 #include "village/BuildingShapeSegment.h"
@@ -23,8 +24,10 @@ std::vector<std::vector<BotShapeDrag::Target>> BotShapeDrag::Options(Engine& eng
     std::vector<std::vector<Target>> out;
     EmpireController* empire = GamePlayController::Empire();
     ConstructionsController* sheet = empire ? empire->Constructions() : nullptr;
-    // Shapes follow fingers in the expansion stage only.
+    // Shapes follow fingers in the expansion stage only, and a popup covers the sheet (one
+    // coming in too).
     if (!sheet || !sheet->Grid || !empire->IsInteractable() || empire->StageIsDone()) return out;
+    if (PopupsManager::ActivePopup()) return out;
     const GridCells cells = sheet->Grid->Cells();
     for (BuildingShapeController* shape : engine.FindObjectsOfType<BuildingShapeController>()) {
         if (!shape->IsEgible() || shape->isLocked || shape->Mode != PreviewMode::Preview) continue;

@@ -40,6 +40,9 @@ constexpr int kWeightSheet = 20;
 constexpr int kWeightBuildingLook = 12;
 /// Weight of paying a building box (one drawn uniformly among the eligible ones).
 constexpr int kWeightBuild = 5;
+/// Weight of dragging a shape (one drawn uniformly among those that fit, then one of its
+/// places): one blueprint a round, so it need not come often to come.
+constexpr int kWeightShape = 8;
 
 bool NameHas(const Button& b, const char* word) { return b.Object().Name().find(word) != std::string::npos; }
 
@@ -67,7 +70,7 @@ std::string RandomBot::FormatGame(int index, const BotGameResult& r) {
         line << " score " << r.score;
     line << " rounds " << r.rounds << " actions " << r.actions << " undos " << r.undos << " harvest " << r.harvests
          << " construct " << r.constructions << " build " << r.builds << " storage " << r.storages
-         << " token " << r.tokens;
+         << " shape " << r.shapes << " token " << r.tokens;
     return line.str();
 }
 
@@ -146,6 +149,7 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
             if (!started) continue;
             result.villageSetId = e->VillageSetId();
         }
+        if (DragStep(result)) continue;
         if (SummaryShown(*game)) {
             summary = true;
             break;
@@ -190,6 +194,17 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
     return result;
 }
 
+bool RandomBot::DragStep(BotGameResult& result) {
+    if (dragLanding_) {
+        dragLanding_ = false;
+        const EmpireController* empire = GamePlayController::Empire();
+        if (empire && empire->Commands().Commands().size() > commandsBeforeDrag_) ++result.shapes;
+    }
+    if (!drag_.Active()) return false;
+    dragLanding_ = drag_.Advance();
+    return true;
+}
+
 bool RandomBot::Act(BotGameResult& result) {
     if (ScreenBusy()) return false;
     // While a popup is open only its own answers can be pressed, and only once it is in.
@@ -203,8 +218,10 @@ bool RandomBot::Act(BotGameResult& result) {
         Toggle* toggle = nullptr;
         BuildingBox* buildingBox = nullptr;
         BuildingController* building = nullptr;
+        const BotShapeDrag::Target* shape = nullptr;
     };
     std::vector<Choice> choices;
+    std::vector<std::vector<BotShapeDrag::Target>> shapeOptions;
     for (Button* b : engine_->FindObjectsOfType<Button>()) {
         if (!b->IsActiveAndEnabled() || !b->IsInteractable()) continue;
         if (popup && !b->Object().IsDescendantOf(popup->Object())) continue;
@@ -244,6 +261,16 @@ bool RandomBot::Act(BotGameResult& result) {
             c.weight = kWeightBuild;
             choices.push_back(c);
         }
+        // A shape that fits somewhere: dragged there by finger, as a player does.
+        shapeOptions = BotShapeDrag::Options(*engine_);
+        if (!shapeOptions.empty()) {
+            const auto& targets =
+                shapeOptions[static_cast<std::size_t>(engine_->Rng().Range(0, static_cast<int>(shapeOptions.size())))];
+            Choice c;
+            c.shape = &targets[static_cast<std::size_t>(engine_->Rng().Range(0, static_cast<int>(targets.size())))];
+            c.weight = kWeightShape;
+            choices.push_back(c);
+        }
         // A building is always there to tap; its popup shows what it holds.
         std::vector<BuildingController*> buildings;
         for (BuildingController* b : engine_->FindObjectsOfType<BuildingController>())
@@ -275,6 +302,11 @@ bool RandomBot::Act(BotGameResult& result) {
             if (c.buildingBox->TapAction()) ++result.builds;
         } else if (c.building) {
             c.building->OnTap();
+        } else if (c.shape) {
+            // The drag runs over the next frames (DragStep); its first press goes in now.
+            if (!drag_.Begin(*engine_, *c.shape)) return false;
+            commandsBeforeDrag_ = given;
+            dragLanding_ = drag_.Advance();
         } else {
             if (NameHas(*c.button, "Undo")) ++result.undos;
             // A token popup's confirm claims or uses its token.

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/bot/BotShapeDrag.h"
+
 namespace rh {
 
 class Button;
@@ -29,6 +31,8 @@ struct BotGameResult {
     /// Building boxes paid and storage inner boxes paid (each a command given).
     std::int64_t builds = 0;
     std::int64_t storages = 0;
+    /// Building shapes placed on the construction sheet (each drag that gave its command).
+    std::int64_t shapes = 0;
     /// Favor tokens claimed or used (each a press of a token popup's confirm).
     std::int64_t tokens = 0;
 };
@@ -53,7 +57,8 @@ struct BotOptions {
 /// building's popup, the storage's eligible inner boxes; while a popup is shown, only its own,
 /// and its toggles: tokens, dice, goods) and the sheet elements that are usable now (harvesting
 /// boxes, the inner boxes of construction boxes, building boxes, through their tap actions, and
-/// the buildings, whose tap opens their popup). It waits, as a player
+/// the buildings, whose tap opens their popup), and drags a building shape that fits the sheet
+/// onto a place where it fits, by finger events over several frames. It waits, as a player
 /// must, while the screen fades or is dark and while a popup comes in or goes out. The turn end
 /// and undo have small fixed weights so that every game ends. Choices go through the engine's
 /// seeded Random, so a seed replays a run exactly.
@@ -71,7 +76,7 @@ public:
     std::vector<BotGameResult> Run(const BotOptions& options);
 
     /// The line of one game: "game K set ID seed S score V rounds R actions A undos U
-    /// harvest H construct C build B storage S token T".
+    /// harvest H construct C build B storage S shape P token T".
     static std::string FormatGame(int index, const BotGameResult& result);
 
 private:
@@ -83,8 +88,16 @@ private:
                           std::int64_t actionsLeft);
     /// One random action among what is usable now; false when nothing is.
     bool Act(BotGameResult& result);
+    /// A running shape drag's next press, and the count of its placement once the lift has
+    /// been ticked; true while the drag (or its lift) is still to be ticked.
+    bool DragStep(BotGameResult& result);
 
     Engine* engine_;
+    /// The shape drag under way: a finger on the screen over several frames.
+    BotShapeDrag drag_;
+    /// The lift was fed: the next tick drops the shape (and may give its command).
+    bool dragLanding_ = false;
+    std::size_t commandsBeforeDrag_ = 0;
 };
 
 }  // namespace rh

@@ -35,7 +35,7 @@ TEST(RandomBot, EveryGameHarvestsConstructsAndScores) {
     options.seed = 11;
     const auto results = RandomBot(engine).Run(options);
     ASSERT_EQ(results.size(), 50u);
-    int building = 0, storing = 0;
+    int building = 0, storing = 0, shaping = 0;
     for (std::size_t i = 0; i < results.size(); ++i) {
         const std::string line = RandomBot::FormatGame(static_cast<int>(i) + 1, results[i]);
         EXPECT_TRUE(results[i].finished) << line;
@@ -44,9 +44,11 @@ TEST(RandomBot, EveryGameHarvestsConstructsAndScores) {
         EXPECT_GT(results[i].score, 0) << line;
         building += results[i].builds > 0 ? 1 : 0;
         storing += results[i].storages > 0 ? 1 : 0;
+        shaping += results[i].shapes > 0 ? 1 : 0;
     }
     EXPECT_GT(building, 40);
     EXPECT_GT(storing, 25);
+    EXPECT_GT(shaping, 40) << "shapes dragged onto the sheet in most games";
     GamePlayController::instantRollEnabled = false;
     GameSaveManager::SetDataFolder({});
 }
