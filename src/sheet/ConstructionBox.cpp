@@ -68,13 +68,7 @@ void ConstructionBox::AvailabilityTest() {
 }
 
 void ConstructionBox::StatusRefresh() {
-    bool anyEgible = false;
-    bool allUsed = true;
-    for (InnerBox* inner : InnerBoxes()) {
-        inner->StatusRefresh();
-        anyEgible = anyEgible || inner->IsEgible();
-        allUsed = allUsed && inner->IsUsed();
-    }
+    const auto [anyEgible, allUsed] = InnerBox::RefreshAll(InnerBoxes());
     isEgible_ = anyEgible && isAvailable_ && !allUsed && !isLockedInTutorial();
 
     if (allUsed != IsUsed()) {

@@ -1,13 +1,16 @@
 #include "sheet/ElementsMatrix.h"
 
+#include <string>
 #include <vector>
 
 #include "platform/content/TemplateLibrary.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
+#include "sheet/ElementsLibrary.h"
 #include "sheet/ElementsSet.h"
 #include "sheet/EmpireElement.h"
+#include "sheet/EmpireElementSaveData.h"
 #include "sheet/Grid2d.h"
 
 namespace rh {
@@ -45,6 +48,21 @@ void ElementsMatrix::Flush() {
     std::vector<SceneObject*> children;
     for (std::size_t i = 0; i < Object().ChildCount(); ++i) children.push_back(Object().Child(i));
     for (SceneObject* c : children) GetEngine().Destroy(*c);
+}
+
+SceneObject* ElementsMatrix::CopyFromRecord(const EmpireElementSaveData& record,
+                                            const std::vector<const ElementsLibrary*>& libraries,
+                                            std::string_view missing) {
+    const ElementsLibrary* library = ElementsLibrary::Find(libraries, record.TemplateLibraryId);
+    const Template* t = library ? library->GetElement(record.TemplateId) : nullptr;
+    if (!t) {
+        Log::Warning(std::string(missing) + " template " + std::to_string(record.TemplateId) + " in library " +
+                     std::to_string(record.TemplateLibraryId));
+        return nullptr;
+    }
+    SceneObject* copy = Instantiate(*t, &Object());
+    if (copy) copy->localRotation = Quat{};
+    return copy;
 }
 
 }  // namespace rh

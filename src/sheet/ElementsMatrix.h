@@ -1,10 +1,16 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "platform/scene/Component.h"
 
 namespace rh {
 
+class ElementsLibrary;
 class ElementsSet;
+class SceneObject;
+struct EmpireElementSaveData;
 
 /// Makes the elements of a set as children of its object, each at its cell of the object's
 /// Grid2d (which must be on the same object). FieldsController and VillageController derive
@@ -21,6 +27,14 @@ public:
     virtual void Populate(const ElementsSet* elements);
     /// Destroys every child.
     void Flush();
+
+protected:
+    /// The first step of restoring one saved element: a copy, as a child with no rotation, of
+    /// the template its record names (library id and template key). A template that is gone
+    /// is logged ("<missing> template K in library L") and gives nullptr, so that element is
+    /// lost rather than the whole game; its commands are dropped when the registry is rebuilt.
+    SceneObject* CopyFromRecord(const EmpireElementSaveData& record,
+                                const std::vector<const ElementsLibrary*>& libraries, std::string_view missing);
 
 private:
     const ElementsSet* elementsSet_ = nullptr;

@@ -35,18 +35,8 @@ FieldsSaveData FieldsController::GenerateSaveData() const {
 void FieldsController::Restore(const FieldsSaveData& data, const std::vector<const ElementsLibrary*>& libraries) {
     Flush();
     for (const FieldSaveData& record : data.FieldRecords) {
-        const ElementsLibrary* library = ElementsLibrary::Find(libraries, record.TemplateLibraryId);
-        const Template* t = library ? library->GetElement(record.TemplateId) : nullptr;
-        if (!t) {
-            // The saved field is lost rather than the whole game; its commands are dropped
-            // when the registry is rebuilt.
-            Log::Warning("fields: no template " + std::to_string(record.TemplateId) + " in library " +
-                         std::to_string(record.TemplateLibraryId));
-            continue;
-        }
-        SceneObject* copy = Instantiate(*t, &Object());
+        SceneObject* copy = CopyFromRecord(record, libraries, "fields: no");
         if (!copy) continue;
-        copy->localRotation = Quat{};
         if (auto* field = copy->GetComponent<FieldController>()) field->RestoreField(record);
     }
 }

@@ -106,4 +106,14 @@ void InnerBox::RestoreInner(const InnerBoxSaveData& data) {
         displays[k]->Restore(data.ResourceDisplaysData[k]);
 }
 
+InnerBox::Summary InnerBox::RefreshAll(const std::vector<InnerBox*>& boxes) {
+    Summary summary;
+    for (InnerBox* inner : boxes) {
+        inner->StatusRefresh();
+        summary.anyEgible = summary.anyEgible || inner->IsEgible();
+        summary.allUsed = summary.allUsed && inner->IsUsed();
+    }
+    return summary;
+}
+
 }  // namespace rh

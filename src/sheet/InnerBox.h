@@ -50,6 +50,14 @@ public:
     /// be given now (the bot's and tests' way to act as a tap does); false otherwise.
     bool TapAction();
 
+    /// Refreshes every box of a holder and sums them up: whether any may be paid now, and
+    /// whether all are paid (true for none).
+    struct Summary {
+        bool anyEgible = false;
+        bool allUsed = true;
+    };
+    static Summary RefreshAll(const std::vector<InnerBox*>& boxes);
+
     InnerBoxSaveData GenerateSaveDataInner() const;
     void RestoreInner(const InnerBoxSaveData& data);
 

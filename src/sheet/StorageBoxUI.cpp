@@ -54,13 +54,7 @@ void StorageBoxUI::AvailabilityTest() {
 }
 
 void StorageBoxUI::StatusRefresh() {
-    bool anyEgible = false;
-    bool allUsed = true;
-    for (InnerBox* inner : InnerBoxes()) {
-        inner->StatusRefresh();
-        anyEgible = anyEgible || inner->IsEgible();
-        allUsed = allUsed && inner->IsUsed();
-    }
+    const auto [anyEgible, allUsed] = InnerBox::RefreshAll(InnerBoxes());
     isEgible_ = isAvailable_ && !allUsed && anyEgible;
     if (allUsed != IsUsed()) {
         if (usageCounter_ != 0) {

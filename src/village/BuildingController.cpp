@@ -48,7 +48,7 @@ void BuildingController::Setup() { PopupBuild(true); }
 
 void BuildingController::PopupBuild(bool registerElements) {
     if (popup_.Get()) return;
-    const EmpireController* empire = GetComponentInParent<EmpireController>();
+    EmpireController* empire = GetComponentInParent<EmpireController>();
     if (!empire) empire = EmpireController::InstanceActive();
     if (!empire || !empire->BuildingPopupTemplate) {
         Log::Warning("building " + Object().Name() + ": the empire has no building popup template");
@@ -58,7 +58,7 @@ void BuildingController::PopupBuild(bool registerElements) {
     // the empire, hidden, so the building still works and saves the same.
     PopupsManager* manager = PopupsManager::Instance();
     SceneObject* parent = manager && manager->BuildingPopups ? manager->BuildingPopups
-                                                              : &const_cast<EmpireController*>(empire)->Object();
+                                                              : &empire->Object();
     SceneObject* popup = Instantiate(*empire->BuildingPopupTemplate, parent);
     if (!popup) return;
     popup_ = popup->Ref();

@@ -33,18 +33,8 @@ VillageSaveData VillageController::GenerateSaveData() const {
 void VillageController::Restore(const VillageSaveData& data, const std::vector<const ElementsLibrary*>& libraries) {
     Flush();
     for (const BuildingSaveData& record : data.Buildings) {
-        const ElementsLibrary* library = ElementsLibrary::Find(libraries, record.TemplateLibraryId);
-        const Template* t = library ? library->GetElement(record.TemplateId) : nullptr;
-        if (!t) {
-            // The building is lost rather than the whole game; its commands are dropped when
-            // the registry is rebuilt.
-            Log::Warning("village: no building template " + std::to_string(record.TemplateId) + " in library " +
-                         std::to_string(record.TemplateLibraryId));
-            continue;
-        }
-        SceneObject* copy = Instantiate(*t, &Object());
+        SceneObject* copy = CopyFromRecord(record, libraries, "village: no building");
         if (!copy) continue;
-        copy->localRotation = Quat{};
         if (auto* building = copy->GetComponent<BuildingController>()) building->RestoreBuilding(record);
     }
 }

@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(BlueprintTurnEndTest, AsksOnlyWhileABlueprintFitsAndYesEndsTheTurn) {
-    BuildingShapeController& shape = MakeBuilding("BuildingShape_Domino");
+    MakeBuilding("BuildingShape_Domino");
     EXPECT_FALSE(Empire()->BlueprintsUsagePossibilityTest()) << "no box crossed off: nothing fits";
     Plenty();
     CrossOffUpTo(1, 0);
@@ -45,7 +45,6 @@ TEST_F(BlueprintTurnEndTest, AsksOnlyWhileABlueprintFitsAndYesEndsTheTurn) {
     popup->ButtonYes->Click();
     for (int i = 0; i < 600 && game->Round() == round; ++i) Tick();
     EXPECT_EQ(game->Round(), round + 1) << "yes ends the turn";
-    (void)shape;
 }
 
 TEST_F(BlueprintTurnEndTest, NoQuestionOnceABlueprintIsUsedOrWhenNoneFits) {
