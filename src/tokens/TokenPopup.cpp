@@ -1,5 +1,7 @@
 #include "tokens/TokenPopup.h"
 
+#include "dice/DiceResource.h"
+#include "game/EmpireController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -52,6 +54,14 @@ void TokenPopup::OnEnteringComplete() {
         TokenDisplay->Blink();
         TokenDisplay->TwinkleToggle(true);
     }
+}
+
+std::vector<ISelectableContent*> TokenPopup::RoundResourceDice() {
+    std::vector<ISelectableContent*> out;
+    if (auto* dice = EmpireController::GetDiceResource())
+        for (const auto& die : *dice)
+            if (die) out.push_back(die.get());
+    return out;
 }
 
 }  // namespace rh

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/ObjectRef.h"
 #include "shell/Popup.h"
 
 namespace rh {
+
+class ISelectableContent;
 
 class Image;
 class Label;
@@ -41,6 +45,8 @@ protected:
     virtual bool ConfirmAllowed() const { return !IsTokenUsed(); }
     void ConfirmRefresh();
     void ConfirmDisable();
+    /// This round's resource dice, as the choices of a die selector (boon, yield).
+    static std::vector<ISelectableContent*> RoundResourceDice();
 
 private:
     TokenController* tokenController_ = nullptr;

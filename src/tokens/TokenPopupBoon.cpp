@@ -9,16 +9,6 @@
 
 namespace rh {
 
-namespace {
-std::vector<ISelectableContent*> RoundResourceDice() {
-    std::vector<ISelectableContent*> out;
-    if (auto* dice = EmpireController::GetDiceResource())
-        for (const auto& die : *dice)
-            if (die) out.push_back(die.get());
-    return out;
-}
-}  // namespace
-
 void TokenPopupBoon::Show(rh::PopupType popupType, PopupsManager* parentManager, Callback onOk, Callback onCancel,
                           Callback onYes, Callback onNo) {
     TokenPopup::Show(popupType, parentManager, std::move(onOk), std::move(onCancel), std::move(onYes), std::move(onNo));

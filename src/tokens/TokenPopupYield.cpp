@@ -15,10 +15,7 @@ namespace rh {
 void TokenPopupYield::Show(rh::PopupType popupType, PopupsManager* parentManager, Callback onOk, Callback onCancel,
                            Callback onYes, Callback onNo) {
     TokenPopup::Show(popupType, parentManager, std::move(onOk), std::move(onCancel), std::move(onYes), std::move(onNo));
-    std::vector<ISelectableContent*> dice;
-    if (auto* list = EmpireController::GetDiceResource())
-        for (const auto& die : *list)
-            if (die) dice.push_back(die.get());
+    const std::vector<ISelectableContent*> dice = RoundResourceDice();
     const GamePlayController* game = GamePlayController::Instance();
     if (ItemsSelector && game && game->GameTutorialIsEnabled()) {
         const int step = game->GameTutorialCurrentStep();
