@@ -11,6 +11,7 @@ namespace rh {
 Component::~Component() = default;
 
 Engine& Component::GetEngine() const { return object_->GetEngine(); }
+ServiceRegistry& Component::Services() const { return object_->GetEngine().Services(); }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

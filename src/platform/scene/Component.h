@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/ServiceRegistry.h"
 #include "platform/scene/Step.h"
 
 namespace rh {
@@ -29,6 +30,9 @@ public:
 
     SceneObject& Object() const { return *object_; }
     Engine& GetEngine() const;
+    /// The provider of T among this component's game's services (its engine's), or nullptr.
+    template <class T> T* Service() const { return Services().template Find<T>(); }
+    ServiceRegistry& Services() const;
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);

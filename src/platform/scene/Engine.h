@@ -8,6 +8,7 @@
 #include "platform/random/Random.h"
 #include "platform/scene/EngineSystem.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/ServiceRegistry.h"
 #include "platform/scene/Time.h"
 
 namespace rh {
@@ -38,6 +39,10 @@ public:
     void SetTimeScale(float scale);
 
     Random& Rng() { return random_; }
+
+    /// This game's services (the engine is one game): see ServiceRegistry.
+    ServiceRegistry& Services() { return services_; }
+    const ServiceRegistry& Services() const { return services_; }
 
     // --- scene ----------------------------------------------------------------------------
     /// A new active object under parent (nullptr: a root).
@@ -91,6 +96,7 @@ private:
 
     Time time_;
     Random random_;
+    ServiceRegistry services_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<std::unique_ptr<SceneObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;

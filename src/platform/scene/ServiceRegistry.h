@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace rh {
+
+namespace detail {
+/// One address per type, the same in every translation unit (an inline static member), so a
+/// service is keyed without run-time type information.
+template <class T> struct ServiceKey {
+    static constexpr char id = 0;
+};
+}  // namespace detail
+
+/// The services of one game, owned by its engine: the flow, the empire, the popups, the HUD,
+/// the stores, the configuration. A component reaches its game's services through its own
+/// engine (Component::Service<T>()), never through a process-wide instance, so two games run
+/// side by side in one process.
+///
+/// A service is provided under an interface type T (usually a host interface declared by the
+/// folder that needs it) and found by that same type. Providers withdraw themselves when they
+/// go away; Withdraw leaves a newer provider of the same type in place.
+class ServiceRegistry {
+public:
+    /// Makes service the provider of T (replacing any other); nullptr withdraws it.
+    template <class T> void Provide(T* service) { Set(&detail::ServiceKey<T>::id, service); }
+    /// Withdraws T only when service is its current provider.
+    template <class T> void Withdraw(const T* service) {
+        if (Find<T>() == service) Set(&detail::ServiceKey<T>::id, nullptr);
+    }
+    /// The provider of T, or nullptr.
+    template <class T> T* Find() const { return static_cast<T*>(Get(&detail::ServiceKey<T>::id)); }
+
+    std::size_t Count() const;
+
+private:
+    void Set(const void* key, void* service);
+    void* Get(const void* key) const;
+
+    struct Entry {
+        const void* key;
+        void* service;
+    };
+    // A handful of services, looked up often: a flat list beats a map here.
+    std::vector<Entry> entries_;
+};
+
+}  // namespace rh
