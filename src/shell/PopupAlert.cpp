@@ -1,0 +1,46 @@
+#include "shell/PopupAlert.h"
+
+#include "platform/content/TemplateLibrary.h"
+#include "platform/log/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Label.h"
+#include "shell/AppText.h"
+#include "shell/PopupsManager.h"
+
+namespace rh {
+
+namespace {
+void SetLabel(SceneObject& popup, const char* child, const std::string& text) {
+    for (std::size_t i = 0; i < popup.ChildCount(); ++i) {
+        SceneObject* c = popup.Child(i);
+        if (c->Name() != child) continue;
+        if (auto* label = c->GetComponent<Label>()) label->SetText(text);
+        return;
+    }
+}
+}  // namespace
+
+PopupAlert::PopupAlert(Engine& engine, const TemplateLibrary& templates, std::string templateName)
+    : engine_(engine), templates_(templates), templateName_(std::move(templateName)) {}
+
+void PopupAlert::Show(const std::string& captionTerm, const std::string& message) {
+    const std::string caption = captionTerm.empty() ? std::string() : AppText::Translate(captionTerm);
+    Log::Info("Alert: " + caption + (message.empty() ? "" : ": " + message));
+    PopupsManager* manager = engine_.FindObjectOfType<PopupsManager>(true);
+    if (!manager) return;
+    if (!popup_.Get()) {
+        SceneObject* copy = templates_.Instantiate(templateName_, &manager->Object());
+        if (!copy) {
+            Log::Warning("no alert popup template '" + templateName_ + "'");
+            return;
+        }
+        copy->SetActive(false);
+        popup_ = copy->Ref();
+    }
+    SceneObject& popup = *popup_.Get();
+    SetLabel(popup, "Title", caption);
+    SetLabel(popup, "Body", message);
+    manager->ShowPopup(popup, {}, {}, {}, {});
+}
+
+}  // namespace rh
