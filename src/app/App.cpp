@@ -146,7 +146,7 @@ void App::StartProfiles() {
         const std::string message = "The profile file could not be read. It was kept as " + *kept +
                                     " and a new profile was made.";
         std::fprintf(stderr, "rollhaven: %s\n", message.c_str());
-        alert_->Show("profile_broken_title", message);
+        alert_->Show("profile_broken_title", AppText::Translate("profile_broken_text") + "\n" + *kept);
     }
     if (profile.IsCreationBlocked()) {
         std::fprintf(stderr, "rollhaven: the profile file cannot be read nor moved aside; the game is played "

@@ -11,12 +11,8 @@ namespace rh {
 
 namespace {
 void SetLabel(SceneObject& popup, const char* child, const std::string& text) {
-    for (std::size_t i = 0; i < popup.ChildCount(); ++i) {
-        SceneObject* c = popup.Child(i);
-        if (c->Name() != child) continue;
+    if (SceneObject* c = popup.FindChild(child))
         if (auto* label = c->GetComponent<Label>()) label->SetText(text);
-        return;
-    }
 }
 }  // namespace
 
@@ -26,6 +22,7 @@ PopupAlert::PopupAlert(Engine& engine, const TemplateLibrary& templates, std::st
 void PopupAlert::Show(const std::string& captionTerm, const std::string& message) {
     const std::string caption = captionTerm.empty() ? std::string() : AppText::Translate(captionTerm);
     Log::Info("Alert: " + caption + (message.empty() ? "" : ": " + message));
+    const std::string shownCaption = AppText::Parse(caption);
     PopupsManager* manager = engine_.FindObjectOfType<PopupsManager>(true);
     if (!manager) return;
     if (!popup_.Get()) {
@@ -38,7 +35,7 @@ void PopupAlert::Show(const std::string& captionTerm, const std::string& message
         popup_ = copy->Ref();
     }
     SceneObject& popup = *popup_.Get();
-    SetLabel(popup, "Title", caption);
+    SetLabel(popup, "Title", shownCaption);
     SetLabel(popup, "Body", message);
     manager->ShowPopup(popup, {}, {}, {}, {});
 }
