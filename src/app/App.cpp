@@ -260,9 +260,11 @@ int App::Run() {
     }
     if (!OpenStores()) return 2;
     StartProfiles();
-    if (options_.headless) return RunHeadless();
-    if (!options_.screenshot.empty()) return RunScreenshot();
-    return RunWindow();
+    const int code = options_.headless ? RunHeadless() : !options_.screenshot.empty() ? RunScreenshot() : RunWindow();
+    // A cloud save is an open answered later, then a write: finish the chains under way, so the
+    // last profile saved reaches the cloud folder before the program ends.
+    if (auto* cloud = engine_.GetSystem<FolderSavedGames>()) cloud->Drain();
+    return code;
 }
 
 int App::RunHeadless() {

@@ -3,7 +3,8 @@
 # games, the stars the five summaries award (the star thresholds read from CONFIG, the shipped
 # GameConfig template) and the best score as the set's high score; the profile file must be
 # scrambled and the cloud folder must hold the same bytes. Then a profile file of random bytes
-# must be kept aside as profile.sav.broken at the next start, a new profile made, and play go on.
+# must be kept aside as profile.sav.broken at the next start, a new profile made, and play go on;
+# last, --profile-name renames it.
 set(data "${WORK}/data")
 set(cloud "${WORK}/cloud")
 file(REMOVE_RECURSE "${WORK}")
@@ -82,4 +83,12 @@ run(0 fresh --print-profile --data-dir "${data}")
 string(FIND "${fresh}" "<GamesPlayed>1</GamesPlayed>" at)
 if(at LESS 0)
   message(FATAL_ERROR "the new profile did not count the game:\n${fresh}")
+endif()
+
+# --profile-name renames the profile there is, and the new nick lasts.
+run(0 renamed --headless --frames 2 --profile-name "Bea" --data-dir "${data}")
+run(0 printed --print-profile --data-dir "${data}")
+string(FIND "${printed}" "<Nick>Bea</Nick>" at)
+if(at LESS 0)
+  message(FATAL_ERROR "the rename did not last:\n${printed}")
 endif()

@@ -22,7 +22,8 @@ namespace rh {
 /// on the main thread (this is the Late-phase system that does it). Writes are atomic replaces
 /// (FileStore), so the folder holds the old or the new bytes, never a torn file, even when the
 /// sync tool reads it at that moment. Destruction waits for the jobs already asked (the last
-/// profile written reaches the folder) and drops their undelivered answers.
+/// profile written reaches the folder) and drops their undelivered answers; an owner that must
+/// see a chain of calls through (an open answered by a write) calls Drain first.
 class FolderSavedGames : public SavedGames, public EngineSystem {
 public:
     /// An empty folder path makes a backend that is not initialized.
