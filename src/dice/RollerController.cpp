@@ -7,6 +7,7 @@
 #include "dice/DicePreviewController.h"
 #include "dice/DiceWorker.h"
 #include "dice/RollerHost.h"
+#include "persistence/AppSettings.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/content/TemplateLibrary.h"
 #include "platform/log/Log.h"
@@ -145,10 +146,16 @@ void RollerController::ButtonsSetup() {
 
 // --- rolling ----------------------------------------------------------------------------------
 
+bool RollerController::InstantRoll() const {
+    // The player's setting, or the host's own wish (a showcase, a test).
+    const AppSettings* settings = Service<AppSettings>();
+    return (settings && settings->Current.IsRollInstant) || (host && host->InstantRollEnabled());
+}
+
 void RollerController::Roll() {
     attemptsLeft_ -= 1;
     if (onDiceRollStart_) onDiceRollStart_();
-    if (host && host->InstantRollEnabled()) {
+    if (InstantRoll()) {
         for (const DicePtr& d : dices_)
             if (d) d->Roll(GetEngine().Rng());
         GenerateRolledDummies();
