@@ -70,7 +70,8 @@ App::App(AppOptions options, const char* argv0)
       content_(registry_) {
     RegisterEngineTypes(registry_);
     RegisterGameTypes(registry_);
-    // The game's texts come from the app's table.
+    // The game's texts come from the app's table, which the engine offers as a service.
+    engine_.Services().Provide<LocalizationTable>(&localization_);
     AppText::UseTable(&localization_);
     if (options_.seed) engine_.Rng().Seed(*options_.seed);
     StandardSystems::AddTo(engine_);
@@ -412,7 +413,7 @@ int App::RunWindow() {
     WindowFrontEnd::Options windowOptions;
     windowOptions.spritesDirectory = (*ContentDir() / "sprites").string();
     std::string error;
-    auto window = WindowFrontEnd::Open(windowOptions, &error);
+    auto window = WindowFrontEnd::Open(engine_, windowOptions, &error);
     if (!window) {
         std::fprintf(stderr,
                      "rollhaven: %s.\n"
@@ -421,7 +422,7 @@ int App::RunWindow() {
                      error.c_str());
         return 1;
     }
-    TouchLayerSink touch(*engine_.GetSystem<TouchLayer>());
+    TouchLayerSink touch(*engine_.GetSystem<TouchLayer>(), engine_);
     window->AddPressSink(touch);
     auto& audio = engine_.AddSystem<AudioSystem>(SdlMixerAudio::OpenOrNull());
     audio.Backend().Music().CrossFadeTo("theme_menu", 0.6f, 0.8f, 1.5f);

@@ -3,9 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "commands/CommandsTypes.h"
-#include "dice/DiceRecordTypes.h"
 #include "persistence/AppConfig.h"
+#include "persistence/GameRecordTypes.h"
 #include "platform/log/Log.h"
 #include "platform/storage/FileStore.h"
 #include "platform/storage/JsonRecordSerializer.h"
@@ -26,16 +25,13 @@ FileStore Store() {
     return FileStore(Folder());
 }
 
-const RecordTypes& SaveRecordTypes() {
-    // The polymorphic records of the save tree, registered once before the first use.
-    static const bool registered = [] {
-        RegisterDiceRecordTypes(RecordTypes::Global());
-        RegisterCommandRecordTypes(RecordTypes::Global());
-        return true;
-    }();
-    (void)registered;
-    return RecordTypes::Global();
+// The registry set with SetRecordTypes; kept beside the folder, as the app hands both over.
+const RecordTypes*& ChosenTypes() {
+    static const RecordTypes* types = nullptr;
+    return types;
 }
+
+const RecordTypes& SaveRecordTypes() { return ChosenTypes() ? *ChosenTypes() : GameRecordTypes(); }
 
 void CheckFormat() {
     const GameSaveSerializationFormat format = AppConfig::GameSaveSerializationFormatUsed();
@@ -53,14 +49,22 @@ const std::filesystem::path& GameSaveManager::DataFolder() { return Folder(); }
 
 std::filesystem::path GameSaveManager::GameSavePath() { return Folder() / AppConfig::GameSaveFileName(); }
 
+void GameSaveManager::SetRecordTypes(const RecordTypes* types) { ChosenTypes() = types; }
+
 std::string GameSaveManager::Serialize(const GameplaySaveData& gameData) {
-    CheckFormat();
-    return JsonRecordSerializer::ToJson(gameData, SaveRecordTypes());
+    return Serialize(gameData, SaveRecordTypes());
 }
 
-GameplaySaveData GameSaveManager::Deserialize(std::string_view bytes) {
+GameplaySaveData GameSaveManager::Deserialize(std::string_view bytes) { return Deserialize(bytes, SaveRecordTypes()); }
+
+std::string GameSaveManager::Serialize(const GameplaySaveData& gameData, const RecordTypes& types) {
     CheckFormat();
-    return JsonRecordSerializer::FromJson<GameplaySaveData>(bytes, SaveRecordTypes());
+    return JsonRecordSerializer::ToJson(gameData, types);
+}
+
+GameplaySaveData GameSaveManager::Deserialize(std::string_view bytes, const RecordTypes& types) {
+    CheckFormat();
+    return JsonRecordSerializer::FromJson<GameplaySaveData>(bytes, types);
 }
 
 bool GameSaveManager::GameSave(const GameplaySaveData& gameData) {

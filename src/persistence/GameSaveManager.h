@@ -7,6 +7,8 @@
 
 namespace rh {
 
+class RecordTypes;
+
 /// The one place where the running game meets storage: the game save file in the data folder.
 ///
 /// All operations are static and run synchronously on the main thread. The file is named by
@@ -48,10 +50,18 @@ public:
 
     static constexpr const char* kBrokenSuffix = ".broken";
 
+    /// The record kinds the save is written and read with: GameRecordTypes() (every kind of
+    /// the game) unless a caller sets a registry of its own (tests with extra command kinds;
+    /// nullptr goes back to the game's). The registry must outlive its use here.
+    static void SetRecordTypes(const RecordTypes* types);
+
     /// The stored bytes of a record, and a record from stored bytes, in the configured format
     /// (what GameSave writes and GameLoad reads, without the file). Throw on failure.
     static std::string Serialize(const GameplaySaveData& gameData);
     static GameplaySaveData Deserialize(std::string_view bytes);
+    /// The same with the given record kinds.
+    static std::string Serialize(const GameplaySaveData& gameData, const RecordTypes& types);
+    static GameplaySaveData Deserialize(std::string_view bytes, const RecordTypes& types);
 };
 
 }  // namespace rh
