@@ -240,6 +240,8 @@ void RegisterGameFlowTypes(ComponentRegistry& registry) {
         .Field("GamePlay", &GameController::GamePlay)
         .Field("FirstVillageSetId", &GameController::FirstVillageSetId)
         .Field("ResumeFailedPopupTemplate", &GameController::ResumeFailedPopupTemplate)
+        .Field("ResumeFailedTerm", &GameController::ResumeFailedTerm)
+        .Field("ResumeOtherVersionTerm", &GameController::ResumeOtherVersionTerm)
         .Action("ExitToMenu", &GameController::ExitToMenu)
         .Action("GameResume", &GameController::GameResume);
     RegisterHudTypes(registry);

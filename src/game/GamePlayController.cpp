@@ -7,6 +7,7 @@
 #include "dice/RollerController.h"
 #include "game/GameConfig.h"
 #include "game/GameController.h"
+#include "game/GameSaveCheck.h"
 #include "game/GameSummaryPopup.h"
 #include "game/HudController.h"
 #include "persistence/GameSaveManager.h"
@@ -146,6 +147,14 @@ void GamePlayController::GameNew(std::int32_t villageSetId, bool isTutorial) {
 bool GamePlayController::GameLoad() {
     std::optional<GameplaySaveData> data;
     if (!GameSaveManager::GameLoad(data) || !data) {
+        Log::Warning("game loading failed");
+        Object().SetActive(false);
+        return false;
+    }
+    GameSaveLimits limits{RoundsTotal, DicesResourceNumber, DicesWorkerNumber,
+                          [this](std::int32_t id) { return VillageSetOf(id) != nullptr; }};
+    if (const std::string fault = GameSaveCheck::Fault(*data, limits); !fault.empty()) {
+        Log::Warning("Unable to load game: " + fault);
         Log::Warning("game loading failed");
         Object().SetActive(false);
         return false;
@@ -310,7 +319,8 @@ void GamePlayController::RoundStart() {
 
 bool GamePlayController::RoundFinalize() {
     // Interim: the achievement checks of a round's end come with the achievements work.
-    if (RoundsTotal == gameControl_->RoundNumber + 1) {
+    // At or past the last round: a game never plays beyond its rounds.
+    if (gameControl_->RoundNumber + 1 >= RoundsTotal) {
         gameControl_->GameStage = GameStage::GameSummary;
         GameSaveManager::GameSavedDelete();
         return false;

@@ -2,10 +2,20 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "game/GameplaySaveData.h"
 
 namespace rh {
+
+/// What the save file holds, as far as reading it tells (GameSaveManager::GameSavedStatus).
+enum class GameSaveStatus {
+    Missing,       // no save file
+    Readable,      // a save of this version that reads (the game may still refuse its content)
+    OtherVersion,  // a save that reads but was written by another version
+    Unreadable,    // a file that does not read as a save
+};
 
 /// The one place where the running game meets storage: the game save file in the data folder.
 ///
@@ -41,12 +51,20 @@ public:
     /// whether the file is there.
     static bool GameSavedExists(bool doVersionTest);
 
-    /// Keeps a save that could not be loaded: renames it to the save's name + ".broken"
-    /// (replacing an older one), so that nothing is lost and the next game can save. False
-    /// when there is no save to keep; "Unable to set aside saved game: ..." on failure.
+    /// Reads the save and tells what it holds; never logs.
+    static GameSaveStatus GameSavedStatus();
+
+    /// Keeps a save that could not be loaded: renames it to the save's name + ".broken", or
+    /// the first free of ".broken.1", ".broken.2", ... when earlier ones are kept, so that
+    /// nothing is lost and the next game can save. False when there is no save to keep;
+    /// "Unable to set aside saved game: ..." on failure.
     static bool GameSaveSetAside();
 
     static constexpr const char* kBrokenSuffix = ".broken";
+    /// The n-th name a save is kept aside under: name.broken for 0, name.broken.n after.
+    static std::string SetAsideName(std::string_view name, int n);
+    /// Saves kept aside at most; one more is refused (and stays where it is).
+    static constexpr int kSetAsideLimit = 1000;
 
     /// The stored bytes of a record, and a record from stored bytes, in the configured format
     /// (what GameSave writes and GameLoad reads, without the file). Throw on failure.
