@@ -464,6 +464,10 @@ std::vector<bool> GamePlayController::GameTutorialTokensAvaililibity() const {
     return {};
 }
 
-bool GamePlayController::GameTutorialTokenIsActive() const { return EmpireController::IsTurnEndActive(); }
+bool GamePlayController::GameTutorialTokenIsActive() const {
+    // Outside the tutorial a waiting token may be used at any stage, the outro included;
+    // the interim tutorial keeps tokens to the stages before the outro.
+    return !GameTutorialIsEnabled() || EmpireController::IsTurnEndActive();
+}
 
 }  // namespace rh
