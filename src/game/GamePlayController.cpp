@@ -1,5 +1,6 @@
 #include "game/GamePlayController.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -152,7 +153,9 @@ bool GamePlayController::GameLoad() {
         return false;
     }
     GameSaveLimits limits{RoundsTotal, DicesResourceNumber, DicesWorkerNumber,
-                          [this](std::int32_t id) { return VillageSetOf(id) != nullptr; }};
+                          [sets = VillageSetIds()](std::int32_t id) {
+                              return std::find(sets.begin(), sets.end(), id) != sets.end();
+                          }};
     if (const std::string fault = GameSaveCheck::Fault(*data, limits); !fault.empty()) {
         Log::Warning("Unable to load game: " + fault);
         Log::Warning("game loading failed");
@@ -224,6 +227,14 @@ GameplaySaveData GamePlayController::GenerateSaveData() const {
 
 const ElementsLibrary* GamePlayController::GetElementsLibrary(std::int32_t libraryId) const {
     return ElementsLibrary::Find(ElementsLibraries, libraryId);
+}
+
+std::vector<std::int32_t> GamePlayController::VillageSetIds() const {
+    std::vector<std::int32_t> ids;
+    if (!VillagesLibrary) return ids;
+    for (const auto& [id, set] : VillagesLibrary->Elements)
+        if (dynamic_cast<const BuildingsElementsSet*>(set)) ids.push_back(id);
+    return ids;
 }
 
 const BuildingsElementsSet* GamePlayController::VillageSetOf(std::int32_t villageSetId) const {

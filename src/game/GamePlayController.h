@@ -148,6 +148,8 @@ public:
     /// The village set of that id in VillagesLibrary; nullptr when it holds none.
     const BuildingsElementsSet* VillageSetOf(std::int32_t villageSetId) const;
     /// The first library in ElementsLibraries with that Id, or nullptr.
+    /// The ids of the village sets VillagesLibrary holds, in id order.
+    std::vector<std::int32_t> VillageSetIds() const;
     const ElementsLibrary* GetElementsLibrary(std::int32_t libraryId) const;
 
 protected:
