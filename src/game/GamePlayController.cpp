@@ -9,6 +9,7 @@
 #include "game/GameConfig.h"
 #include "game/GameController.h"
 #include "game/GameSaveCheck.h"
+#include "game/SaveFailedNotice.h"
 #include "game/GameSummaryPopup.h"
 #include "game/HudController.h"
 #include "persistence/GameSaveManager.h"
@@ -133,6 +134,7 @@ void GamePlayController::GameNew(std::int32_t villageSetId, bool isTutorial) {
     // Interim tutorial: the tutorial script comes with the tutorial work; the stand-in keeps
     // the state of the save and is never enabled.
     (void)isTutorial;
+    saveFailureTold_ = false;
     tutorialEnabled_ = false;
     tutorialStep_ = -1;
     // Interim profile: the profile's game counter is counted here with the profile work.
@@ -171,6 +173,7 @@ bool GamePlayController::GameLoad() {
         Object().SetActive(false);
         return false;
     }
+    saveFailureTold_ = false;
     tutorialEnabled_ = false;  // the stand-in is never enabled; its step is kept
     tutorialStep_ = data->GameTutirialData.currentStep;
     if (RollerController) RollerController->Restore(data->DiceRollerData);
@@ -206,7 +209,13 @@ void GamePlayController::GameFlush() {
     for (SceneObject* o : empires) GetEngine().Destroy(*o);
 }
 
-void GamePlayController::GameSave() { GameSaveManager::GameSave(GenerateSaveData()); }
+void GamePlayController::GameSave() {
+    if (GameSaveManager::GameSave(GenerateSaveData()) || saveFailureTold_) return;
+    // Once per game: the player learns that this game cannot be kept, and why; play goes on.
+    saveFailureTold_ = true;
+    if (SaveFailedNotice* notice = SaveFailedNotice::Find(*this)) notice->Show(GameSaveManager::LastSaveFailure());
+    else Log::Warning("no save-failed notice in the scene: the player is not told that saving fails");
+}
 
 void GamePlayController::GameSaveFlush() { GameSaveManager::GameSavedDelete(); }
 

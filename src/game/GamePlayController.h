@@ -187,6 +187,8 @@ private:
     /// the game itself.
     bool tutorialEnabled_ = false;
     int tutorialStep_ = -1;
+    /// The player was told this game cannot be saved (once per game).
+    bool saveFailureTold_ = false;
     std::vector<int> touchConnections_;
     /// Interim profile (see InterimHighScore): village set id -> best score.
     std::map<std::int32_t, std::int32_t> interimHighScores_;

@@ -1,5 +1,6 @@
 #include "persistence/GameSaveManager.h"
 
+#include <cerrno>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "platform/storage/FileStore.h"
 #include "platform/storage/JsonRecordSerializer.h"
 #include "platform/storage/RecordTypes.h"
+#include "platform/storage/StorageError.h"
 
 namespace rh {
 
@@ -63,16 +65,47 @@ GameplaySaveData GameSaveManager::Deserialize(std::string_view bytes) {
     return JsonRecordSerializer::FromJson<GameplaySaveData>(bytes, SaveRecordTypes());
 }
 
+namespace {
+
+GameSaveFailure& LastFailure() {
+    static GameSaveFailure failure = GameSaveFailure::None;
+    return failure;
+}
+
+GameSaveFailure FailureOf(int code) {
+    switch (code) {
+        case ENOSPC:
+        case EDQUOT: return GameSaveFailure::DiskFull;
+        case EROFS:
+        case EACCES:
+        case EPERM:
+        case ENOTDIR:
+        case ENOENT:
+        case EISDIR: return GameSaveFailure::NotWritable;
+        default: return GameSaveFailure::Other;
+    }
+}
+
+}  // namespace
+
 bool GameSaveManager::GameSave(const GameplaySaveData& gameData) {
     try {
         const FileStore store = Store();
         store.WriteText(AppConfig::GameSaveFileName(), Serialize(gameData));
+        LastFailure() = GameSaveFailure::None;
         return true;
+    } catch (const StorageError& error) {
+        LastFailure() = FailureOf(error.Code());
+        Log::Warning(std::string("Unable to save game: ") + error.what());
+        return false;
     } catch (const std::exception& error) {
+        LastFailure() = GameSaveFailure::Other;
         Log::Warning(std::string("Unable to save game: ") + error.what());
         return false;
     }
 }
+
+GameSaveFailure GameSaveManager::LastSaveFailure() { return LastFailure(); }
 
 bool GameSaveManager::GameLoad(std::optional<GameplaySaveData>& gameData) {
     gameData.reset();

@@ -17,6 +17,14 @@ enum class GameSaveStatus {
     Unreadable,    // a file that does not read as a save
 };
 
+/// Why the last save failed, in the terms a player is told.
+enum class GameSaveFailure {
+    None,         // the last save succeeded (or none was tried)
+    DiskFull,     // no space (or quota) left
+    NotWritable,  // the data folder is read-only, not a folder, gone, or not ours to write
+    Other,        // anything else (the log has the details)
+};
+
 /// The one place where the running game meets storage: the game save file in the data folder.
 ///
 /// All operations are static and run synchronously on the main thread. The file is named by
@@ -36,6 +44,8 @@ public:
     /// Serialises the tree and replaces the save file. False and "Unable to save game: ..."
     /// on any failure.
     static bool GameSave(const GameplaySaveData& gameData);
+    /// Why the last GameSave failed; None after one that succeeded.
+    static GameSaveFailure LastSaveFailure();
 
     /// Reads the save. gameData becomes nothing first; with no file: false, no log line. A
     /// file that reads is handed out even when its Version differs from the configured one,

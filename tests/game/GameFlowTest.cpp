@@ -18,6 +18,7 @@
 #include "game/ButtonTurnEnd.h"
 #include "game/Counter.h"
 #include "game/GameSummaryPopup.h"
+#include "game/SaveFailedNotice.h"
 #include "game/HudController.h"
 #include "game/bot/RandomBot.h"
 #include "persistence/GameSaveManager.h"
@@ -433,6 +434,37 @@ TEST_F(GameFlowFixture, ASaveThatCannotBeResumedIsKeptAsideAndThePopupSaysWhy) {
         ASSERT_TRUE(TickUntil([&] { return VisiblePopup() == told && !FadeImage::Instance()->IsFading(); }));
         Press(told->ButtonOk);
         ASSERT_TRUE(TickUntil([&] { return PopupsManager::ActivePopup() == nullptr; }));
+    }
+}
+
+TEST_F(GameFlowFixture, ASaveThatFailsIsToldOncePerGameAndPlayGoesOn) {
+    // A data folder that is a plain file: no write can succeed, not even as root.
+    const std::filesystem::path notAFolder = folder.Path() / "not-a-folder";
+    std::ofstream(notAFolder) << "x";
+    GameSaveManager::SetDataFolder(notAFolder);
+    SaveFailedNotice* notice = SaveFailedNotice::Find(*game);
+    ASSERT_NE(notice, nullptr);
+    ASSERT_FALSE(notice->IsShown());
+    for (int game_ = 0; game_ < 2; ++game_) {
+        SCOPED_TRACE(game_);
+        game->GameStart(0, 0, false);
+        ASSERT_TRUE(TickUntil([&] { return notice->IsShown(); })) << "told at the first failed save";
+        EXPECT_EQ(notice->ShownTerm(), "save_failed_not_writable");
+        EXPECT_EQ(GameSaveManager::LastSaveFailure(), GameSaveFailure::NotWritable);
+        ASSERT_TRUE(TickUntil([&] { return !notice->IsShown(); })) << "it goes away by itself";
+        // Play goes on, through the round's end and its saves, without telling again.
+        ASSERT_TRUE(ReachExpanding());
+        Empire()->Treasury->ResetPeonsResourcesDiscountsBlueprints();
+        PressTurnEnd();
+        bool toldAgain = false;
+        ASSERT_TRUE(TickUntil([&] {
+            toldAgain = toldAgain || notice->IsShown();
+            return game->Round() == 1;
+        }));
+        ASSERT_TRUE(ReachExpanding());
+        EXPECT_FALSE(toldAgain || notice->IsShown());
+        game->GameExit(false);
+        Tick();
     }
 }
 

@@ -20,7 +20,7 @@ namespace {
 std::string Reason(int error) { return std::generic_category().message(error); }
 
 [[noreturn]] void Fail(const char* what, const std::filesystem::path& path, int error) {
-    throw StorageError(std::string("Unable to ") + what + " '" + path.string() + "': " + Reason(error));
+    throw StorageError(std::string("Unable to ") + what + " '" + path.string() + "': " + Reason(error), error);
 }
 
 // Closes a descriptor on every path out of a function.
