@@ -154,10 +154,11 @@ bool GamePlayController::GameLoad() {
         Object().SetActive(false);
         return false;
     }
-    GameSaveLimits limits{RoundsTotal, DicesResourceNumber, DicesWorkerNumber,
-                          [sets = VillageSetIds()](std::int32_t id) {
-                              return std::find(sets.begin(), sets.end(), id) != sets.end();
-                          }};
+    GameSaveLimits limits{RoundsTotal, DicesResourceNumber, DicesWorkerNumber, {}};
+    if (VillagesLibrary)
+        limits.villageSetExists = [sets = VillageSetIds()](std::int32_t id) {
+            return std::find(sets.begin(), sets.end(), id) != sets.end();
+        };
     if (const std::string fault = GameSaveCheck::Fault(*data, limits); !fault.empty()) {
         Log::Warning("Unable to load game: " + fault);
         Log::Warning("game loading failed");

@@ -122,7 +122,7 @@ std::string GameSaveCheck::Fault(const GameplaySaveData& data, const GameSaveLim
         InRange("GameControlData.RoundNumber", control.RoundNumber, 0, limits.roundsTotal - 1);
 
         const EmpireSaveData& empire = data.EmpireData;
-        if (!limits.villageSetExists || !limits.villageSetExists(empire.VillageSetId))
+        if (limits.villageSetExists && !limits.villageSetExists(empire.VillageSetId))
             Fail("EmpireData.VillageSetId", std::to_string(empire.VillageSetId) + " names no village set");
         Enumerated("EmpireData.Stage", empire.Stage, EmpireStage::RoundEnding, "round stage");
         // The building whose ability is due; the count itself means every one has had its turn.

@@ -15,7 +15,8 @@ struct GameSaveLimits {
     /// Dice of each kind in a game: no saved list holds more.
     std::int32_t resourceDice = 0;
     std::int32_t workerDice = 0;
-    /// Whether a village set id names a set the game has; nothing set accepts none.
+    /// Whether a village set id names a set the game has; unset, the id is not checked (a game
+    /// whose content names no sets).
     std::function<bool(std::int32_t)> villageSetExists;
 };
 
