@@ -5,14 +5,13 @@
 // leak or ask for memory beyond the content bounds.
 #include <cstddef>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/content/ComponentRegistry.h"
 #include "platform/assets/AssetCatalogue.h"
-#include "platform/content/TemplateLibrary.h"
+#include "platform/content/ComponentRegistry.h"
 #include "platform/content/EngineTypes.h"
+#include "platform/content/TemplateLibrary.h"
 #include "platform/scene/Engine.h"
 #include "shell/GameTypes.h"
 
@@ -44,10 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         one[key] = document.at(key);
         return one;
     };
-    if (document.contains("templates")) templates.AddDocument(part("templates"), "templates/fuzz.json", faults);
+    if (document.contains("templates"))
+        templates.AddDocument(part("templates"), "templates/fuzz.json", faults);
     if (document.contains("assets")) assets.AddDocument(part("assets"), "assets/fuzz.json", faults);
     assets.ResolveAll(faults);
-    if (document.contains("objects")) templates.AddSceneDocument("Fuzz", part("objects"), "scenes/Fuzz.json", faults);
+    if (document.contains("objects"))
+        templates.AddSceneDocument("Fuzz", part("objects"), "scenes/Fuzz.json", faults);
 
     rh::Engine engine;
     rh::SceneObject& detached = engine.CreateObject("(fuzz)");

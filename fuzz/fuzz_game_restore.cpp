@@ -87,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Game& game = TheGame();
     // Leave only this save in the folder (a broken one is set aside beside it).
-    for (const auto& entry : std::filesystem::directory_iterator(game.folder)) std::filesystem::remove_all(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(game.folder))
+        std::filesystem::remove_all(entry.path());
     {
         std::ofstream out(rh::GameSaveManager::GameSavePath(), std::ios::binary);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -106,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)rh::RandomBot(game.engine).Run(options);
     // Back to the menu for the next input, as closing and starting the app would be: a save
     // that left the game stuck (no stage runs) must not leave every later input stuck too.
-    if (rh::GamePlayController* play = rh::GamePlayController::Instance(); play && play->Object().ActiveSelf())
+    if (rh::GamePlayController* play = rh::GamePlayController::Instance();
+        play && play->Object().ActiveSelf())
         play->GameExit(false);
     for (int i = 0; i < 600 && !rh::StartPanel::Shown(); ++i) game.engine.Tick(kStep);
     if (!rh::StartPanel::Shown()) {

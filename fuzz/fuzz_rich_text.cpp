@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view markup(reinterpret_cast<const char*>(data), size);
     const auto runs = rh::RichText::Parse(markup);
     for (const auto& run : runs)
-        if (!(run.style.sizeScale >= rh::RichText::kMinSizeScale && run.style.sizeScale <= rh::RichText::kMaxSizeScale))
+        if (!(run.style.sizeScale >= rh::RichText::kMinSizeScale &&
+              run.style.sizeScale <= rh::RichText::kMaxSizeScale))
             std::abort();
     (void)rh::RichText::Describe(runs);
     return 0;

@@ -1,13 +1,12 @@
 #include "shell/ContentAudit.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/content/ContentFiles.h"
 #include "platform/content/ContentLoader.h"
@@ -100,8 +99,8 @@ struct Named {
     std::map<std::string, Use> schemes;
 };
 
-void Collect(const nlohmann::json& value, const std::string& type, const std::string& key, const std::string& file,
-             const std::string& path, Named& named) {
+void Collect(const nlohmann::json& value, const std::string& type, const std::string& key,
+             const std::string& file, const std::string& path, Named& named) {
     if (value.is_string()) {
         const auto& text = value.get_ref<const std::string&>();
         named.texts.insert(text);
@@ -112,7 +111,8 @@ void Collect(const nlohmann::json& value, const std::string& type, const std::st
         return;
     }
     if (value.is_array()) {
-        for (std::size_t i = 0; i < value.size(); ++i) Collect(value[i], type, key, file, JsonChild(path, i), named);
+        for (std::size_t i = 0; i < value.size(); ++i)
+            Collect(value[i], type, key, file, JsonChild(path, i), named);
         return;
     }
     if (!value.is_object()) return;
@@ -168,7 +168,8 @@ void ContentAudit::Run(const std::filesystem::path& contentDir, ContentFaults& f
     for (const auto& [name, uses] : named.sprites) {
         if (files.contains(name)) continue;
         for (const auto& use : uses)
-            faults.push_back({use.file, use.path, "no sprite named '" + name + "' (sprites/" + name + ".svg)"});
+            faults.push_back(
+                {use.file, use.path, "no sprite named '" + name + "' (sprites/" + name + ".svg)"});
     }
     for (const auto& name : RichText::SpriteNames())
         if (!files.contains(name))
@@ -198,8 +199,9 @@ void ContentAudit::Run(const std::filesystem::path& contentDir, ContentFaults& f
         const std::string fallback = "i18n/" + languages.front().code + ".json";
         for (const auto term : CodeTerms())
             if (!inSome(term))
-                faults.push_back({fallback, "/terms", "no language has the term '" + std::string(term) +
-                                                          "' that the game translates"});
+                faults.push_back(
+                    {fallback, "/terms",
+                     "no language has the term '" + std::string(term) + "' that the game translates"});
     }
     for (const auto& l : languages) {
         const auto* own = table.TermsOf(l.code);
@@ -208,7 +210,8 @@ void ContentAudit::Run(const std::filesystem::path& contentDir, ContentFaults& f
             if (other.code == l.code) continue;
             for (const auto& [term, text] : *table.TermsOf(other.code))
                 if (!own || !own->contains(term))
-                    faults.push_back({file, "/terms", "the term '" + term + "' of " + other.code + " is missing"});
+                    faults.push_back(
+                        {file, "/terms", "the term '" + term + "' of " + other.code + " is missing"});
         }
     }
     std::set<std::string> used;
@@ -223,7 +226,8 @@ void ContentAudit::Run(const std::filesystem::path& contentDir, ContentFaults& f
 
     // Shape schemes nothing names.
     for (const auto& [name, at] : named.schemes)
-        if (!named.texts.contains(name)) faults.push_back({at.file, at.path, "unused: nothing names the scheme '" + name + "'", true});
+        if (!named.texts.contains(name))
+            faults.push_back({at.file, at.path, "unused: nothing names the scheme '" + name + "'", true});
 }
 
 void ContentAudit::AddTo(ContentLoader& loader) { loader.AddCheck(&ContentAudit::Run); }

@@ -26,13 +26,14 @@ TEST(ContentAudit, FaultsThatBreakTheGameAreNamedWithFileAndPath) {
     const AuditCase cases[] = {
         {"broken SVG", [](auto& c) { c.Write("sprites/apple.svg", "<svg width=\"8\" height=\"8\"><path"); },
          "sprites/apple.svg: /: broken SVG"},
-        {"empty SVG", [](auto& c) { c.Write("sprites/wood.svg", ""); }, "sprites/wood.svg: /: the file is empty"},
+        {"empty SVG", [](auto& c) { c.Write("sprites/wood.svg", ""); },
+         "sprites/wood.svg: /: the file is empty"},
         {"not an SVG", [](auto& c) { c.Write("sprites/gold.svg", "<html/>"); },
          "sprites/gold.svg: /: not an SVG: the root element is <html>"},
         {"an SVG of no size", [](auto& c) { c.Write("sprites/stone.svg", "<svg width=\"100%\"/>"); },
          "sprites/stone.svg: /: the <svg> has no size"},
-        {"missing SVG", [](auto& c) { c.Remove("sprites/bridge.svg"); },
-         "templates/Sheet.json: /templates/", "no sprite named 'bridge' (sprites/bridge.svg)"},
+        {"missing SVG", [](auto& c) { c.Remove("sprites/bridge.svg"); }, "templates/Sheet.json: /templates/",
+         "no sprite named 'bridge' (sprites/bridge.svg)"},
         {"unknown sprite name", [](auto& c) { c.Patch("assets/resources.json", "/assets/0/Icon", "aple"); },
          "assets/resources.json: /assets/0/Icon: no sprite named 'aple' (sprites/aple.svg)"},
         {"missing inline sprite", [](auto& c) { c.Remove("sprites/vp.svg"); },
@@ -47,16 +48,24 @@ TEST(ContentAudit, FaultsThatBreakTheGameAreNamedWithFileAndPath) {
          "i18n/fr.json: /terms: the term 'token_ally_name' of en is missing"},
         {"term missing from both",
          [](auto& c) {
-             c.Patch("templates/GameSummaryPopup.json", "/templates/0/children/1/components/2/Term", "summary_titel");
+             c.Patch("templates/GameSummaryPopup.json", "/templates/0/children/1/components/2/Term",
+                     "summary_titel");
          },
-         "templates/GameSummaryPopup.json: /templates/0/children/1/components/2/Term: no language has the term "
+         "templates/GameSummaryPopup.json: /templates/0/children/1/components/2/Term: no language has the "
+         "term "
          "'summary_titel'"},
         {"missing English", [](auto& c) { c.Remove("i18n/en.json"); }, "i18n/en.json: /: missing"},
-        {"missing start scene", [](auto& c) { c.Remove("scenes/Main.json"); }, "scenes/Main.json: /: missing"},
-        {"missing game scene", [](auto& c) { c.Remove("scenes/Gameplay.json"); }, "scenes/Gameplay.json: /: missing"},
-        {"negative cells", [](auto& c) { c.Patch("assets/village.json", "/assets/1/cells", {-3, 2}); },
+        {"missing start scene", [](auto& c) { c.Remove("scenes/Main.json"); },
+         "scenes/Main.json: /: missing"},
+        {"missing game scene", [](auto& c) { c.Remove("scenes/Gameplay.json"); },
+         "scenes/Gameplay.json: /: missing"},
+        {"negative cells",
+         [](auto& c) {
+             c.Patch("assets/village.json", "/assets/1/cells", {-3, 2});
+         },
          "assets/village.json: /assets/1/cells/0: must be 0..32, found -3"},
-        {"a die with no faces", [](auto& c) { c.Patch("assets/dice.json", "/assets/0/Faces", nlohmann::json::array()); },
+        {"a die with no faces",
+         [](auto& c) { c.Patch("assets/dice.json", "/assets/0/Faces", nlohmann::json::array()); },
          "assets/dice.json: /assets/0/Faces: a die with no faces"},
     };
     for (const auto& c : cases) {
@@ -87,7 +96,9 @@ TEST(ContentAudit, UnusedContentIsOnlyAWarning) {
         content.Write("i18n/fr.json", fr.dump(1));
     }
     const std::string out = content.Check();
-    EXPECT_NE(out.find("warning: sprites/spare.svg: /: unused: nothing names this sprite\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("warning: sprites/spare.svg: /: unused: nothing names this sprite\n"),
+              std::string::npos)
+        << out;
     EXPECT_NE(out.find("warning: i18n/en.json: /terms/spare_term: unused"), std::string::npos) << out;
     EXPECT_NE(out.find("warning: assets/shapes.json: /assets/"), std::string::npos) << out;
     EXPECT_NE(out.find("nothing names the scheme 'Scheme_Spare'"), std::string::npos) << out;

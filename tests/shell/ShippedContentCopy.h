@@ -2,10 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentLoader.h"
@@ -25,7 +24,9 @@ public:
     }
     std::filesystem::path Dir() const { return folder_.Path(); }
 
-    void Write(const std::string& file, const std::string& text) const { std::ofstream(Dir() / file) << text; }
+    void Write(const std::string& file, const std::string& text) const {
+        std::ofstream(Dir() / file) << text;
+    }
     void Remove(const std::string& file) const { std::filesystem::remove(Dir() / file); }
     /// Sets the value at a JSON pointer of a content file (a new key or a replaced value).
     void Patch(const std::string& file, const std::string& pointer, const nlohmann::json& value) const {
@@ -42,7 +43,8 @@ public:
         ContentLoader loader(registry);
         ContentAudit::AddTo(loader);
         std::string lines;
-        for (const auto& f : loader.CheckAll(Dir())) lines += (f.warning ? "warning: " : "") + f.ToString() + "\n";
+        for (const auto& f : loader.CheckAll(Dir()))
+            lines += (f.warning ? "warning: " : "") + f.ToString() + "\n";
         return lines;
     }
 

@@ -1,14 +1,15 @@
 #include "platform/content/ContentBounds.h"
 
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 namespace rh {
 
 namespace {
 
-std::string RangeText(std::int64_t min, std::int64_t max) { return std::to_string(min) + ".." + std::to_string(max); }
+std::string RangeText(std::int64_t min, std::int64_t max) {
+    return std::to_string(min) + ".." + std::to_string(max);
+}
 
 std::string NumberText(double v) {
     std::string s = nlohmann::json(v).dump();
@@ -61,14 +62,16 @@ bool ReadBoundedFloat(const nlohmann::json& j, double min, double max, const Loa
 }
 
 bool ReadBoundedInts(const nlohmann::json& j, std::size_t minCount, std::size_t maxCount, std::int64_t min,
-                     std::int64_t max, const LoadContext& ctx, const std::string& path, std::vector<std::int64_t>& out) {
+                     std::int64_t max, const LoadContext& ctx, const std::string& path,
+                     std::vector<std::int64_t>& out) {
     if (!j.is_array()) {
         ctx.Fault(path, "expected an array of integers, found " + JsonKind(j));
         return false;
     }
     if (j.size() < minCount || j.size() > maxCount) {
-        const std::string count = minCount == maxCount ? std::to_string(minCount)
-                                                       : std::to_string(minCount) + ".." + std::to_string(maxCount);
+        const std::string count = minCount == maxCount
+                                      ? std::to_string(minCount)
+                                      : std::to_string(minCount) + ".." + std::to_string(maxCount);
         ctx.Fault(path, "expected " + count + " integers, found " + std::to_string(j.size()));
         return false;
     }

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "platform/content/LoadContext.h"
 
@@ -40,20 +39,25 @@ bool ReadBoundedFloat(const nlohmann::json& j, double min, double max, const Loa
 /// Reads an array of [minCount, maxCount] integers, each in [min, max]. All or nothing: on any
 /// fault `out` is left as it was.
 bool ReadBoundedInts(const nlohmann::json& j, std::size_t minCount, std::size_t maxCount, std::int64_t min,
-                     std::int64_t max, const LoadContext& ctx, const std::string& path, std::vector<std::int64_t>& out);
+                     std::int64_t max, const LoadContext& ctx, const std::string& path,
+                     std::vector<std::int64_t>& out);
 
 /// A field loader (for TypeBinder::Loader) of a numeric member that keeps to [min, max]:
 ///   .Loader("RoundsTotal", BoundedField(&GamePlayController::RoundsTotal, 1, content_bounds::kRounds))
 /// A value out of range is a fault and leaves the member as it was.
-template <class M, class C> auto BoundedField(M C::*member, M min, M max) {
+template <class M, class C>
+auto BoundedField(M C::*member, M min, M max) {
     static_assert(std::is_arithmetic_v<M> && !std::is_same_v<M, bool>);
-    return [member, min, max](auto& object, const nlohmann::json& j, const LoadContext& ctx, const std::string& path) {
+    return [member, min, max](auto& object, const nlohmann::json& j, const LoadContext& ctx,
+                              const std::string& path) {
         if constexpr (std::is_integral_v<M>) {
             std::int64_t v = 0;
-            if (ReadBoundedInt(j, min, max, ctx, path, v)) static_cast<C&>(object).*member = static_cast<M>(v);
+            if (ReadBoundedInt(j, min, max, ctx, path, v))
+                static_cast<C&>(object).*member = static_cast<M>(v);
         } else {
             double v = 0;
-            if (ReadBoundedFloat(j, min, max, ctx, path, v)) static_cast<C&>(object).*member = static_cast<M>(v);
+            if (ReadBoundedFloat(j, min, max, ctx, path, v))
+                static_cast<C&>(object).*member = static_cast<M>(v);
         }
     };
 }
@@ -62,8 +66,8 @@ template <class M, class C> auto BoundedField(M C::*member, M min, M max) {
 template <class M, class C>
 auto BoundedListField(std::vector<M> C::*member, std::size_t minCount, std::size_t maxCount, M min, M max) {
     static_assert(std::is_integral_v<M> && !std::is_same_v<M, bool>);
-    return [member, minCount, maxCount, min, max](auto& object, const nlohmann::json& j, const LoadContext& ctx,
-                                                  const std::string& path) {
+    return [member, minCount, maxCount, min, max](auto& object, const nlohmann::json& j,
+                                                  const LoadContext& ctx, const std::string& path) {
         std::vector<std::int64_t> values;
         if (!ReadBoundedInts(j, minCount, maxCount, min, max, ctx, path, values)) return;
         auto& target = static_cast<C&>(object).*member;

@@ -3,9 +3,8 @@
 #include <charconv>
 #include <cstring>
 #include <fstream>
-#include <sstream>
-
 #include <pugixml.hpp>
+#include <sstream>
 
 namespace rh {
 
@@ -53,10 +52,13 @@ std::string_view LocalName(const char* name) {
 
 std::string SvgSpriteCheck::ProblemOfText(std::string_view text) {
     if (Trim(text).empty()) return "the file is empty";
-    if (text.size() > kMaxFileBytes) return "the file is larger than " + std::to_string(kMaxFileBytes) + " bytes";
+    if (text.size() > kMaxFileBytes)
+        return "the file is larger than " + std::to_string(kMaxFileBytes) + " bytes";
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), pugi::parse_default);
-    if (!parsed) return std::string("broken SVG: ") + parsed.description() + " at byte " + std::to_string(parsed.offset);
+    if (!parsed)
+        return std::string("broken SVG: ") + parsed.description() + " at byte " +
+               std::to_string(parsed.offset);
     const pugi::xml_node root = doc.document_element();
     if (!root || LocalName(root.name()) != "svg")
         return std::string("not an SVG: the root element is <") + (root ? root.name() : "") + ">, not <svg>";
