@@ -62,6 +62,7 @@ void RegisterDiceTypes(ComponentRegistry& registry) {
         .Field("RollTimeScale", &RollerController::RollTimeScale)
         .Field("ForceMin", &RollerController::ForceMin)
         .Field("ForceMax", &RollerController::ForceMax)
+        .Field("SpinMax", &RollerController::SpinMax)
         .Field("StartPosition", &RollerController::StartPosition)
         .Field("OffsetY", &RollerController::OffsetY)
         .Field("OffsetX", &RollerController::OffsetX)
