@@ -1,5 +1,9 @@
 # The two set-up commands are `make run` and `make test`; the rest wrap CMake presets.
-JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# Jobs: the cores, but no more than the free memory allows at about 1.5 GB per compiler (the
+# sanitizer build needs that much per job); at least one. JOBS=N on the command line overrides.
+JOBS ?= $(shell cores=$$(nproc 2>/dev/null || echo 2); \
+  mem=$$(awk '/^MemAvailable:/ {print int($$2 / 1572864)}' /proc/meminfo 2>/dev/null); \
+  [ -n "$$mem" ] || mem=$$cores; j=$$cores; [ $$mem -lt $$j ] && j=$$mem; [ $$j -lt 1 ] && j=1; echo $$j)
 FUZZ_SECONDS ?= 60
 ARGS ?=
 
