@@ -11,7 +11,7 @@ for f in "$@"; do
     [ .name,
       (if .error_occurred then "error" elif .value == null then "-" else (.value * 1000 | round / 1000 | tostring) end),
       (if .goal == null then "-" else (.goal * 1000 | round / 1000 | tostring) end),
-      (if .value == null or .goal == null or .goal == 0 then "-" else (.value / .goal * 100 | round / 100 | tostring) end),
+      (if .value == null or .goal == null or .goal == 0 then "-" else (.value / .goal * 1000 | round / 1000 | tostring) end),
       (if .error_occurred then "FAIL" elif .value == null or .goal == null then "-"
        elif (.higher_is_better // 0) > 0 then (if .value >= .goal then "yes" else "no" end)
        else (if .value <= .goal then "yes" else "no" end) end),
