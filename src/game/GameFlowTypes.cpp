@@ -21,6 +21,7 @@
 #include "game/CounterResource.h"
 #include "game/CounterVP.h"
 #include "game/HudController.h"
+#include "game/HudRoundLabel.h"
 #include "game/HudVfxBuildingAbilityGain.h"
 #include "game/HudVfxHarvesting.h"
 #include "game/HudVfxSpending.h"
@@ -56,6 +57,8 @@ namespace {
 template <class T> TypeBinder<T, Component>& CounterFields(TypeBinder<T, Component>& b) {
     return b.Field("Icon", &Counter::Icon)
         .Field("Label", &Counter::Label)
+        .Field("LabelShadow", &Counter::LabelShadow)
+        .Field("ShownWhenHeld", &Counter::ShownWhenHeld)
         .Field("FlashTween", &Counter::FlashTween)
         .Field("HarvestingVfxTemplate", &Counter::HarvestingVfxTemplate)
         .Field("SpendingVfxTemplate", &Counter::SpendingVfxTemplate)
@@ -107,6 +110,13 @@ void RegisterHudTypes(ComponentRegistry& registry) {
     CounterFields(peons);
     auto vp = registry.Register<CounterVP>("CounterVP");
     CounterFields(vp);
+    registry.Register<HudRoundLabel>("HudRoundLabel")
+        .Field("Label", &HudRoundLabel::Label)
+        .Field("Term", &HudRoundLabel::Term)
+        .Field("TermLast", &HudRoundLabel::TermLast)
+        .Field("Color", &HudRoundLabel::Color)
+        .Field("ColorLast", &HudRoundLabel::ColorLast)
+        .Action("Refresh", &HudRoundLabel::Refresh);
     auto resource = registry.Register<CounterResource>("CounterResource");
     CounterFields(resource).Field("Resource", &CounterResource::Resource);
 
