@@ -39,6 +39,7 @@ public:
     Color clearColor{0.16f, 0.13f, 0.12f, 1.0f};
     SvgSprites& Sprites() { return sprites_; }
     FontLibrary& Fonts() { return fonts_; }
+    LabelRenderer& Labels() { return labels_; }
     std::uint64_t FramesDrawn() const { return frames_; }
 
 private:
