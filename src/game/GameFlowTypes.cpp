@@ -131,7 +131,10 @@ void RegisterHudTypes(ComponentRegistry& registry) {
         .Field("Label", &HudVfxBuildingAbilityGain::Label);
 
     auto display = registry.Register<ResourceDisplay>("ResourceDisplay");
-    ResourceDisplayFields(display).Field("Icon", &ResourceDisplay::Icon).Field("Counter", &ResourceDisplay::Counter);
+    ResourceDisplayFields(display)
+        .Field("Icon", &ResourceDisplay::Icon)
+        .Field("Counter", &ResourceDisplay::Counter)
+        .Field("CounterBadge", &ResourceDisplay::CounterBadge);
     auto displayUi = registry.Register<ResourceDisplayUI>("ResourceDisplayUI");
     ResourceDisplayFields(displayUi)
         .Field("Image", &ResourceDisplayUI::Image)
