@@ -34,11 +34,11 @@ struct TutorialRollRow {
 };
 
 constexpr std::array<TutorialRollRow, 5> kTutorialRolls = {{
-    {-1, {5, 0, 1, DiceWorker::FaceWithResult3}},
+    {-1, {5, 2, 1, DiceWorker::FaceWithResult3}},
     {5, {4, 4, 5, DiceWorker::FaceWithResult3}},
     {9, {1, 1, 5, DiceWorker::FaceWithResult5}},
-    {15, {0, 0, 1, 0}},
-    {21, {1, 5, 0, DiceWorker::FaceWithResult3}},
+    {15, {2, 2, 1, 2}},
+    {21, {1, 5, 2, DiceWorker::FaceWithResult3}},
 }};
 
 void Show(Button* button, bool shown) {

@@ -13,6 +13,7 @@
 #include "platform/physics/DiceWorld.h"
 #include "platform/random/Random.h"
 #include "shell/SequenceExtensions.h"
+#include "platform/physics/DieFaces.h"
 #include "RollerFixture.h"
 
 namespace rh {
@@ -157,7 +158,6 @@ TEST(RollerController, TutorialFirstRollIsFixedAndRaisesStepZero) {
     f.roller->Activate(nullptr, {});
     f.engine.Tick(RollerFixture::kStep);
     ASSERT_EQ(f.roller->Stage(), RollerControllerStage::PostRoll);
-    // Face 0 set on the second die lays out, and reads, as face 2.
     EXPECT_EQ(dice[0]->RolledFace, 5);
     EXPECT_EQ(dice[1]->RolledFace, 2);
     EXPECT_EQ(dice[2]->RolledFace, 1);
@@ -225,38 +225,43 @@ TEST(RollerController, RerollOfOneDieRollsOnlyItAndPreviewsTheOthers) {
     EXPECT_TRUE(f.roller->Dices().empty());
 }
 
+// A game saved while the dice lie on the table resumes with the same dice: every face of both
+// die kinds is laid out again and read back as itself, shown and when the roller closes.
 TEST(RollerController, RestoredInPostRollShowsTheSavedFaces) {
-    RollerFixture f;
-    auto dice = RollerFixture::StandardDice();
-    const std::array<int, 4> faces = {1, 3, 4, 5};
-    for (std::size_t i = 0; i < 4; ++i) dice[i]->RolledFace = faces[i];
-    f.roller->Setup(dice, 2, {}, {});
-    DiceRollerSaveData saved = f.roller->GenerateSaveData();
-    saved.Stage = RollerControllerStage::PostRoll;
-    saved.RollingAttemptsLeft = 1;
+    for (int face = 0; face < DieFaces::kCount; ++face) {
+        RollerFixture f;
+        auto dice = RollerFixture::StandardDice();
+        for (const DicePtr& d : dice) d->RolledFace = face;
+        f.roller->Setup(dice, 2, {}, {});
+        DiceRollerSaveData saved = f.roller->GenerateSaveData();
+        saved.Stage = RollerControllerStage::PostRoll;
+        saved.RollingAttemptsLeft = 1;
 
-    RollerFixture g;
-    g.roller->Restore(saved);
-    EXPECT_EQ(g.roller->GenerateSaveData().Dice.size(), 4u);
-    g.roller->Activate(nullptr, {});
-    g.engine.Tick(RollerFixture::kStep);
-    EXPECT_EQ(g.roller->Stage(), RollerControllerStage::PostRoll);
-    ASSERT_EQ(g.roller->DiceDummies().size(), 4u);
-    for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(g.roller->DiceDummies()[i]->GetFaceUP(), faces[i]);
-        EXPECT_EQ(g.roller->Dices()[i]->RolledFace, faces[i]);
+        RollerFixture g;
+        g.roller->Restore(saved);
+        EXPECT_EQ(g.roller->GenerateSaveData().Dice.size(), 4u);
+        g.roller->Activate(nullptr, {});
+        g.engine.Tick(RollerFixture::kStep);
+        EXPECT_EQ(g.roller->Stage(), RollerControllerStage::PostRoll);
+        ASSERT_EQ(g.roller->DiceDummies().size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(g.roller->DiceDummies()[i]->GetFaceUP(), face) << "die " << i;
+            EXPECT_EQ(g.roller->Dices()[i]->RolledFace, face) << "die " << i;
+        }
+        EXPECT_EQ(g.roller->Dices()[3]->GetDiceType(), DiceType::Worker);
+        EXPECT_TRUE(g.Shown(g.roller->ButtonClose));
+        EXPECT_EQ(g.roller->ButtonRerollTxt->Text(), "Re-roll (1)");
+        EXPECT_EQ(g.host.saves, 0);  // nothing was rolled
+
+        // Close reads the shown dice and runs the callback once the roller has hidden.
+        int closed = 0;
+        g.roller->Activate(nullptr, [&] { ++closed; });
+        const std::vector<DicePtr> shown = g.roller->Dices();
+        g.roller->Close();
+        EXPECT_EQ(closed, 1);
+        EXPECT_FALSE(g.roller->Object().ActiveSelf());
+        for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i]->RolledFace, face) << "closed, die " << i;
     }
-    EXPECT_EQ(g.roller->Dices()[3]->GetDiceType(), DiceType::Worker);
-    EXPECT_TRUE(g.Shown(g.roller->ButtonClose));
-    EXPECT_EQ(g.roller->ButtonRerollTxt->Text(), "Re-roll (1)");
-    EXPECT_EQ(g.host.saves, 0);  // nothing was rolled
-
-    // Close reads the shown dice and runs the callback once the roller has hidden.
-    int closed = 0;
-    g.roller->Activate(nullptr, [&] { ++closed; });
-    g.roller->Close();
-    EXPECT_EQ(closed, 1);
-    EXPECT_FALSE(g.roller->Object().ActiveSelf());
 }
 
 }  // namespace
