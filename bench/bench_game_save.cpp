@@ -3,6 +3,7 @@
 // with one fsync. The game saves after every command on the main thread, so this is the
 // stall a player's tap pays. Files go to a fresh folder under the working directory (a real
 // disk, unlike a tmpfs /tmp); run from the folder whose disk you want measured.
+#include <optional>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -19,6 +20,7 @@
 #include "dice/DiceResource.h"
 #include "dice/DiceWorker.h"
 #include "persistence/GameSaveManager.h"
+#include "platform/scene/Engine.h"
 
 namespace {
 
@@ -64,16 +66,19 @@ public:
         std::string pattern = (std::filesystem::current_path() / "bench-game-save-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
         path_ = pattern;
-        rh::GameSaveManager::SetDataFolder(path_);
+        saves_.emplace(engine_, path_);
     }
     ~BenchFolder() {
-        rh::GameSaveManager::SetDataFolder({});
+        saves_.reset();
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }
     const std::filesystem::path& Path() const { return path_; }
+    const rh::GameSaveManager& Saves() const { return *saves_; }
 
 private:
+    rh::Engine engine_;
+    std::optional<rh::GameSaveManager> saves_;
     std::filesystem::path path_;
 };
 
@@ -102,7 +107,7 @@ void BM_GameSave(benchmark::State& state) {
     BenchFolder folder;
     const rh::GameplaySaveData data = MidGame();
     for (auto _ : state) {
-        if (!rh::GameSaveManager::GameSave(data)) {
+        if (!folder.Saves().GameSave(data)) {
             state.SkipWithError("GameSave failed");
             break;
         }
@@ -131,7 +136,7 @@ void BM_GameSaveOverRawWrite(benchmark::State& state) {
     std::vector<double> saveUs, rawUs;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        if (!rh::GameSaveManager::GameSave(data)) {
+        if (!folder.Saves().GameSave(data)) {
             state.SkipWithError("GameSave failed");
             break;
         }

@@ -22,9 +22,9 @@ void BM_HeadlessGames(benchmark::State& state) {
     rh::ContentLoader content(registry);
     const auto folder = std::filesystem::temp_directory_path() / "rollhaven-bench-games";
     std::filesystem::create_directories(folder);
-    rh::GameSaveManager::SetDataFolder(folder);
     // The systems the app's engine runs (fades and popups tween; dice are physical).
     rh::Engine engine;
+    rh::GameSaveManager saves{engine, folder};
     rh::StandardSystems::AddTo(engine);
     rh::ContentFaults faults;
     content.Load(ROLLHAVEN_BENCH_CONTENT, faults);
@@ -34,7 +34,7 @@ void BM_HeadlessGames(benchmark::State& state) {
         state.SkipWithError(faults.front().ToString().c_str());
         return;
     }
-    rh::GamePlayController::instantRollEnabled = true;
+    rh::GamePlayController::Instance(engine)->instantRollEnabled = true;
     rh::BotOptions options;
     std::uint64_t seed = 1;
     for (auto _ : state) {

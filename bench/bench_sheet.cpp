@@ -29,11 +29,12 @@ struct GameAtExpansion {
     rh::ContentLoader content{registry};
     rh::Engine engine;
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "rollhaven-bench-sheet";
+    std::optional<rh::GameSaveManager> saves;
     bool ready = false;
 
     GameAtExpansion() {
         std::filesystem::create_directories(folder);
-        rh::GameSaveManager::SetDataFolder(folder);
+        saves.emplace(engine, folder);
         rh::StandardSystems::AddTo(engine);
         rh::RegisterEngineTypes(registry);
         rh::RegisterGameTypes(registry);
@@ -42,13 +43,13 @@ struct GameAtExpansion {
         content.Templates().LoadScene("Main", engine, &faults);
         content.Templates().LoadScene("Gameplay", engine, &faults);
         if (!faults.empty()) return;
-        rh::GamePlayController::instantRollEnabled = true;
-        rh::GamePlayController* game = rh::GamePlayController::Instance();
+        rh::GamePlayController::Instance(engine)->instantRollEnabled = true;
+        rh::GamePlayController* game = rh::GamePlayController::Instance(engine);
         game->GameStart(0, 0, false);
         for (int i = 0; i < 600 && !ready; ++i) {
-            rh::EmpireController* empire = rh::GamePlayController::Empire();
+            rh::EmpireController* empire = rh::GamePlayController::Empire(engine);
             ready = empire && empire->Stage() == rh::EmpireStage::EmpireExpanding && !empire->StageIsDone() &&
-                    !rh::FadeImage::Instance()->IsFading();
+                    !rh::FadeImage::Instance(engine)->IsFading();
             rh::RollerController* roller = game->RollerController;
             if (!ready && roller && roller->ButtonClose && roller->ButtonClose->Object().ActiveInHierarchy())
                 roller->ButtonClose->Click();
@@ -56,7 +57,7 @@ struct GameAtExpansion {
         }
     }
     ~GameAtExpansion() {
-        rh::GameSaveManager::SetDataFolder({});
+        saves.reset();
         std::filesystem::remove_all(folder);
     }
 };
@@ -67,7 +68,7 @@ void BM_SheetFullRefresh(benchmark::State& state) {
         state.SkipWithError("the game did not reach its empire-expanding stage");
         return;
     }
-    rh::EmpireController* empire = rh::GamePlayController::Empire();
+    rh::EmpireController* empire = rh::GamePlayController::Empire(engine);
     for (auto _ : state) empire->RefreshNow();
     state.counters["elements"] = static_cast<double>(empire->Commands().Elements().size());
 }
@@ -79,7 +80,7 @@ void BM_SheetCommandGiveAndUndo(benchmark::State& state) {
         state.SkipWithError("the game did not reach its empire-expanding stage");
         return;
     }
-    rh::EmpireController* empire = rh::GamePlayController::Empire();
+    rh::EmpireController* empire = rh::GamePlayController::Empire(engine);
     empire->Treasury->PeonGain(100, false, rh::PeonAction::Unspecified);
     empire->RefreshNow();
     rh::InnerBox* box = nullptr;

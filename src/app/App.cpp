@@ -78,7 +78,7 @@ bool App::OpenDataFolder() {
         std::fprintf(stderr, "rollhaven: %s\n", e.what());
         return false;
     }
-    GameSaveManager::SetDataFolder(dataDir_);
+    saves_.emplace(engine_, dataDir_);
     if (!Log::SetFile((dataDir_ / "rollhaven.log").string()))
         Log::Warning("Unable to open the log file in " + dataDir_.string());
     return true;
@@ -170,7 +170,7 @@ int App::RunHeadless() {
 
 bool App::DragToHold() {
     constexpr float kStep = 1.0f / 60.0f;
-    const EmpireController* empire = GamePlayController::Empire();
+    const EmpireController* empire = GamePlayController::Empire(GetEngine());
     if (!empire || !empire->IsInteractable() || empire->StageIsDone()) {
         std::fprintf(stderr, "rollhaven: --drag-shot: the bot stopped outside the expansion stage (try other --bot-actions)\n");
         return false;
@@ -203,7 +203,7 @@ int App::RunBot() {
         std::fprintf(stderr, "rollhaven: unknown bot '%s' (known: random)\n", options_.bot.c_str());
         return 2;
     }
-    GamePlayController::instantRollEnabled = options_.instantRoll;
+    if (GamePlayController* game = GamePlayController::Instance(engine_)) game->instantRollEnabled = options_.instantRoll;
     BotOptions bot;
     bot.games = options_.games;
     bot.seed = options_.seed.value_or(0);
@@ -314,8 +314,8 @@ int App::RunWindow() {
     // Content quits through the host (the start panel's Quit); the loop ends after the frame.
     engine_.GetSystem<AppHost>()->OnQuitRequested.Connect([&] { window->RequestQuit(); });
     // Back belongs to the panel shown; with none shown (later: in a game) it does nothing here.
-    window->Input().OnBack.Connect([] {
-        if (StartPanel* panel = StartPanel::Shown()) panel->Back();
+    window->Input().OnBack.Connect([this] {
+        if (StartPanel* panel = StartPanel::Shown(engine_)) panel->Back();
     });
     // The summary's share button saves the frame it is drawn in, into the data folder.
     auto& screenshots = engine_.AddSystem<SdlScreenshotService>(window->RendererHandle(), dataDir_);

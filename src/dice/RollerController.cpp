@@ -51,6 +51,8 @@ void RollerController::Setup(std::vector<DicePtr> dices, int attempts, std::vect
                              std::function<void()> onDiceRollStart) {
     onDiceRollStart_ = std::move(onDiceRollStart);
     dices_ = std::move(dices);
+    BindDice(GetEngine(), dices_);
+    BindDice(GetEngine(), previewDice);
     if (DicePreviewController) DicePreviewController->Setup(previewDice);
     stage_ = RollerControllerStage::PreRoll;
     attemptsLeft_ = attempts;
@@ -287,6 +289,7 @@ void RollerController::Restore(const DiceRollerSaveData& data) {
     dices_.clear();
     for (const auto& d : data.Dice)
         if (d) dices_.push_back(DicePtr(d->Clone()));
+    BindDice(GetEngine(), dices_);
 }
 
 // --- helpers ----------------------------------------------------------------------------------
@@ -297,7 +300,7 @@ void RollerController::PlaySound(const std::string& clip) const {
 }
 
 void RollerController::Fade(bool in, const MyTweenColor* tween, std::function<void()> done) {
-    FadeImage* fade = FadeImage::Instance();
+    FadeImage* fade = FadeImage::Instance(GetEngine());
     if (!fade) {
         if (done) done();
         return;

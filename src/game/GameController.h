@@ -32,7 +32,8 @@ public:
     /// scene's popups layer when first needed.
     const Template* ResumeFailedPopupTemplate = nullptr;
 
-    static GameController* Instance() { return instance_; }
+    /// The menu of the engine's game once it has awoken, or nullptr.
+    static GameController* Instance(Engine& engine);
 
     /// Fades the menu out, then starts a new game.
     void PlaySet(std::int32_t villageSetId, MyTweenColor* fadeOutTween = nullptr);
@@ -66,7 +67,6 @@ private:
 
     ObjectRef resumeFailedPopup_;
 
-    static GameController* instance_;
 };
 
 }  // namespace rh

@@ -10,21 +10,11 @@
 #include "platform/storage/FileStore.h"
 #include "platform/storage/JsonRecordSerializer.h"
 #include "platform/storage/RecordTypes.h"
+#include "platform/scene/Engine.h"
 
 namespace rh {
 
 namespace {
-
-std::filesystem::path& Folder() {
-    static std::filesystem::path folder;
-    return folder;
-}
-
-// The store of the data folder; throws when the app has not set one.
-FileStore Store() {
-    if (Folder().empty()) throw std::runtime_error("no data folder has been set");
-    return FileStore(Folder());
-}
 
 const RecordTypes& SaveRecordTypes() {
     // The polymorphic records of the save tree, registered once before the first use.
@@ -37,36 +27,59 @@ const RecordTypes& SaveRecordTypes() {
     return RecordTypes::Global();
 }
 
-void CheckFormat() {
-    const GameSaveSerializationFormat format = AppConfig::GameSaveSerializationFormatUsed();
+}  // namespace
+
+GameSaveManager::GameSaveManager(Engine& engine, std::filesystem::path folder)
+    : engine_(&engine), folder_(std::move(folder)) {
+    engine.Services().Provide<GameSaveManager>(this);
+}
+
+GameSaveManager::~GameSaveManager() {
+    if (engine_) engine_->Services().Withdraw<GameSaveManager>(this);
+}
+
+GameSaveManager& GameSaveManager::Of(Engine& engine) {
+    if (GameSaveManager* provided = engine.Services().Find<GameSaveManager>()) return *provided;
+    // No folder and no engine: it never changes, every operation fails and says so.
+    static GameSaveManager none;
+    return none;
+}
+
+GameSaveManager::GameSaveManager() : engine_(nullptr) {}
+
+FileStore GameSaveManager::Store() const {
+    if (folder_.empty()) throw std::runtime_error("no data folder has been set");
+    return FileStore(folder_);
+}
+
+const std::string& GameSaveManager::FileName() const {
+    return (engine_ ? AppConfig::Of(*engine_) : AppConfig::Defaults()).gameSaveFileName;
+}
+
+void GameSaveManager::CheckFormat() const {
+    const GameSaveSerializationFormat format =
+        (engine_ ? AppConfig::Of(*engine_) : AppConfig::Defaults()).gameSaveSerializationFormat;
     if (format != GameSaveSerializationFormat::JSON) {
         throw std::runtime_error("the game save format " + std::to_string(static_cast<int>(format)) +
                                  " is not supported (only JSON, 1)");
     }
 }
 
-}  // namespace
-
-void GameSaveManager::SetDataFolder(std::filesystem::path folder) { Folder() = std::move(folder); }
-
-const std::filesystem::path& GameSaveManager::DataFolder() { return Folder(); }
-
-std::filesystem::path GameSaveManager::GameSavePath() { return Folder() / AppConfig::GameSaveFileName(); }
+std::filesystem::path GameSaveManager::GameSavePath() const { return folder_ / FileName(); }
 
 std::string GameSaveManager::Serialize(const GameplaySaveData& gameData) {
-    CheckFormat();
     return JsonRecordSerializer::ToJson(gameData, SaveRecordTypes());
 }
 
 GameplaySaveData GameSaveManager::Deserialize(std::string_view bytes) {
-    CheckFormat();
     return JsonRecordSerializer::FromJson<GameplaySaveData>(bytes, SaveRecordTypes());
 }
 
-bool GameSaveManager::GameSave(const GameplaySaveData& gameData) {
+bool GameSaveManager::GameSave(const GameplaySaveData& gameData) const {
     try {
         const FileStore store = Store();
-        store.WriteText(AppConfig::GameSaveFileName(), Serialize(gameData));
+        CheckFormat();
+        store.WriteText(FileName(), Serialize(gameData));
         return true;
     } catch (const std::exception& error) {
         Log::Warning(std::string("Unable to save game: ") + error.what());
@@ -74,14 +87,15 @@ bool GameSaveManager::GameSave(const GameplaySaveData& gameData) {
     }
 }
 
-bool GameSaveManager::GameLoad(std::optional<GameplaySaveData>& gameData) {
+bool GameSaveManager::GameLoad(std::optional<GameplaySaveData>& gameData) const {
     gameData.reset();
     try {
         const FileStore store = Store();
-        const std::string& name = AppConfig::GameSaveFileName();
+        const std::string& name = FileName();
         if (!store.Exists(name)) return false;
+        CheckFormat();
         gameData = Deserialize(store.ReadText(name));
-        return gameData->Version == AppConfig::GameSaveFileVersion();
+        return gameData->Version == (engine_ ? AppConfig::Of(*engine_) : AppConfig::Defaults()).gameSaveFileVersion;
     } catch (const std::exception& error) {
         gameData.reset();
         Log::Warning(std::string("Unable to load game: ") + error.what());
@@ -89,21 +103,21 @@ bool GameSaveManager::GameLoad(std::optional<GameplaySaveData>& gameData) {
     }
 }
 
-void GameSaveManager::GameSavedDelete() {
+void GameSaveManager::GameSavedDelete() const {
     try {
-        Store().Delete(AppConfig::GameSaveFileName());
+        Store().Delete(FileName());
     } catch (const std::exception& error) {
         Log::Warning(std::string("Unable to delete saved game: ") + error.what());
     }
 }
 
-bool GameSaveManager::GameSavedExists(bool doVersionTest) {
+bool GameSaveManager::GameSavedExists(bool doVersionTest) const {
     if (doVersionTest) {
         std::optional<GameplaySaveData> ignored;
         return GameLoad(ignored);
     }
     try {
-        return Store().Exists(AppConfig::GameSaveFileName());
+        return Store().Exists(FileName());
     } catch (const std::exception& error) {
         // Only a missing data folder or a bad configured name gets here: say so once per ask.
         Log::Warning(std::string("Unable to look for saved game: ") + error.what());
@@ -111,10 +125,10 @@ bool GameSaveManager::GameSavedExists(bool doVersionTest) {
     }
 }
 
-bool GameSaveManager::GameSaveSetAside() {
+bool GameSaveManager::GameSaveSetAside() const {
     try {
         const FileStore store = Store();
-        const std::string& name = AppConfig::GameSaveFileName();
+        const std::string& name = FileName();
         if (!store.Exists(name)) return false;
         const std::string aside = name + kBrokenSuffix;
         store.Rename(name, aside);

@@ -37,7 +37,7 @@ void BridgeController::OnConstructionsChange() {
     if (OnStatusChangeEvent) OnStatusChangeEvent->Trigger(&Object());
     if (!isBuilt_) return;
     // The bridge built sound plays here with the audio work.
-    if (GamePlayController* game = GamePlayController::Instance(); game && game->GameTutorialIsEnabled()) {
+    if (GamePlayController* game = GamePlayController::Instance(GetEngine()); game && game->GameTutorialIsEnabled()) {
         if (BridgeId == 0) game->GameTutorialStep(9);
         if (BridgeId == 2) game->GameTutorialStep(12);
     }

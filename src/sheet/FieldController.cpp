@@ -1,5 +1,6 @@
 #include "sheet/FieldController.h"
 
+#include "commands/EmpireServices.h"
 #include "game/EmpireController.h"
 #include "game/GameEvent.h"
 #include "platform/render/SpriteRenderer.h"
@@ -20,7 +21,7 @@ std::vector<HarvestingBox*> FieldController::Boxes() const {
 void FieldController::Start() { StatusRefresh(); }
 
 void FieldController::StatusRefresh() {
-    const BridgeController* bridge = EmpireController::GetBridge(BridgeId);
+    const BridgeController* bridge = EmpireOf(*this).GetBridge(BridgeId);
     const bool unlocked = bridge && bridge->isBuilt();
     if (unlocked == isUnlocked_) {
         LookRefresh();

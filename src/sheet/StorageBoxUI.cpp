@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commands/EmpireServices.h"
 #include "game/EmpireController.h"
 #include "game/GameEvent.h"
 #include "game/GamePlayController.h"
@@ -40,7 +41,7 @@ bool StorageBoxUI::IsAvailableFor(bool tutorialEnabled, int currentStep, const s
 }
 
 bool StorageBoxUI::IsAvailable() const {
-    const GamePlayController* game = GamePlayController::Instance();
+    const GamePlayController* game = GamePlayController::Instance(GetEngine());
     const bool tutorial = game && game->GameTutorialIsEnabled();
     return IsAvailableFor(tutorial, tutorial ? game->GameTutorialCurrentStep() : -1, TutorialUnlockedInSteps,
                           isAvailable_);
@@ -62,8 +63,8 @@ void StorageBoxUI::StatusRefresh() {
             usageCounter_ = 0;
         } else {
             usageCounter_ = 1;
-            EmpireController::VPGain(VictoryPoints, false);
-            if (GamePlayController* game = GamePlayController::Instance();
+            EmpireOf(*this).VPGain(VictoryPoints, false);
+            if (GamePlayController* game = GamePlayController::Instance(GetEngine());
                 game && game->GameTutorialIsEnabled() && game->GameTutorialCurrentStep() == kTutorialStepStorage)
                 game->GameTutorialStep(kTutorialStepStorageDone);
         }

@@ -6,21 +6,12 @@
 #include <utility>
 
 #include "platform/i18n/LocalizationTable.h"
-#include "shell/SceneSingleton.h"
+#include "platform/scene/SceneService.h"
 
 namespace rh {
 
 namespace {
 
-SceneSingleton<AppText>& Singleton() {
-    static SceneSingleton<AppText> s;
-    return s;
-}
-
-std::function<std::optional<AppText::RoundInfo>()>& RoundSource() {
-    static std::function<std::optional<AppText::RoundInfo>()> source;
-    return source;
-}
 
 LocalizationTable*& TablePointer() {
     static LocalizationTable* table = nullptr;
@@ -60,9 +51,9 @@ std::string Hex8(const Color& c) {
 
 }  // namespace
 
-AppText* AppText::Instance() { return Singleton().Get(); }
+AppText* AppText::Instance(Engine& engine) { return SceneService<AppText>(engine); }
 
-void AppText::SetRoundSource(std::function<std::optional<RoundInfo>()> source) { RoundSource() = std::move(source); }
+void AppText::SetRoundSource(std::function<std::optional<RoundInfo>()> source) { roundSource_ = std::move(source); }
 
 void AppText::UseTable(LocalizationTable* table) { TablePointer() = table; }
 
@@ -73,8 +64,8 @@ LocalizationTable& AppText::Table() {
 
 std::string AppText::Translate(std::string_view term) { return Table().Translate(term); }
 
-std::string AppText::Parse(std::string_view Text) {
-    const AppText* instance = Instance();
+std::string AppText::Parse(Engine& engine, std::string_view Text) {
+    const AppText* instance = Instance(engine);
     return Parse(Text, instance ? instance->BuildingLevelRewardTextColor : kDefaultHighlight);
 }
 
@@ -95,7 +86,7 @@ std::string AppText::Parse(std::string_view Text, const Color& highlight) {
 }
 
 std::optional<std::string> AppText::GetParameterValue(std::string_view ParamName) const {
-    const auto& source = RoundSource();
+    const auto& source = roundSource_;
     if (ParamName == "round") {
         const auto info = source ? source() : std::nullopt;
         return std::to_string(info ? info->RoundNumber + 1 : 1);
@@ -121,6 +112,6 @@ void AppText::OnDisable() {
     registeredWith_ = nullptr;
 }
 
-void AppText::OnDestroy() { Singleton().Clear(this); }
+void AppText::OnDestroy() { GetEngine().Services().Withdraw<AppText>(this); }
 
 }  // namespace rh

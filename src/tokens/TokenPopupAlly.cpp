@@ -1,5 +1,6 @@
 #include "tokens/TokenPopupAlly.h"
 
+#include "commands/EmpireServices.h"
 #include "game/EmpireController.h"
 #include "game/GameEvent.h"
 #include "shell/UiSound.h"
@@ -13,7 +14,7 @@ void TokenPopupAlly::Claim() {
     if (!token || token->IsUsed()) return;
     ConfirmDisable();
     token->UsageIncrease();
-    EmpireController::PeonsGain(PeonsGain, true, PeonAction::Unspecified);
+    EmpireOf(*this).PeonsGain(PeonsGain, true, PeonAction::Unspecified);
     Ok();
     for (GameEvent* event : OnClaimEvents)
         if (event) event->Trigger(nullptr);

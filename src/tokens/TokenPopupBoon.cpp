@@ -1,5 +1,6 @@
 #include "tokens/TokenPopupBoon.h"
 
+#include "commands/EmpireServices.h"
 #include "dice/DiceResource.h"
 #include "game/EmpireController.h"
 #include "shell/ItemsSelector.h"
@@ -28,7 +29,7 @@ void TokenPopupBoon::Claim() {
     if (!token || !die || token->IsUsed()) return;
     ConfirmDisable();
     const ResourceContainer result = die->Result();
-    EmpireController::CommandGive(
+    EmpireOf(*this).CommandGive(
         std::make_unique<CommandTokenBoon>(token->ID(), result.resource ? result.resource->Name() : std::string()));
     Ok();
 }

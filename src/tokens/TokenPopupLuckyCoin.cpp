@@ -1,5 +1,6 @@
 #include "tokens/TokenPopupLuckyCoin.h"
 
+#include "commands/EmpireServices.h"
 #include "game/EmpireController.h"
 #include "game/GameEvent.h"
 #include "shell/UiSound.h"
@@ -13,7 +14,7 @@ void TokenPopupLuckyCoin::Claim() {
     if (!token || token->IsUsed()) return;
     ConfirmDisable();
     token->UsageIncrease();
-    EmpireController::ResourceGain(Award, true);
+    EmpireOf(*this).ResourceGain(Award, true);
     Ok();
     for (GameEvent* event : OnClaimEvents)
         if (event) event->Trigger(nullptr);

@@ -28,7 +28,7 @@ TEST_F(GameConfigTest, StarsCountTheThresholdsReached) {
     for (auto [score, stars] : cases) EXPECT_EQ(config_->GetStars(score), stars) << score;
     config_->Stars = {80, 40, 60, 40};  // any order; each entry counts once
     EXPECT_EQ(config_->GetStars(60), 3);
-    EXPECT_EQ(GameConfig::Instance(), config_);
+    EXPECT_EQ(GameConfig::Instance(engine_), config_);
 }
 
 TEST_F(GameConfigTest, RankIsTheHighestThresholdReachedElseTheKeyZeroTitle) {

@@ -86,7 +86,7 @@ TEST_F(GameSummaryPopupTest, ShowsScoreRankAndStarsAndPlayAgainIsTheYesAnswer) {
     EXPECT_EQ(summary_->Stars[0]->color, kOn);
     EXPECT_EQ(summary_->Stars[1]->color, kOn);
     EXPECT_EQ(summary_->Stars[2]->color, kOff);
-    EXPECT_EQ(PopupsManager::ActivePopup(), summary_);
+    EXPECT_EQ(PopupsManager::ActivePopupIn(engine_), summary_);
     EXPECT_TRUE(summary_->ButtonYes->Object().ActiveSelf());
     EXPECT_TRUE(summary_->ButtonNo->Object().ActiveSelf());
     EXPECT_EQ(Played().front(), "game_end");

@@ -32,29 +32,26 @@ protected:
         fixture = ReadFixture();
         ASSERT_FALSE(fixture.empty());
         std::ofstream(folder.Path() / "auto.sav", std::ios::binary) << fixture;
-        GameSaveManager::SetDataFolder(folder.Path());
+        saves.emplace(engine, folder.Path());
         StandardSystems::AddTo(engine);
         const ContentFaults faults = test::LoadShippedGame(registry, content, engine);
         ASSERT_TRUE(faults.empty()) << faults.front().ToString();
-        GamePlayController::instantRollEnabled = true;
-    }
-    void TearDown() override {
-        GamePlayController::instantRollEnabled = false;
-        GameSaveManager::SetDataFolder({});
+        GamePlayController::Instance(engine)->instantRollEnabled = true;
     }
 
     ComponentRegistry registry;
     ContentLoader content{registry};
     Engine engine;
     test::TempFolder folder;
+    std::optional<GameSaveManager> saves;
     std::string fixture;
 };
 
 TEST_F(SaveCompatibility, EarlierSaveResumesIntoTheSameStateAndSavesBackEqual) {
-    GamePlayController* game = GamePlayController::Instance();
+    GamePlayController* game = GamePlayController::Instance(engine);
     ASSERT_NE(game, nullptr);
     ASSERT_TRUE(game->GameResume());
-    EmpireController* empire = GamePlayController::Empire();
+    EmpireController* empire = GamePlayController::Empire(engine);
     ASSERT_NE(empire, nullptr);
     EXPECT_EQ(empire->Stage(), EmpireStage::EmpireExpanding);
     EXPECT_EQ(game->Round(), 2);

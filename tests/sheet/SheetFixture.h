@@ -58,12 +58,12 @@ protected:
     static constexpr float kStep = 1.0f / 60.0f;
 
     void SetUp() override {
-        GamePlayController::instantRollEnabled = true;
         faults = test::LoadShippedGame(registry, content, engine);
         ASSERT_TRUE(faults.empty()) << faults.front().ToString();
-        GameSaveManager::SetDataFolder(folder.Path());
-        game = GamePlayController::Instance();
+        saves.emplace(engine, folder.Path());
+        game = GamePlayController::Instance(engine);
         ASSERT_NE(game, nullptr);
+        game->instantRollEnabled = true;
         game->GameStart(0, 0, false);
         ASSERT_NE(Empire(), nullptr);
         ASSERT_TRUE(ReachExpanding());
@@ -80,7 +80,7 @@ protected:
         const std::int32_t round = game->Round();
         Empire()->RoundNext();
         for (int i = 0; i < 1200 && game->Round() == round; ++i) {
-            if (Popup* popup = PopupsManager::ActivePopup(); popup && popup->IsVisible() && popup->ButtonYes &&
+            if (Popup* popup = PopupsManager::ActivePopupIn(engine); popup && popup->IsVisible() && popup->ButtonYes &&
                                                              popup->ButtonYes->Object().ActiveInHierarchy())
                 popup->ButtonYes->Click();
             engine.Tick(kStep);
@@ -88,14 +88,18 @@ protected:
         return game->Round() == round + 1 && ReachExpanding();
     }
     void TearDown() override {
-        GamePlayController::instantRollEnabled = false;
-        GameSaveManager::SetDataFolder({});
+        saves.reset();
     }
 
+    /// Whether the command would be accepted now by this game's stack (it validates there).
+    template <class C> bool Valid(C command) {
+        command.BindEmpire(EmpireOf(engine));
+        return command.Validate();
+    }
     void Tick(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine.Tick(kStep);
     }
-    EmpireController* Empire() { return GamePlayController::Empire(); }
+    EmpireController* Empire() { return GamePlayController::Empire(engine); }
     TreasuryController& Treasury() { return *Empire()->Treasury; }
     const Resource* R(const char* name) { return Treasury().ResourceFind(name); }
     /// Sets the general peons to n (whatever the roll gave) and refreshes the sheet.
@@ -128,7 +132,7 @@ protected:
     HarvestingBox& Harvesting(const std::string& field, int k) {
         return *Field(field).Boxes().at(static_cast<std::size_t>(k));
     }
-    BridgeController& Bridge(std::int32_t id) { return *EmpireController::GetBridge(id); }
+    BridgeController& Bridge(std::int32_t id) { return *EmpireOf(engine).GetBridge(id); }
     /// Pays every inner box of a box through its tap action; false if one could not be paid.
     bool CrossOff(const std::string& box) {
         for (InnerBox* inner : Box(box).InnerBoxes())
@@ -147,7 +151,7 @@ protected:
     std::string SaveJson() { return GameSaveManager::Serialize(game->GenerateSaveData()); }
     std::string SavedText() {
         std::optional<GameplaySaveData> saved;
-        if (!GameSaveManager::GameLoad(saved) || !saved) return "";
+        if (!GameSaveManager::Of(engine).GameLoad(saved) || !saved) return "";
         return GameSaveManager::Serialize(*saved);
     }
     std::string TreasuryJson() {
@@ -163,6 +167,7 @@ protected:
     TouchLayer& touch = systems.touch;
     ContentFaults faults;
     test::TempFolder folder;
+    std::optional<GameSaveManager> saves;
     GamePlayController* game = nullptr;
 };
 

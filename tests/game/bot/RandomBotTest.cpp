@@ -27,8 +27,8 @@ TEST(RandomBot, EveryGameHarvestsConstructsAndScores) {
     test::TempFolder folder;
     faults = test::LoadShippedGame(registry, content, engine);
     ASSERT_TRUE(faults.empty()) << faults.front().ToString();
-    GameSaveManager::SetDataFolder(folder.Path());
-    GamePlayController::instantRollEnabled = true;
+    GameSaveManager saves{engine, folder.Path()};
+    GamePlayController::Instance(engine)->instantRollEnabled = true;
 
     BotOptions options;
     options.games = 50;
@@ -49,8 +49,6 @@ TEST(RandomBot, EveryGameHarvestsConstructsAndScores) {
     EXPECT_GT(building, 40);
     EXPECT_GT(storing, 25);
     EXPECT_GT(shaping, 40) << "shapes dragged onto the sheet in most games";
-    GamePlayController::instantRollEnabled = false;
-    GameSaveManager::SetDataFolder({});
 }
 
 }  // namespace
