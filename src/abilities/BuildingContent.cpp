@@ -51,15 +51,15 @@ std::string BuildingContent::DescriptionText(Engine& engine, const std::string& 
 
 void BuildingContent::Refresh(bool isPreviewMode, bool isBuildingUnlockedInPreviewMode) {
     if (!building_) return;
-    if (BuildingName) BuildingName->SetText(AppText::Translate(building_->BuildingName));
+    if (BuildingName) BuildingName->SetText(AppText::Translate(GetEngine(), building_->BuildingName));
     if (BuildingDescription)
         BuildingDescription->SetText(
-            DescriptionText(GetEngine(), AppText::Translate(building_->BuildingDescription), building_->RewardQuantity()));
+            DescriptionText(GetEngine(), AppText::Translate(GetEngine(), building_->BuildingDescription), building_->RewardQuantity()));
     if (BuildingStatus && !isPreviewMode) {
         const char* term = building_->IsWorking() ? "building_status_working"
                            : building_->IsBuilt() ? "building_status_built"
                                                   : "building_status_unbuilt";
-        BuildingStatus->SetText(AppText::Parse(GetEngine(), AppText::Translate(term)));
+        BuildingStatus->SetText(AppText::Parse(GetEngine(), AppText::Translate(GetEngine(), term)));
     }
     if (BuildingBackground && !buildingBackgorundSprite.empty()) BuildingBackground->sprite = buildingBackgorundSprite;
     const bool active = isPreviewMode ? isBuildingUnlockedInPreviewMode : building_->IsEgible();

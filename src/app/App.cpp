@@ -13,7 +13,16 @@
 #include "platform/i18n/LocalizationLoader.h"
 #include "platform/input/TouchLayer.h"
 #include "platform/log/Log.h"
+#include "persistence/AppConfig.h"
+#include "persistence/AppSettings.h"
 #include "persistence/GameSaveManager.h"
+#include "persistence/PersistentStores.h"
+#include "persistence/ProfilesManager.h"
+#include "persistence/XorHash.h"
+#include "platform/storage/FolderSavedGames.h"
+#include "platform/storage/KeyValueStore.h"
+#include "sheet/SOElementsLibrary.h"
+#include "shell/PopupAlert.h"
 #include "platform/storage/DataFolder.h"
 #include "shell/AppText.h"
 #include "game/GamePlayController.h"
@@ -54,15 +63,15 @@ void LoadLocalization(LocalizationTable& table, const std::filesystem::path& con
 }
 }  // namespace
 
-App::~App() { AppText::UseTable(nullptr); }
+App::~App() = default;
 
 App::App(AppOptions options, const char* argv0)
     : options_(std::move(options)), executableDir_(ContentLocator::ExecutableDir(argv0)),
       content_(registry_) {
     RegisterEngineTypes(registry_);
     RegisterGameTypes(registry_);
-    // The game's texts come from the app's table.
-    AppText::UseTable(&localization_);
+    // The game's texts come from the app's table, which the engine offers as a service.
+    engine_.Services().Provide<LocalizationTable>(&localization_);
     if (options_.seed) engine_.Rng().Seed(*options_.seed);
     StandardSystems::AddTo(engine_);
     content_.AddCheck([](const std::filesystem::path& contentDir, ContentFaults& faults) {
@@ -82,6 +91,105 @@ bool App::OpenDataFolder() {
     if (!Log::SetFile((dataDir_ / "rollhaven.log").string()))
         Log::Warning("Unable to open the log file in " + dataDir_.string());
     return true;
+}
+
+bool App::OpenStores() {
+    try {
+        keyValues_ = std::make_unique<KeyValueStore>(dataDir_);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "rollhaven: %s\n", e.what());
+        return false;
+    }
+    AppSettings::Config config;
+    config.key = AppConfig::Of(engine_).appSettingsFileName;
+    config.version = AppConfig::Of(engine_).appSettingsFileVersion;
+    config.languageName = localization_.CurrentLanguage();
+    settings_ = std::make_unique<AppSettings>(keyValues_.get(), config);
+    settings_->Start();
+    if (settings_->BrokenTextKeptAs())
+        std::fprintf(stderr, "rollhaven: the settings could not be read; the defaults are used (the old text is kept "
+                             "under '%s')\n", settings_->BrokenTextKeptAs()->c_str());
+
+    // The cloud folder: the command line's for this run, else the one the settings name.
+    std::filesystem::path cloud = options_.cloudDir ? *options_.cloudDir : std::filesystem::path(settings_->Current.CloudFolder);
+    if (!cloud.empty()) {
+        std::error_code ec;
+        const auto absolute = std::filesystem::absolute(cloud, ec);
+        if (!ec) cloud = absolute;
+        Log::Info("Cloud saves go to the folder " + cloud.string());
+    }
+    auto& savedGames = engine_.AddSystem<FolderSavedGames>(cloud);
+    alert_ = std::make_unique<PopupAlert>(engine_, content_.Templates());
+    stores_ = std::make_unique<PersistentStores>(dataDir_, *keyValues_, &savedGames, alert_.get(),
+                                                 AppConfig::Of(engine_).profileSaveFileName);
+    if (!AppConfig::Of(engine_).msgCloudLoadedSuccess.empty()) stores_->msgCloudLoadedSuccess = AppConfig::Of(engine_).msgCloudLoadedSuccess;
+    if (!AppConfig::Of(engine_).msgCloudLoadError.empty()) stores_->msgCloudLoadError = AppConfig::Of(engine_).msgCloudLoadError;
+
+    engine_.Services().Provide<AppSettings>(settings_.get());
+    engine_.Services().Provide<NativeAlert>(alert_.get());
+    engine_.Services().Provide<PersistentStores>(stores_.get());
+    return true;
+}
+
+void App::StartProfiles() {
+    // The progress list follows the village-set library, in its order of ids.
+    std::vector<std::int32_t> setIds;
+    if (const GamePlayController* game = GamePlayController::Instance(engine_); game && game->VillagesLibrary)
+        for (const auto& entry : game->VillagesLibrary->Elements) setIds.push_back(entry.first);
+    Profile::Settings active;
+    if (!options_.profileName.empty()) active.nick = options_.profileName;
+    profiles_ = std::make_unique<ProfilesManager>(stores_.get(), setIds, active);
+    engine_.Services().Provide<ProfilesManager>(profiles_.get());
+    profiles_->Start();
+    Profile& profile = *profiles_->ActivePlayerProfile();
+    if (const auto& kept = profile.BrokenFileKeptAs()) {
+        const std::string message = "The profile file could not be read. It was kept as " + *kept +
+                                    " and a new profile was made.";
+        std::fprintf(stderr, "rollhaven: %s\n", message.c_str());
+        alert_->Show("profile_broken_title", AppText::Translate(engine_, "profile_broken_text") + "\n" + *kept);
+    }
+    if (profile.IsCreationBlocked()) {
+        std::fprintf(stderr, "rollhaven: the profile file cannot be read nor moved aside; the game is played "
+                             "without a profile this time\n");
+        return;
+    }
+    // Until the naming panel exists, a missing profile is made at once (with --profile-name's
+    // nick, else the default one); --profile-name renames an existing one.
+    if (!profile.IsCreated()) {
+        profile.CreateBlank();
+        Log::Info("A new profile '" + profile.Nick() + "' was made");
+    } else if (!options_.profileName.empty() && options_.profileName != profile.Nick()) {
+        profile.Rename(options_.profileName);
+    }
+}
+
+int App::RunPrintProfile() {
+    std::filesystem::path folder;
+    try {
+        folder = DataFolder::Locate(options_.dataDir ? options_.dataDir->string() : std::string());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "rollhaven: %s\n", e.what());
+        return 1;
+    }
+    const std::string& name = AppConfig::Of(engine_).profileSaveFileName;
+    try {
+        const FileStore files(folder);
+        if (!files.Exists(name)) {
+            std::fprintf(stderr, "rollhaven: there is no profile in %s\n", folder.string().c_str());
+            return 1;
+        }
+        const std::vector<std::uint8_t> bytes = files.Read(name);
+        // Printed as stored, once it is known to read as a profile.
+        const std::string text = XorHash::DecodeBin(bytes);
+        (void)PersistentStores::ProfileDecode(bytes);
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        if (text.empty() || text.back() != '\n') std::fputc('\n', stdout);
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "rollhaven: the profile %s cannot be read: %s\n", (folder / name).string().c_str(),
+                     e.what());
+        return 1;
+    }
 }
 
 std::optional<std::filesystem::path> App::ContentDir() const {
@@ -125,6 +233,7 @@ bool ParseSize(const std::string& text, int* w, int* h) {
 }  // namespace
 
 int App::Run() {
+    if (options_.printProfile) return RunPrintProfile();
     const auto dir = ContentDir();
     if (!dir) {
         std::string tried;
@@ -149,9 +258,13 @@ int App::Run() {
                      dir->string().c_str());
         return 1;
     }
-    if (options_.headless) return RunHeadless();
-    if (!options_.screenshot.empty()) return RunScreenshot();
-    return RunWindow();
+    if (!OpenStores()) return 2;
+    StartProfiles();
+    const int code = options_.headless ? RunHeadless() : !options_.screenshot.empty() ? RunScreenshot() : RunWindow();
+    // A cloud save is an open answered later, then a write: finish the chains under way, so the
+    // last profile saved reaches the cloud folder before the program ends.
+    if (auto* cloud = engine_.GetSystem<FolderSavedGames>()) cloud->Drain();
+    return code;
 }
 
 int App::RunHeadless() {
@@ -203,7 +316,8 @@ int App::RunBot() {
         std::fprintf(stderr, "rollhaven: unknown bot '%s' (known: random)\n", options_.bot.c_str());
         return 2;
     }
-    if (GamePlayController* game = GamePlayController::Instance(engine_)) game->instantRollEnabled = options_.instantRoll;
+    // For this run only: the player's stored setting is not changed.
+    if (options_.instantRoll) settings_->Current.IsRollInstant = true;
     BotOptions bot;
     bot.games = options_.games;
     bot.seed = options_.seed.value_or(0);
@@ -298,7 +412,7 @@ int App::RunWindow() {
     WindowFrontEnd::Options windowOptions;
     windowOptions.spritesDirectory = (*ContentDir() / "sprites").string();
     std::string error;
-    auto window = WindowFrontEnd::Open(windowOptions, &error);
+    auto window = WindowFrontEnd::Open(engine_, windowOptions, &error);
     if (!window) {
         std::fprintf(stderr,
                      "rollhaven: %s.\n"
@@ -307,7 +421,7 @@ int App::RunWindow() {
                      error.c_str());
         return 1;
     }
-    TouchLayerSink touch(*engine_.GetSystem<TouchLayer>());
+    TouchLayerSink touch(*engine_.GetSystem<TouchLayer>(), engine_);
     window->AddPressSink(touch);
     auto& audio = engine_.AddSystem<AudioSystem>(SdlMixerAudio::OpenOrNull());
     audio.Backend().Music().CrossFadeTo("theme_menu", 0.6f, 0.8f, 1.5f);

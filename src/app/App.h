@@ -11,7 +11,15 @@
 #include "platform/i18n/LocalizationTable.h"
 #include "platform/scene/Engine.h"
 
+#include <memory>
+
 namespace rh {
+
+class AppSettings;
+class KeyValueStore;
+class NativeAlert;
+class PersistentStores;
+class ProfilesManager;
 
 /// What the command line chose.
 struct AppOptions {
@@ -43,6 +51,12 @@ struct AppOptions {
     /// events over a place of the sheet where it fits, and the frame is taken with the finger
     /// still held (the fit shown on the boxes).
     bool dragShot = false;
+    /// Print the active profile's XML text and exit (1 when there is none or it cannot be read).
+    bool printProfile = false;
+    /// The folder that holds the cloud copy of the profile, for this run (else the settings').
+    std::optional<std::filesystem::path> cloudDir;
+    /// The nick of the profile made when there is none; with a profile, its new nick.
+    std::string profileName;
 };
 
 /// The program: one registry of content types, one engine, the content loaded from one
@@ -71,7 +85,19 @@ public:
     /// on stderr, when the folder cannot be made.
     bool OpenDataFolder();
 
+    /// Opens the key-value store, loads the settings (defaults saved on first start), sets up
+    /// the cloud folder and the profile stores, and provides them in the engine's services.
+    /// False, with a message on stderr, when the store cannot be opened.
+    bool OpenStores();
+    /// Loads the active profile; makes one when there is none (a profile file that cannot be
+    /// read is kept aside first, and the player told), or renames it for --profile-name.
+    void StartProfiles();
+
+    AppSettings* Settings() const { return settings_.get(); }
+    ProfilesManager* Profiles() const { return profiles_.get(); }
+
 private:
+    int RunPrintProfile();
     int RunHeadless();
     int RunBot();
     /// --drag-shot: a shape dragged over a place where it fits and held there; false (with a
@@ -83,6 +109,12 @@ private:
     AppOptions options_;
     std::filesystem::path executableDir_;
     std::filesystem::path dataDir_;
+    // The stores outlive the engine: components may still reach them while it is torn down.
+    std::unique_ptr<KeyValueStore> keyValues_;
+    std::unique_ptr<AppSettings> settings_;
+    std::unique_ptr<NativeAlert> alert_;
+    std::unique_ptr<PersistentStores> stores_;
+    std::unique_ptr<ProfilesManager> profiles_;
     ComponentRegistry registry_;
     LocalizationTable localization_;
     Engine engine_;

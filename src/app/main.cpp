@@ -34,7 +34,15 @@ int main(int argc, char** argv) {
     cli.add_flag("--drag-shot", options.dragShot,
                  "With --bot and --screenshot: when the bot stops, drag a building shape over a place where "
                  "it fits and take the frame mid-drag");
+    std::string cloudDir;
+    cli.add_option("--cloud-dir", cloudDir,
+                   "The folder that holds the cloud copy of the profile (point it at a synced folder)");
+    cli.add_flag("--print-profile", options.printProfile,
+                 "Print the active profile as XML text and exit (1 when there is none or it cannot be read)");
+    cli.add_option("--profile-name", options.profileName,
+                   "The nick of the profile made when there is none; renames an existing profile");
     CLI11_PARSE(cli, argc, argv);
+    if (!cloudDir.empty()) options.cloudDir = cloudDir;
     if (*seedOption) options.seed = seed;
     if (!contentDir.empty()) options.contentDir = contentDir;
     if (!dataDir.empty()) options.dataDir = dataDir;

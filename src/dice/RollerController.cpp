@@ -7,6 +7,7 @@
 #include "dice/DicePreviewController.h"
 #include "dice/DiceWorker.h"
 #include "dice/RollerHost.h"
+#include "persistence/AppSettings.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/content/TemplateLibrary.h"
 #include "platform/log/Log.h"
@@ -141,16 +142,22 @@ void RollerController::ButtonsSetup() {
     const bool reroll = post && attemptsLeft_ > 0;
     Show(ButtonReroll, reroll);
     if (reroll && ButtonRerollTxt)
-        ButtonRerollTxt->SetText(AppText::Translate(ButtonRerollLocalizedString) + " (" +
+        ButtonRerollTxt->SetText(AppText::Translate(GetEngine(), ButtonRerollLocalizedString) + " (" +
                                  std::to_string(attemptsLeft_) + ")");
 }
 
 // --- rolling ----------------------------------------------------------------------------------
 
+bool RollerController::InstantRoll() const {
+    // The player's setting, or the host's own wish (a showcase, a test).
+    const AppSettings* settings = Service<AppSettings>();
+    return (settings && settings->Current.IsRollInstant) || (host && host->InstantRollEnabled());
+}
+
 void RollerController::Roll() {
     attemptsLeft_ -= 1;
     if (onDiceRollStart_) onDiceRollStart_();
-    if (host && host->InstantRollEnabled()) {
+    if (InstantRoll()) {
         for (const DicePtr& d : dices_)
             if (d) d->Roll(GetEngine().Rng());
         GenerateRolledDummies();

@@ -66,6 +66,8 @@ public:
                std::function<void()> onDiceRollStart);
     void Activate(const VillageTheme* theme, std::function<void()> deactivationCallback);
     void Roll();
+    /// Whether rolls skip the throw: the player's setting (AppSettings) or the host's.
+    bool InstantRoll() const;
     void Close();
     void Deactivate();
     void StageDone();

@@ -28,10 +28,10 @@ void GameConfig::OnDestroy() { GetEngine().Services().Withdraw<GameConfig>(this)
 
 std::string GameConfig::GetRank(std::int32_t victoryPoints) const {
     const auto zero = std::find_if(Ranks.begin(), Ranks.end(), [](const RankEntry& r) { return r.Key == 0; });
-    std::string title = zero != Ranks.end() ? AppText::Translate(zero->Title) : std::string();
+    std::string title = zero != Ranks.end() ? AppText::Translate(GetEngine(), zero->Title) : std::string();
     for (const RankEntry& rank : Ranks) {
         if (rank.Key > victoryPoints || rank.Key <= 0) break;
-        title = AppText::Translate(rank.Title);
+        title = AppText::Translate(GetEngine(), rank.Title);
     }
     return title;
 }

@@ -11,6 +11,7 @@
 #include "game/GameSummaryPopup.h"
 #include "game/HudController.h"
 #include "persistence/GameSaveManager.h"
+#include "persistence/ProfilesManager.h"
 #include "platform/content/TemplateLibrary.h"
 #include "platform/input/TouchLayer.h"
 #include "platform/log/Log.h"
@@ -100,7 +101,7 @@ void GamePlayController::GameNew(std::int32_t villageSetId, bool isTutorial) {
     (void)isTutorial;
     tutorialEnabled_ = false;
     tutorialStep_ = -1;
-    // Interim profile: the profile's game counter is counted here with the profile work.
+    if (Profile* profile = ActiveProfile()) profile->GameStarted();
     gameControl_ = GameControl{};
     DiceInit();
     TokensDraw(isTutorial);
@@ -294,13 +295,13 @@ bool GamePlayController::RoundFinalize() {
 void GamePlayController::GameSummary() {
     const std::int32_t vp = empireActive_ && empireActive_->Treasury ? empireActive_->Treasury->VictoryPoints() : 0;
     const std::int32_t setId = empireActive_ ? empireActive_->VillageSetId() : 0;
-    // Interim profile: the high score is read before this game counts, then raised. The
-    // profile's game counters, its stars and the global score are counted here with the
-    // profile and progression work.
-    const std::int32_t highScore = InterimHighScore(setId);
+    // The high score is read before this game counts, then raised: the profile's when there
+    // is one (it also counts the game and the stars and saves), else this run's.
+    std::int32_t highScore = InterimHighScore(setId);
     interimHighScores_[setId] = std::max(highScore, vp);
     const GameConfig* config = GameConfig::Instance(GetEngine());
     const std::int32_t stars = config ? config->GetStars(vp) : 0;
+    if (Profile* profile = ActiveProfile()) highScore = profile->GameSummaryCount(setId, vp, stars);
     OnGameSummary.Emit(vp);
     GameSummaryPopup* popup = SummaryPopup();
     if (!popup) {
@@ -326,6 +327,12 @@ GameSummaryPopup* GamePlayController::SummaryPopup() const {
         if (auto* p = manager->Object().GetComponentInChildren<GameSummaryPopup>(true)) return p;
     }
     return GetEngine().FindObjectOfType<GameSummaryPopup>(true);
+}
+
+Profile* GamePlayController::ActiveProfile() const {
+    ProfilesManager* profiles = Service<ProfilesManager>();
+    Profile* profile = profiles ? profiles->ActivePlayerProfile() : nullptr;
+    return profile && profile->IsCreated() ? profile : nullptr;
 }
 
 std::int32_t GamePlayController::InterimHighScore(std::int32_t villageSetId) const {

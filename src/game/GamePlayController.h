@@ -24,6 +24,7 @@ class Dice;
 class ElementsLibrary;
 class SOElementsLibrary;
 class GameSummaryPopup;
+class Profile;
 class HudController;
 class RollerController;
 class VillageTheme;
@@ -109,9 +110,11 @@ public:
     Signal<std::int32_t> OnGameSummary;
     /// The summary popup of the scene: the popups layer's, else any in the scene.
     GameSummaryPopup* SummaryPopup() const;
-    /// Interim profile: the best score of each village set in this run of the program, kept in
-    /// memory until the profiles work keeps the progress of every set in the player's profile.
+    /// The best score of each village set in this run of the program (the profile keeps the
+    /// lasting one; a game without profiles reads this).
     std::int32_t InterimHighScore(std::int32_t villageSetId) const;
+    /// The active profile when the game has one and it is created; nullptr otherwise.
+    Profile* ActiveProfile() const;
 
     // --- dice ----------------------------------------------------------------------------------
     void DiceRollSetup(std::vector<std::shared_ptr<Dice>> dices, int attempts,

@@ -3,9 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "commands/CommandsTypes.h"
-#include "dice/DiceRecordTypes.h"
 #include "persistence/AppConfig.h"
+#include "persistence/GameRecordTypes.h"
 #include "platform/log/Log.h"
 #include "platform/storage/FileStore.h"
 #include "platform/storage/JsonRecordSerializer.h"
@@ -15,17 +14,6 @@
 namespace rh {
 
 namespace {
-
-const RecordTypes& SaveRecordTypes() {
-    // The polymorphic records of the save tree, registered once before the first use.
-    static const bool registered = [] {
-        RegisterDiceRecordTypes(RecordTypes::Global());
-        RegisterCommandRecordTypes(RecordTypes::Global());
-        return true;
-    }();
-    (void)registered;
-    return RecordTypes::Global();
-}
 
 }  // namespace
 
@@ -67,19 +55,27 @@ void GameSaveManager::CheckFormat() const {
 
 std::filesystem::path GameSaveManager::GameSavePath() const { return folder_ / FileName(); }
 
+const RecordTypes& GameSaveManager::Types() const { return types_ ? *types_ : GameRecordTypes(); }
+
 std::string GameSaveManager::Serialize(const GameplaySaveData& gameData) {
-    return JsonRecordSerializer::ToJson(gameData, SaveRecordTypes());
+    return Serialize(gameData, GameRecordTypes());
 }
 
-GameplaySaveData GameSaveManager::Deserialize(std::string_view bytes) {
-    return JsonRecordSerializer::FromJson<GameplaySaveData>(bytes, SaveRecordTypes());
+GameplaySaveData GameSaveManager::Deserialize(std::string_view bytes) { return Deserialize(bytes, GameRecordTypes()); }
+
+std::string GameSaveManager::Serialize(const GameplaySaveData& gameData, const RecordTypes& types) {
+    return JsonRecordSerializer::ToJson(gameData, types);
+}
+
+GameplaySaveData GameSaveManager::Deserialize(std::string_view bytes, const RecordTypes& types) {
+    return JsonRecordSerializer::FromJson<GameplaySaveData>(bytes, types);
 }
 
 bool GameSaveManager::GameSave(const GameplaySaveData& gameData) const {
     try {
         const FileStore store = Store();
         CheckFormat();
-        store.WriteText(FileName(), Serialize(gameData));
+        store.WriteText(FileName(), Serialize(gameData, Types()));
         return true;
     } catch (const std::exception& error) {
         Log::Warning(std::string("Unable to save game: ") + error.what());
@@ -94,7 +90,7 @@ bool GameSaveManager::GameLoad(std::optional<GameplaySaveData>& gameData) const 
         const std::string& name = FileName();
         if (!store.Exists(name)) return false;
         CheckFormat();
-        gameData = Deserialize(store.ReadText(name));
+        gameData = Deserialize(store.ReadText(name), Types());
         return gameData->Version == (engine_ ? AppConfig::Of(*engine_) : AppConfig::Defaults()).gameSaveFileVersion;
     } catch (const std::exception& error) {
         gameData.reset();

@@ -9,6 +9,7 @@
 namespace rh {
 
 class Engine;
+class RecordTypes;
 
 /// The one place where a running game meets storage: the game save file in its data folder.
 ///
@@ -60,10 +61,18 @@ public:
 
     static constexpr const char* kBrokenSuffix = ".broken";
 
+    /// The record kinds this service writes and reads the save with: GameRecordTypes() (every
+    /// kind of the game) unless a caller sets a registry of its own (tests with extra command
+    /// kinds; nullptr goes back to the game's). The registry must outlive its use here.
+    void SetRecordTypes(const RecordTypes* types) { types_ = types; }
+
     /// The stored bytes of a record, and a record from stored bytes, in the one format this
-    /// build writes (what GameSave writes and GameLoad reads, without the file). Throw on failure.
+    /// build writes (what GameSave writes and GameLoad reads, without the file), with the
+    /// game's record kinds or the given ones. Throw on failure.
     static std::string Serialize(const GameplaySaveData& gameData);
     static GameplaySaveData Deserialize(std::string_view bytes);
+    static std::string Serialize(const GameplaySaveData& gameData, const RecordTypes& types);
+    static GameplaySaveData Deserialize(std::string_view bytes, const RecordTypes& types);
 
 private:
     /// The service of no game.
@@ -73,10 +82,12 @@ private:
     const std::string& FileName() const;
     /// Throws when the configured format is one this build cannot write.
     void CheckFormat() const;
+    const RecordTypes& Types() const;
 
     /// Null for the service of no game.
     Engine* engine_;
     std::filesystem::path folder_;
+    const RecordTypes* types_ = nullptr;
 };
 
 }  // namespace rh

@@ -1,7 +1,11 @@
 #include "persistence/PersistenceTypes.h"
 
 #include "persistence/AppConfig.h"
+#include "persistence/CloudPromptController.h"
+#include "persistence/MenuCloudController.h"
 #include "platform/content/ComponentRegistry.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Label.h"
 
 namespace rh {
 
@@ -24,6 +28,19 @@ void RegisterPersistenceTypes(ComponentRegistry& registry) {
         .Field("screenshotFileName", &AppConfig::screenshotFileName)
         .Field("msgCloudLoadedSuccess", &AppConfig::msgCloudLoadedSuccess)
         .Field("msgCloudLoadError", &AppConfig::msgCloudLoadError);
+    registry.Register<CloudPromptController>("CloudPromptController")
+        .Field("MainMenu", &CloudPromptController::MainMenu)
+        .Field("EmpireName", &CloudPromptController::EmpireName)
+        .Field("GlobalScoreCounter", &CloudPromptController::GlobalScoreCounter)
+        .Field("GamesPlayedCounter", &CloudPromptController::GamesPlayedCounter)
+        .Action("UseCloud", &CloudPromptController::UseCloud)
+        .Action("UseLocal", &CloudPromptController::UseLocal)
+        .Action("Hide", &CloudPromptController::Hide);
+    registry.Register<MenuCloudController>("MenuCloudController")
+        .Field("LoadingIndicator", &MenuCloudController::LoadingIndicator)
+        .Field("CloudUnavailablePrompt", &MenuCloudController::CloudUnavailablePrompt)
+        .Field("CloudAvailablePrompt", &MenuCloudController::CloudAvailablePrompt)
+        .Action("OnEnteringToMenu", &MenuCloudController::OnEnteringToMenu);
 }
 
 }  // namespace rh

@@ -13,11 +13,6 @@ namespace rh {
 namespace {
 
 
-LocalizationTable*& TablePointer() {
-    static LocalizationTable* table = nullptr;
-    return table;
-}
-
 constexpr std::array<const char*, 8> kSpriteNames = {"apple", "stone", "wood", "gold",
                                                      "empty", "action", "vp",   "star"};
 constexpr const char* kHighlightEnd = "</color></size ></b>";
@@ -55,14 +50,13 @@ AppText* AppText::Instance(Engine& engine) { return SceneService<AppText>(engine
 
 void AppText::SetRoundSource(std::function<std::optional<RoundInfo>()> source) { roundSource_ = std::move(source); }
 
-void AppText::UseTable(LocalizationTable* table) { TablePointer() = table; }
-
-LocalizationTable& AppText::Table() {
-    LocalizationTable* table = TablePointer();
-    return table ? *table : LocalizationTable::Instance();
+LocalizationTable& AppText::Table(Engine& engine) {
+    // Without a table handed over (tests of parts without the app) the engine makes an empty
+    // one of its own, so two games never share one.
+    return engine.Services().Owned<LocalizationTable>();
 }
 
-std::string AppText::Translate(std::string_view term) { return Table().Translate(term); }
+std::string AppText::Translate(Engine& engine, std::string_view term) { return Table(engine).Translate(term); }
 
 std::string AppText::Parse(Engine& engine, std::string_view Text) {
     const AppText* instance = Instance(engine);
@@ -102,7 +96,7 @@ std::optional<std::string> AppText::GetParameterValue(std::string_view ParamName
 }
 
 void AppText::OnEnable() {
-    LocalizationTable& table = Table();
+    LocalizationTable& table = Table(GetEngine());
     registeredWith_ = &table;
     if (table.AddParameterProvider(*this)) table.RetranslateAll();
 }

@@ -53,12 +53,11 @@ public:
     };
     void SetRoundSource(std::function<std::optional<RoundInfo>()> source);
 
-    /// The localisation table the game's texts come from (the app's); the process-wide table
-    /// until one is set. nullptr resets to it.
-    static void UseTable(LocalizationTable* table);
-    static LocalizationTable& Table();
+    /// The localisation table the engine's texts come from: the one provided in its services
+    /// (the app's), else an empty one of that engine's own (terms show as themselves).
+    static LocalizationTable& Table(Engine& engine);
     /// The translation of term in the table's current language.
-    static std::string Translate(std::string_view term);
+    static std::string Translate(Engine& engine, std::string_view term);
 
 protected:
     void OnEnable() override;

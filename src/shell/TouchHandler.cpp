@@ -26,7 +26,7 @@ bool TouchHandler::HitTest(const Finger& finger, Vec2& worldPoint, std::vector<C
     const Camera* camera = Camera::FindFor(Object());
     if (!camera) return false;
     worldPoint = camera->ScreenToWorld(finger.screenPosition).XY();
-    hits = Physics2D::OverlapPointAll(worldPoint, Physics2D::kTouchLayers);
+    hits = Physics2D::OverlapPointAll(GetEngine(), worldPoint, Physics2D::kTouchLayers);
     return true;
 }
 

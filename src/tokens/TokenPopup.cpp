@@ -32,8 +32,8 @@ bool TokenPopup::IsTokenUsed() const {
 void TokenPopup::Refresh() {
     if (const TokenController* c = Controller(); c && c->Token()) {
         const Token& token = *c->Token();
-        if (TokenName) TokenName->SetText(AppText::Parse(GetEngine(), AppText::Translate(token.TokenName)));
-        if (TokenDescription) TokenDescription->SetText(AppText::Parse(GetEngine(), AppText::Translate(token.Description)));
+        if (TokenName) TokenName->SetText(AppText::Parse(GetEngine(), AppText::Translate(GetEngine(), token.TokenName)));
+        if (TokenDescription) TokenDescription->SetText(AppText::Parse(GetEngine(), AppText::Translate(GetEngine(), token.Description)));
         if (TokenImage) TokenImage->sprite = token.SelectableIcon;
         if (TokenDisplay) TokenDisplay->Setup(&token);
     }

@@ -64,7 +64,7 @@ void TokensSelectingPopup::Activate(int count, const TokenList& availableTokens,
     tokensToSelect = count;
     randomizeCallback = std::move(onRandomize);
     if (PopupDescription) {
-        std::string text = AppText::Parse(GetEngine(), AppText::Translate(count < 2 ? DescriptionTextSingle : DescriptionTextMulti));
+        std::string text = AppText::Parse(GetEngine(), AppText::Translate(GetEngine(), count < 2 ? DescriptionTextSingle : DescriptionTextMulti));
         // "{[count]}": the number of tokens to pick.
         const std::string key = "{[count]}";
         for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at))

@@ -10,6 +10,7 @@
 #include "game/EmpireController.h"
 #include "game/GamePlayController.h"
 #include "game/GamePlayMofifiersController.h"
+#include "persistence/GameRecordTypes.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentLoader.h"
@@ -120,11 +121,14 @@ protected:
     static constexpr float kStep = 1.0f / 60.0f;
 
     void SetUp() override {
-        RecordTypes::Global().Register<CommandTestSpendWood, Command>();
-        RecordTypes::Global().Register<CommandTestYield, Command>();
+        // The game's kinds and this suite's own, for the saves the commands write.
+        RegisterGameRecordTypes(recordTypes);
+        recordTypes.Register<CommandTestSpendWood, Command>();
+        recordTypes.Register<CommandTestYield, Command>();
         faults = test::LoadShippedGame(registry, content, engine);
         ASSERT_TRUE(faults.empty()) << faults.front().ToString();
         saves.emplace(engine, folder.Path());
+        saves->SetRecordTypes(&recordTypes);
         game = GamePlayController::Instance(engine);
         ASSERT_NE(game, nullptr);
         UseEmpireWithoutSheet();
@@ -192,6 +196,7 @@ protected:
         return GameSaveManager::Serialize(*saved);
     }
 
+    RecordTypes recordTypes;
     ComponentRegistry registry;
     ContentLoader content{registry};
     /// The sheetless empire's templates; outlives the engine, whose game names it.

@@ -108,9 +108,9 @@ TEST_F(CommandsManagerTest, SavedStackRoundTripsThroughJsonWithEveryKindAndField
     EmpireOf(engine).CommandGive(std::make_unique<CommandTestSpendWood>(box.ID()));
     EmpireOf(engine).CommandGive(std::make_unique<CommandTestYield>(field.ID(), "Stone"));
 
-    const std::string text = GameSaveManager::Serialize(game->GenerateSaveData());
-    const GameplaySaveData read = GameSaveManager::Deserialize(text);
-    EXPECT_EQ(GameSaveManager::Serialize(read), text);
+    const std::string text = GameSaveManager::Serialize(game->GenerateSaveData(), recordTypes);
+    const GameplaySaveData read = GameSaveManager::Deserialize(text, recordTypes);
+    EXPECT_EQ(GameSaveManager::Serialize(read, recordTypes), text);
     const auto& commands = read.EmpireData.CommandsManagerData.Commands;
     ASSERT_EQ(commands.size(), 2u);
     auto* spend = dynamic_cast<const CommandTestSpendWood*>(commands[0].get());
@@ -142,7 +142,8 @@ TEST_F(CommandsManagerTest, RestoredStackFindsElementsByTheirSavedIdsAndUndoesAf
 
     // What a resume does, inside the one empire: the sheet is rebuilt from its records in
     // another order, the treasury and the stack come back from the file.
-    const GameplaySaveData saved = GameSaveManager::Deserialize(GameSaveManager::Serialize(game->GenerateSaveData()));
+    const GameplaySaveData saved =
+        GameSaveManager::Deserialize(GameSaveManager::Serialize(game->GenerateSaveData(), recordTypes), recordTypes);
     const std::vector<EmpireElementSaveData> records = {a.GenerateSaveData(), b.GenerateSaveData(), c.GenerateSaveData()};
     engine.Destroy(sheet);
     EXPECT_EQ(Manager().GetElement(records[0].ID), nullptr);  // destroyed: no longer found

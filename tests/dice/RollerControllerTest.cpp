@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dice/DiceDummy.h"
+#include "persistence/AppSettings.h"
 #include "RollerFixture.h"
 
 namespace rh {
@@ -89,6 +90,21 @@ TEST(RollerController, DiceThatNeverRestAreReadAfterTheCutOff) {
     // About two seconds of 1/60 s frames; well before the loop's limit.
     EXPECT_GE(frames, 110);
     EXPECT_LE(frames, 130);
+}
+
+TEST(RollerController, PlayersInstantRollSettingSkipsTheThrow) {
+    RollerFixture f;
+    AppSettings settings(nullptr);
+    f.engine.Services().Provide<AppSettings>(&settings);
+    for (const bool instant : {false, true}) {
+        settings.Current.IsRollInstant = instant;
+        f.roller->Setup(RollerFixture::StandardDice(), 2, {}, {});
+        f.roller->Activate(nullptr, {});
+        f.engine.Tick(RollerFixture::kStep);
+        EXPECT_EQ(f.roller->Stage() == RollerControllerStage::PostRoll, instant) << "instant " << instant;
+        f.roller->Deactivate();
+        f.engine.Tick(RollerFixture::kStep);
+    }
 }
 
 TEST(RollerController, InstantRollReadsInTheNextFrameLaidOutCentredOnPlacedPosition) {

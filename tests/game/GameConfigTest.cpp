@@ -11,10 +11,9 @@ class GameConfigTest : public ::testing::Test {
 protected:
     GameConfigTest() {
         table_.AddLanguage({"en", "English"}, {{"r0", "Wanderer"}, {"r40", "Settler"}, {"r60", "Elder"}, {"r80", "Lord"}});
-        AppText::UseTable(&table_);
+        engine_.Services().Provide<LocalizationTable>(&table_);
         config_ = &engine_.CreateObject("Config").AddComponent<GameConfig>();
     }
-    ~GameConfigTest() override { AppText::UseTable(nullptr); }
 
     LocalizationTable table_;
     Engine engine_;

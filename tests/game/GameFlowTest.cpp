@@ -478,7 +478,7 @@ TEST_F(GameFlowFixture, BotRunsReplayWithTheSameSeed) {
     ASSERT_EQ(a.size(), 3u);
     ASSERT_EQ(b.size(), 3u);
     for (std::size_t i = 0; i < a.size(); ++i)
-        EXPECT_EQ(RandomBot::FormatGame(1, a[i]), RandomBot::FormatGame(1, b[i]));
+        EXPECT_EQ(RandomBot::FormatGame(1, a[i]), RandomBot::FormatGame(1, b[i])) << "game " << i + 1;
 }
 
 }  // namespace

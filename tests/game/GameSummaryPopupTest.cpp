@@ -44,7 +44,7 @@ protected:
                                                {"rank0", "Wanderer"}, {"rank60", "Elder"},
                                                {"saved", "Saved to {[path]}"}, {"nope", "Cannot here"},
                                                {"failed", "Not saved"}});
-        AppText::UseTable(&table_);
+        engine_.Services().Provide<LocalizationTable>(&table_);
         auto& config = engine_.CreateObject("Config").AddComponent<GameConfig>();
         config.Ranks = {{60, "rank60"}, {0, "rank0"}};
         config.Stars = {40, 60, 80};
@@ -72,7 +72,6 @@ protected:
             summary_->Stars.push_back(&engine_.CreateObject("Star", &o).AddComponent<Image>());
         Open();
     }
-    ~GameSummaryPopupTest() override { AppText::UseTable(nullptr); }
 
     LocalizationTable table_;
     GameSummaryPopup* summary_ = nullptr;

@@ -18,10 +18,7 @@ protected:
     AppTextTest() {
         table_.AddLanguage({"en", "English"}, {{"round_title", "Round {[round]} of {[rounds_total]}"},
                                                {"gain", "<h1>Gain</h1><n>{[apple]}"}});
-        AppText::UseTable(&table_);
-    }
-    ~AppTextTest() override {
-        AppText::UseTable(nullptr);
+        engine_.Services().Provide<LocalizationTable>(&table_);
     }
 
     LocalizationTable table_;

@@ -180,7 +180,7 @@ TEST_F(BuildingControllerTest, TapOpensThePopupWithTheBuildingsTexts) {
     EXPECT_EQ(popup->ShownType(), PopupType::OkCancel);
     ASSERT_NE(quarry.Content(), nullptr);
     ASSERT_NE(quarry.Content()->BuildingName, nullptr);
-    EXPECT_EQ(quarry.Content()->BuildingName->Text(), AppText::Translate("building_quarry_name"));
+    EXPECT_EQ(quarry.Content()->BuildingName->Text(), AppText::Translate(engine, "building_quarry_name"));
     EXPECT_FALSE(Building("Building_Mill").OnTap()) << "one popup at a time";
     EXPECT_TRUE(ClosePopup());
     EXPECT_FALSE(quarry.Popup()->ActiveSelf());

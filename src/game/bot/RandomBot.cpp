@@ -282,15 +282,12 @@ bool RandomBot::Act(BotGameResult& result) {
             choices.push_back(c);
         }
     }
-    int total = 0;
-    for (const auto& c : choices) total += c.weight;
-    if (total == 0) return false;
-    int pick = engine_->Rng().Range(0, total);
-    for (const auto& c : choices) {
-        if (pick >= c.weight) {
-            pick -= c.weight;
-            continue;
-        }
+    std::vector<int> weights;
+    weights.reserve(choices.size());
+    for (const auto& c : choices) weights.push_back(c.weight);
+    const std::size_t picked = engine_->Rng().WeightedIndex(weights);
+    if (picked < choices.size()) {
+        const Choice& c = choices[picked];
         const std::size_t given = empire ? empire->Commands().Commands().size() : 0;
         if (c.toggle) {
             c.toggle->SetIsOn(!c.toggle->IsOn());

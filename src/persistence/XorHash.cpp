@@ -1,0 +1,126 @@
+#include "persistence/XorHash.h"
+
+#include <stdexcept>
+
+#include "platform/storage/Base64.h"
+
+namespace rh {
+
+namespace {
+
+// UTF-8 to UTF-16 units; refuses anything that is not well-formed UTF-8.
+std::u16string ToUtf16(std::string_view text) {
+    std::u16string units;
+    units.reserve(text.size());
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    auto fail = [] { throw std::invalid_argument("the text is not valid UTF-8"); };
+    while (i < n) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t length;
+        std::uint32_t code;
+        if (c < 0x80) {
+            units.push_back(c);
+            ++i;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+            code = c & 0x1Fu;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            code = c & 0x0Fu;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            code = c & 0x07u;
+        } else {
+            fail();
+        }
+        if (n - i < length) fail();
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto t = static_cast<unsigned char>(text[i + k]);
+            if ((t & 0xC0u) != 0x80u) fail();
+            code = (code << 6) | (t & 0x3Fu);
+        }
+        if ((length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) ||
+            (length == 4 && (code < 0x10000 || code > 0x10FFFF))) {
+            fail();
+        }
+        if (code >= 0x10000) {
+            code -= 0x10000;
+            units.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
+            units.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
+        } else {
+            units.push_back(static_cast<char16_t>(code));
+        }
+        i += length;
+    }
+    return units;
+}
+
+void AppendUtf8(std::string& out, std::uint32_t code) {
+    if (code < 0x80) {
+        out.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else if (code < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+}
+
+// UTF-16 units to UTF-8. The units always come from valid text scrambled with digit units, so
+// surrogates arrive in pairs; a lone one cannot occur.
+std::string ToUtf8(const std::u16string& units) {
+    std::string out;
+    out.reserve(units.size());
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        std::uint32_t code = units[i];
+        if (code >= 0xD800 && code <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+            units[i + 1] <= 0xDFFF) {
+            code = 0x10000 + ((code - 0xD800) << 10) + (units[i + 1] - 0xDC00);
+            ++i;
+        } else if (code >= 0xD800 && code <= 0xDFFF) {
+            throw std::logic_error("XorHash: an unpaired surrogate came out of the scramble");
+        }
+        AppendUtf8(out, code);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string XorHash::Xor(std::string_view text) {
+    std::u16string units = ToUtf16(text);
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        units[i] = static_cast<char16_t>(units[i] ^ static_cast<char16_t>(Salt[i % Salt.size()]));
+    }
+    return ToUtf8(units);
+}
+
+std::vector<std::uint8_t> XorHash::EncodeBin(std::string_view text) {
+    const std::string scrambled = Xor(text);
+    return std::vector<std::uint8_t>(scrambled.begin(), scrambled.end());
+}
+
+std::string XorHash::DecodeBin(const std::vector<std::uint8_t>& bytes) {
+    return Xor(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::string XorHash::Encode(std::string_view text) {
+    const std::string scrambled = Xor(text);
+    return Base64::Encode(std::string_view(scrambled));
+}
+
+std::string XorHash::Decode(std::string_view text) {
+    const std::vector<std::uint8_t> bytes = Base64::Decode(text);
+    return DecodeBin(bytes);
+}
+
+}  // namespace rh
