@@ -9,8 +9,8 @@
 
 #include "commands/CommandKind.h"
 #include "game/EmpireController.h"
-#include "game/GameEvent.h"
-#include "game/GameEventListener.h"
+#include "platform/events/GameEvent.h"
+#include "platform/events/GameEventListener.h"
 #include "game/GamePlayController.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/content/ComponentRegistry.h"

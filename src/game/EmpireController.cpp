@@ -5,7 +5,7 @@
 
 #include "commands/EmpireServices.h"
 #include "dice/Dice.h"
-#include "game/GameEvent.h"
+#include "platform/events/GameEvent.h"
 #include "game/GamePlayController.h"
 #include "game/GamePlayMofifiersController.h"
 #include "platform/log/Log.h"

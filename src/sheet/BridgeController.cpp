@@ -1,6 +1,6 @@
 #include "sheet/BridgeController.h"
 
-#include "game/GameEvent.h"
+#include "platform/events/GameEvent.h"
 #include "game/GamePlayController.h"
 #include "platform/render/SpriteRenderer.h"
 #include "sheet/ConstructionBox.h"

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "commands/EmpireServices.h"
-#include "game/EmpireController.h"
-#include "game/GameEvent.h"
+#include "platform/events/GameEvent.h"
 #include "game/GamePlayController.h"
 #include "shell/TouchRelay.h"
 #include "game/HudController.h"

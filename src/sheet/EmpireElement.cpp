@@ -5,7 +5,7 @@
 #include "commands/CommandsManager.h"
 #include "commands/EmpireServices.h"
 #include "game/EmpireController.h"
-#include "game/GameEvent.h"
+#include "platform/events/GameEvent.h"
 #include "game/GamePlayController.h"
 #include "platform/scene/SceneObject.h"
 #include "shell/TouchFingerTap.h"

@@ -1,8 +1,7 @@
 #include "sheet/FieldController.h"
 
 #include "commands/EmpireServices.h"
-#include "game/EmpireController.h"
-#include "game/GameEvent.h"
+#include "platform/events/GameEvent.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "sheet/ElementColor.h"

@@ -4,7 +4,7 @@
 
 #include "commands/EmpireServices.h"
 #include "game/EmpireController.h"
-#include "game/GameEvent.h"
+#include "platform/events/GameEvent.h"
 #include "game/GamePlayController.h"
 #include "game/GamePlayMofifiersController.h"
 #include "game/HudController.h"

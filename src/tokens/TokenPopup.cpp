@@ -2,7 +2,6 @@
 
 #include "commands/EmpireServices.h"
 #include "dice/DiceResource.h"
-#include "game/EmpireController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"

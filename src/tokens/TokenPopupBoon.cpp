@@ -2,7 +2,6 @@
 
 #include "commands/EmpireServices.h"
 #include "dice/DiceResource.h"
-#include "game/EmpireController.h"
 #include "shell/ItemsSelector.h"
 #include "tokens/CommandTokenBoon.h"
 #include "tokens/TokenController.h"

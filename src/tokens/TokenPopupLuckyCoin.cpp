@@ -1,8 +1,7 @@
 #include "tokens/TokenPopupLuckyCoin.h"
 
 #include "commands/EmpireServices.h"
-#include "game/EmpireController.h"
-#include "game/GameEvent.h"
+#include "platform/events/GameEvent.h"
 #include "shell/UiSound.h"
 #include "tokens/TokenController.h"
 #include "tokens/TokenDisplay.h"

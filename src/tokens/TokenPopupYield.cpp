@@ -4,7 +4,6 @@
 
 #include "commands/EmpireServices.h"
 #include "dice/DiceResource.h"
-#include "game/EmpireController.h"
 #include "game/GamePlayController.h"
 #include "shell/ItemsSelector.h"
 #include "tokens/CommandTokenYield.h"

@@ -5,7 +5,7 @@
 #include "abilities/BuildingContent.h"
 #include "commands/EmpireServices.h"
 #include "game/EmpireController.h"
-#include "game/GameEvent.h"
+#include "platform/events/GameEvent.h"
 #include "game/GamePlayController.h"
 #include "platform/content/TemplateLibrary.h"
 #include "platform/log/Log.h"

@@ -5,7 +5,7 @@
 
 #include "commands/EmpireServices.h"
 #include "game/EmpireController.h"
-#include "game/GameEvent.h"
+#include "platform/events/GameEvent.h"
 #include "game/GamePlayController.h"
 #include "shell/TouchRelay.h"
 #include "platform/input/TouchLayer.h"

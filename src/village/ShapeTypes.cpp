@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/GameEvent.h"
+#include "platform/events/GameEvent.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Template.h"
 #include "platform/render/SpriteRenderer.h"

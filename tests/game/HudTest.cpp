@@ -24,7 +24,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/TempFolder.h"
-#include "game/GameEvent.h"
+#include "platform/events/GameEvent.h"
 #include "platform/time/Timers.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Button.h"

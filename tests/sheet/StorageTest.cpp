@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/GameEvent.h"
-#include "game/GameEventListener.h"
+#include "platform/events/GameEvent.h"
+#include "platform/events/GameEventListener.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
