@@ -25,12 +25,15 @@
 #include "shell/PopupAlert.h"
 #include "platform/storage/DataFolder.h"
 #include "shell/AppText.h"
+#include "shell/ContentAudit.h"
 #include "game/GamePlayController.h"
 #include "game/bot/BotShapeDrag.h"
 #include "village/BuildingShapeController.h"
 #include "game/EmpireController.h"
 #include "game/bot/RandomBot.h"
+#include "shell/FadeImage.h"
 #include "shell/GameTypes.h"
+#include "shell/PopupsManager.h"
 #include "shell/StartPanel.h"
 
 #ifdef ROLLHAVEN_HAS_SDL
@@ -78,6 +81,7 @@ App::App(AppOptions options, const char* argv0)
         LocalizationTable scratch;
         LoadLocalization(scratch, contentDir, faults);
     });
+    ContentAudit::AddTo(content_);
 }
 
 bool App::OpenDataFolder() {
@@ -203,8 +207,11 @@ bool App::Start() {
     ContentFaults faults;
     content_.Load(*dir, faults);
     LoadLocalization(localization_, *dir, faults);
-    if (faults.empty()) content_.Templates().LoadScene(options_.scene, engine_, &faults);
     const auto scenes = content_.Templates().SceneNames();
+    // A missing start scene is named by its file, as every other content fault is.
+    if (faults.empty() && std::find(scenes.begin(), scenes.end(), options_.scene) == scenes.end())
+        faults.push_back({"scenes/" + options_.scene + ".json", "", "missing: the game starts with this scene"});
+    if (faults.empty()) content_.Templates().LoadScene(options_.scene, engine_, &faults);
     if (faults.empty() && options_.gameScene != options_.scene &&
         std::find(scenes.begin(), scenes.end(), options_.gameScene) != scenes.end())
         content_.Templates().LoadScene(options_.gameScene, engine_, &faults);
@@ -316,6 +323,24 @@ int App::RunBot() {
         std::fprintf(stderr, "rollhaven: unknown bot '%s' (known: random)\n", options_.bot.c_str());
         return 2;
     }
+    const GamePlayController* game = GamePlayController::Instance(engine_);
+    if (!game) {
+        std::fprintf(stderr, "rollhaven: the content has no game scene for the bot to play\n");
+        return 1;
+    }
+    if (const std::vector<std::int32_t> sets = game->VillageSetIds();
+        std::find(sets.begin(), sets.end(), options_.villageSetId) == sets.end()) {
+        std::string known;
+        for (std::int32_t id : sets) known += (known.empty() ? "" : ", ") + std::to_string(id);
+        std::fprintf(stderr, "rollhaven: --set %d: no such village set (known: %s)\n", options_.villageSetId,
+                     known.c_str());
+        return 2;
+    }
+    if (options_.resume && GameSaveManager::Of(engine_).GameSavedStatus() == GameSaveStatus::Missing) {
+        std::fprintf(stderr, "rollhaven: --resume: there is no saved game to resume in %s\n",
+                     GameSaveManager::Of(engine_).DataFolder().string().c_str());
+        return kExitNothingToResume;
+    }
     // For this run only: the player's stored setting is not changed.
     if (options_.instantRoll) settings_->Current.IsRollInstant = true;
     BotOptions bot;
@@ -340,6 +365,17 @@ int App::RunBot() {
         }
         renderer.emplace(target->Renderer(), (*ContentDir() / "sprites").string());
         shotFailed = true;  // until the frame is written
+        // The drag shot needs a moment where a shape fits: the bot leaves every shape unused
+        // and plays on past its limit until one fits, in the expansion stage with nothing over
+        // the sheet.
+        if (options_.dragShot) bot.placeShapes = false;
+        if (options_.dragShot)
+            bot.stopWhen = [this] {
+                const EmpireController* empire = GamePlayController::Empire(engine_);
+                const FadeImage* fade = FadeImage::Instance(engine_);
+                return empire && empire->IsInteractable() && !empire->StageIsDone() && !PopupsManager::ActivePopupIn(engine_) &&
+                       !(fade && (fade->IsFading() || fade->IsOpaque())) && !BotShapeDrag::Options(engine_).empty();
+            };
         bot.onLastFrame = [&] {
             if (options_.dragShot && !DragToHold()) return;
             std::string shotError;

@@ -86,13 +86,9 @@ void DiceDummy::MoveTo(Vec3 position) {
     CopyPose();
 }
 
-void DiceDummy::Throw(Vec3 position, const Quat& rotation, Vec3 impulse) {
+void DiceDummy::Throw(const DieThrow& t) {
     DiceWorld* world = World();
     if (!world) return;
-    DieThrow t;
-    t.Position = position;
-    t.Rotation = rotation;
-    t.Impulse = impulse;
     world->Throw(RB, t);
     CopyPose();
 }

@@ -37,8 +37,8 @@ public:
     /// Puts the die's centre at position (world, table units), still and asleep, resting on the
     /// face now up.
     void MoveTo(Vec3 position);
-    /// Launches the die from position turned by rotation, with impulse through its centre.
-    void Throw(Vec3 position, const Quat& rotation, Vec3 impulse);
+    /// Launches the die as the throw says.
+    void Throw(const DieThrow& t);
 
     /// The face handed to DiceWorld::LayOut for a face asked of SetFaceUp.
     static int LayOutFaceFor(int rolledFace);

@@ -1,5 +1,6 @@
 #include "game/GamePlayController.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -8,6 +9,8 @@
 #include "dice/RollerController.h"
 #include "game/GameConfig.h"
 #include "game/GameController.h"
+#include "game/GameSaveCheck.h"
+#include "game/SaveFailedNotice.h"
 #include "game/GameSummaryPopup.h"
 #include "game/HudController.h"
 #include "persistence/GameSaveManager.h"
@@ -99,6 +102,7 @@ void GamePlayController::GameNew(std::int32_t villageSetId, bool isTutorial) {
     // Interim tutorial: the tutorial script comes with the tutorial work; the stand-in keeps
     // the state of the save and is never enabled.
     (void)isTutorial;
+    saveFailureTold_ = false;
     tutorialEnabled_ = false;
     tutorialStep_ = -1;
     if (Profile* profile = ActiveProfile()) profile->GameStarted();
@@ -118,6 +122,17 @@ bool GamePlayController::GameLoad() {
         Object().SetActive(false);
         return false;
     }
+    GameSaveLimits limits{RoundsTotal, DicesResourceNumber, DicesWorkerNumber, {}};
+    if (VillagesLibrary)
+        limits.villageSetExists = [sets = VillageSetIds()](std::int32_t id) {
+            return std::find(sets.begin(), sets.end(), id) != sets.end();
+        };
+    if (const std::string fault = GameSaveCheck::Fault(*data, limits); !fault.empty()) {
+        Log::Warning("Unable to load game: " + fault);
+        Log::Warning("game loading failed");
+        Object().SetActive(false);
+        return false;
+    }
     playerProfileId_ = data->PlayerProfileId;
     tokensInGame_ = TokensManager::TokensFind(GetEngine(), data->tokensInGame);
     DiceInit();
@@ -127,6 +142,7 @@ bool GamePlayController::GameLoad() {
         Object().SetActive(false);
         return false;
     }
+    saveFailureTold_ = false;
     tutorialEnabled_ = false;  // the stand-in is never enabled; its step is kept
     tutorialStep_ = data->GameTutirialData.currentStep;
     if (RollerController) RollerController->Restore(data->DiceRollerData);
@@ -162,7 +178,13 @@ void GamePlayController::GameFlush() {
     for (SceneObject* o : empires) GetEngine().Destroy(*o);
 }
 
-void GamePlayController::GameSave() { GameSaveManager::Of(GetEngine()).GameSave(GenerateSaveData()); }
+void GamePlayController::GameSave() {
+    if (GameSaveManager::Of(GetEngine()).GameSave(GenerateSaveData()) || saveFailureTold_) return;
+    // Once per game: the player learns that this game cannot be kept, and why; play goes on.
+    saveFailureTold_ = true;
+    if (SaveFailedNotice* notice = SaveFailedNotice::Find(*this)) notice->Show(GameSaveManager::Of(GetEngine()).LastSaveFailure());
+    else Log::Warning("no save-failed notice in the scene: the player is not told that saving fails");
+}
 
 void GamePlayController::GameSaveFlush() { GameSaveManager::Of(GetEngine()).GameSavedDelete(); }
 
@@ -183,6 +205,14 @@ GameplaySaveData GamePlayController::GenerateSaveData() const {
 
 const ElementsLibrary* GamePlayController::GetElementsLibrary(std::int32_t libraryId) const {
     return ElementsLibrary::Find(ElementsLibraries, libraryId);
+}
+
+std::vector<std::int32_t> GamePlayController::VillageSetIds() const {
+    std::vector<std::int32_t> ids;
+    if (!VillagesLibrary) return ids;
+    for (const auto& [id, set] : VillagesLibrary->Elements)
+        if (dynamic_cast<const BuildingsElementsSet*>(set)) ids.push_back(id);
+    return ids;
 }
 
 const BuildingsElementsSet* GamePlayController::VillageSetOf(std::int32_t villageSetId) const {
@@ -280,7 +310,8 @@ void GamePlayController::RoundStart() {
 
 bool GamePlayController::RoundFinalize() {
     // Interim: the achievement checks of a round's end come with the achievements work.
-    if (RoundsTotal == gameControl_->RoundNumber + 1) {
+    // At or past the last round: a game never plays beyond its rounds.
+    if (gameControl_->RoundNumber + 1 >= RoundsTotal) {
         gameControl_->GameStage = GameStage::GameSummary;
         GameSaveManager::Of(GetEngine()).GameSavedDelete();
         return false;
@@ -430,6 +461,10 @@ std::vector<bool> GamePlayController::GameTutorialTokensAvaililibity() const {
     return {};
 }
 
-bool GamePlayController::GameTutorialTokenIsActive() const { return EmpireOf(*this).IsTurnEndActive(); }
+bool GamePlayController::GameTutorialTokenIsActive() const {
+    // Outside the tutorial a waiting token may be used at any stage, the outro included;
+    // the interim tutorial keeps tokens to the stages before the outro.
+    return !GameTutorialIsEnabled() || EmpireOf(*this).IsTurnEndActive();
+}
 
 }  // namespace rh

@@ -1,5 +1,6 @@
 #include "persistence/GameSaveManager.h"
 
+#include <cerrno>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "platform/storage/JsonRecordSerializer.h"
 #include "platform/storage/RecordTypes.h"
 #include "platform/scene/Engine.h"
+#include "platform/storage/SetAside.h"
+#include "platform/storage/StorageError.h"
 
 namespace rh {
 
@@ -71,13 +74,37 @@ GameplaySaveData GameSaveManager::Deserialize(std::string_view bytes, const Reco
     return JsonRecordSerializer::FromJson<GameplaySaveData>(bytes, types);
 }
 
-bool GameSaveManager::GameSave(const GameplaySaveData& gameData) const {
+namespace {
+
+GameSaveFailure FailureOf(int code) {
+    switch (code) {
+        case ENOSPC:
+        case EDQUOT: return GameSaveFailure::DiskFull;
+        case EROFS:
+        case EACCES:
+        case EPERM:
+        case ENOTDIR:
+        case ENOENT:
+        case EISDIR: return GameSaveFailure::NotWritable;
+        default: return GameSaveFailure::Other;
+    }
+}
+
+}  // namespace
+
+bool GameSaveManager::GameSave(const GameplaySaveData& gameData) {
     try {
         const FileStore store = Store();
         CheckFormat();
         store.WriteText(FileName(), Serialize(gameData, Types()));
+        lastFailure_ = GameSaveFailure::None;
         return true;
+    } catch (const StorageError& error) {
+        lastFailure_ = FailureOf(error.Code());
+        Log::Warning(std::string("Unable to save game: ") + error.what());
+        return false;
     } catch (const std::exception& error) {
+        lastFailure_ = GameSaveFailure::Other;
         Log::Warning(std::string("Unable to save game: ") + error.what());
         return false;
     }
@@ -121,14 +148,26 @@ bool GameSaveManager::GameSavedExists(bool doVersionTest) const {
     }
 }
 
+GameSaveStatus GameSaveManager::GameSavedStatus() const {
+    try {
+        const FileStore store = Store();
+        const std::string& name = FileName();
+        if (!store.Exists(name)) return GameSaveStatus::Missing;
+        const GameplaySaveData data = Deserialize(store.ReadText(name), Types());
+        const std::int32_t version = (engine_ ? AppConfig::Of(*engine_) : AppConfig::Defaults()).gameSaveFileVersion;
+        return data.Version == version ? GameSaveStatus::Readable : GameSaveStatus::OtherVersion;
+    } catch (const std::exception&) {
+        return GameSaveStatus::Unreadable;
+    }
+}
+
 bool GameSaveManager::GameSaveSetAside() const {
     try {
         const FileStore store = Store();
         const std::string& name = FileName();
         if (!store.Exists(name)) return false;
-        const std::string aside = name + kBrokenSuffix;
-        store.Rename(name, aside);
-        Log::Info("The saved game that could not be loaded was kept as " + aside);
+        // Every save set aside is kept: the first free of name.broken, name.broken.1, ...
+        Log::Info("The saved game that could not be loaded was kept as " + SetAside(store, name));
         return true;
     } catch (const std::exception& error) {
         Log::Warning(std::string("Unable to set aside saved game: ") + error.what());

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "game/GameplaySaveData.h"
 #include "platform/storage/FileStore.h"
@@ -10,6 +12,22 @@ namespace rh {
 
 class Engine;
 class RecordTypes;
+
+/// What the save file holds, as far as reading it tells (GameSaveManager::GameSavedStatus).
+enum class GameSaveStatus {
+    Missing,       // no save file
+    Readable,      // a save of this version that reads (the game may still refuse its content)
+    OtherVersion,  // a save that reads but was written by another version
+    Unreadable,    // a file that does not read as a save
+};
+
+/// Why the last save failed, in the terms a player is told.
+enum class GameSaveFailure {
+    None,         // the last save succeeded (or none was tried)
+    DiskFull,     // no space (or quota) left
+    NotWritable,  // the data folder is read-only, not a folder, gone, or not ours to write
+    Other,        // anything else (the log has the details)
+};
 
 /// The one place where a running game meets storage: the game save file in its data folder.
 ///
@@ -38,7 +56,9 @@ public:
 
     /// Serialises the tree and replaces the save file. False and "Unable to save game: ..."
     /// on any failure.
-    bool GameSave(const GameplaySaveData& gameData) const;
+    bool GameSave(const GameplaySaveData& gameData);
+    /// Why the last GameSave failed; None after one that succeeded.
+    GameSaveFailure LastSaveFailure() const { return lastFailure_; }
 
     /// Reads the save. gameData becomes nothing first; with no file: false, no log line. A
     /// file that reads is handed out even when its Version differs from the configured one,
@@ -54,12 +74,14 @@ public:
     /// whether the file is there.
     bool GameSavedExists(bool doVersionTest) const;
 
-    /// Keeps a save that could not be loaded: renames it to the save's name + ".broken"
-    /// (replacing an older one), so that nothing is lost and the next game can save. False
-    /// when there is no save to keep; "Unable to set aside saved game: ..." on failure.
-    bool GameSaveSetAside() const;
+    /// Reads the save and tells what it holds; never logs.
+    GameSaveStatus GameSavedStatus() const;
 
-    static constexpr const char* kBrokenSuffix = ".broken";
+    /// Keeps a save that could not be loaded: renames it to the save's name + ".broken", or
+    /// the first free of ".broken.1", ".broken.2", ... when earlier ones are kept, so that
+    /// nothing is lost and the next game can save. False when there is no save to keep;
+    /// "Unable to set aside saved game: ..." on failure.
+    bool GameSaveSetAside() const;
 
     /// The record kinds this service writes and reads the save with: GameRecordTypes() (every
     /// kind of the game) unless a caller sets a registry of its own (tests with extra command
@@ -88,6 +110,7 @@ private:
     Engine* engine_;
     std::filesystem::path folder_;
     const RecordTypes* types_ = nullptr;
+    GameSaveFailure lastFailure_ = GameSaveFailure::None;
 };
 
 }  // namespace rh
