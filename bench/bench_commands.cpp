@@ -9,8 +9,8 @@
 
 #include "commands/CommandKind.h"
 #include "game/EmpireController.h"
-#include "game/GameEvent.h"
-#include "game/GameEventListener.h"
+#include "platform/events/GameEvent.h"
+#include "platform/events/GameEventListener.h"
 #include "game/GamePlayController.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/content/ComponentRegistry.h"
@@ -25,13 +25,13 @@
 
 namespace {
 
-rh::ResourceContainer Wood(int n) { return {rh::EmpireController::ResourceFind("Wood"), n}; }
+rh::ResourceContainer Wood(int n) { return {rh::EmpireOf(engine).ResourceFind("Wood"), n}; }
 
 // A box that is eligible while unused and one wood is affordable, as a harvesting box tests peons.
 class BenchElement : public rh::EmpireElement {
 public:
     void StatusRefresh() override {
-        isEgible_ = !IsUsed() && rh::EmpireController::ResourceTest(Wood(1), rh::DiscountType::None, true) &&
+        isEgible_ = !IsUsed() && rh::EmpireOf(engine).ResourceTest(Wood(1), rh::DiscountType::None, true) &&
                     !isLockedInTutorial();
     }
 };
@@ -40,12 +40,12 @@ struct SpendWood : rh::CommandKind<SpendWood> {
     static constexpr const char* kTypeName = "BenchSpendWood";
     using CommandKind::CommandKind;
     bool Validate() const override {
-        return Element() != nullptr && rh::EmpireController::ResourceTest(Wood(1), rh::DiscountType::None, true);
+        return Element() != nullptr && rh::EmpireOf(engine).ResourceTest(Wood(1), rh::DiscountType::None, true);
     }
     void Execute() override {
         TreasurySnapshot();
-        rh::EmpireController::ResourceSink(Wood(1), rh::DiscountType::None, true);
-        rh::EmpireController::VPGain(1, false);
+        rh::EmpireOf(engine).ResourceSink(Wood(1), rh::DiscountType::None, true);
+        rh::EmpireOf(engine).VPGain(1, false);
         Element()->UsageIncrease();
     }
     void Undo() override {
@@ -76,8 +76,8 @@ struct Game {
         content.Templates().LoadScene("Gameplay", engine, &faults);
         // No data folder: the game's own saves fail quietly and cost nothing measured here.
         // The commands only need the empire and its treasury, not a particular stage.
-        rh::GamePlayController::Instance()->GameStart(0, 0, false);
-        empire = rh::GamePlayController::Empire();
+        rh::GamePlayController::Instance(engine)->GameStart(0, 0, false);
+        empire = rh::GamePlayController::Empire(engine);
     }
     // Under an active root of their own: the empire may be hidden while the roller shows, and
     // hidden listeners hear nothing.
@@ -94,7 +94,7 @@ void BM_CommandGive(benchmark::State& state) {
     Game game;
     BenchElement& box = game.Add(0);
     rh::CommandsManager& manager = game.empire->Commands();
-    rh::EmpireController::ResourceGain(Wood(1 << 30), false);
+    rh::EmpireOf(engine).ResourceGain(Wood(1 << 30), false);
     int onStack = 0;
     for (auto _ : state) {
         manager.Give(std::make_unique<SpendWood>(box.ID()));

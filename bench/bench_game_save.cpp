@@ -54,16 +54,19 @@ public:
         std::string pattern = (parent / "bench-game-save-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed in " + parent.string());
         path_ = pattern;
-        rh::GameSaveManager::SetDataFolder(path_);
+        saves_.emplace(engine_, path_);
     }
     ~BenchFolder() {
-        rh::GameSaveManager::SetDataFolder({});
+        saves_.reset();
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }
     const std::filesystem::path& Path() const { return path_; }
+    rh::GameSaveManager& Saves() { return *saves_; }
 
 private:
+    rh::Engine engine_;
+    std::optional<rh::GameSaveManager> saves_;
     std::filesystem::path path_;
 };
 
@@ -124,7 +127,7 @@ void SaveAgainstFloor(benchmark::State& state, const std::filesystem::path& pare
     std::vector<double> saveUs, floorUs;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        if (!rh::GameSaveManager::GameSave(data)) {
+        if (!folder.Saves().GameSave(data)) {
             state.SkipWithError("GameSave failed");
             return;
         }

@@ -32,9 +32,9 @@ void BM_HeadlessGames(benchmark::State& state) {
     rh::ContentLoader content(registry);
     const auto folder = std::filesystem::temp_directory_path() / "rollhaven-bench-games";
     std::filesystem::create_directories(folder);
-    rh::GameSaveManager::SetDataFolder(folder);
     // The systems the app's engine runs (fades and popups tween; dice are physical).
     rh::Engine engine;
+    rh::GameSaveManager saves{engine, folder};
     rh::StandardSystems::AddTo(engine);
     rh::ContentFaults faults;
     content.Load(ROLLHAVEN_BENCH_CONTENT, faults);
@@ -44,7 +44,7 @@ void BM_HeadlessGames(benchmark::State& state) {
         state.SkipWithError(faults.front().ToString().c_str());
         return;
     }
-    rh::GamePlayController::instantRollEnabled = true;
+    rh::GamePlayController::Instance(engine)->instantRollEnabled = true;
     rh::BotOptions options;
     std::uint64_t seed = 1;
     // Every thread of the process counts (a save writer would), not only this one.
@@ -59,7 +59,6 @@ void BM_HeadlessGames(benchmark::State& state) {
     state.counters["goal"] = 200.0;
     state.counters["higher_is_better"] = 1.0;
     state.SetLabel("whole games per CPU-second, random bot, disk store");
-    rh::GameSaveManager::SetDataFolder({});
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_HeadlessGames)->Unit(benchmark::kMillisecond)->MinTime(8.0);

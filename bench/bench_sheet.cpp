@@ -69,11 +69,12 @@ struct GameAtExpansion {
     rh::ContentLoader content{registry};
     rh::Engine engine;
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "rollhaven-bench-sheet";
+    std::optional<rh::GameSaveManager> saves;
     bool ready = false;
 
     GameAtExpansion() {
         std::filesystem::create_directories(folder);
-        rh::GameSaveManager::SetDataFolder(folder);
+        saves.emplace(engine, folder);
         rh::StandardSystems::AddTo(engine);
         rh::RegisterEngineTypes(registry);
         rh::RegisterGameTypes(registry);
@@ -82,20 +83,20 @@ struct GameAtExpansion {
         content.Templates().LoadScene("Main", engine, &faults);
         content.Templates().LoadScene("Gameplay", engine, &faults);
         if (!faults.empty()) return;
-        rh::GamePlayController::instantRollEnabled = true;
-        rh::GamePlayController* game = rh::GamePlayController::Instance();
+        rh::GamePlayController::Instance(engine)->instantRollEnabled = true;
+        rh::GamePlayController* game = rh::GamePlayController::Instance(engine);
         game->GameStart(0, 0, false);
         // Play on as a player does: close the roller, take the first favour tokens offered,
         // claim the auto-use ones and answer any other popup with yes.
         for (int i = 0; i < 600 && !ready; ++i) {
-            rh::EmpireController* empire = rh::GamePlayController::Empire();
-            const bool fading = rh::FadeImage::Instance()->IsFading();
+            rh::EmpireController* empire = rh::GamePlayController::Empire(engine);
+            const bool fading = rh::FadeImage::Instance(engine)->IsFading();
             ready = empire && empire->Stage() == rh::EmpireStage::EmpireExpanding && !empire->StageIsDone() && !fading;
             if (ready) break;
             rh::RollerController* roller = game->RollerController;
             if (roller && roller->ButtonClose && roller->ButtonClose->Object().ActiveInHierarchy() && !fading)
                 roller->ButtonClose->Click();
-            rh::Popup* popup = rh::PopupsManager::ActivePopup();
+            rh::Popup* popup = rh::PopupsManager::ActivePopupIn(engine);
             if (!TakeFirstTokens(popup) && !ClaimShownToken(popup) && popup && popup->IsVisible() &&
                 popup->ButtonYes && popup->ButtonYes->Object().ActiveInHierarchy())
                 popup->ButtonYes->Click();
@@ -103,7 +104,7 @@ struct GameAtExpansion {
         }
     }
     ~GameAtExpansion() {
-        rh::GameSaveManager::SetDataFolder({});
+        saves.reset();
         std::filesystem::remove_all(folder);
     }
 };
@@ -114,7 +115,7 @@ void BM_SheetFullRefresh(benchmark::State& state) {
         state.SkipWithError("the game did not reach its empire-expanding stage");
         return;
     }
-    rh::EmpireController* empire = rh::GamePlayController::Empire();
+    rh::EmpireController* empire = rh::GamePlayController::Empire(engine);
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) empire->RefreshNow();
     state.counters["elements"] = static_cast<double>(empire->Commands().Elements().size());
@@ -140,7 +141,7 @@ void BM_SheetCommandGiveAndUndo(benchmark::State& state) {
         state.SkipWithError("the game did not reach its empire-expanding stage");
         return;
     }
-    rh::EmpireController* empire = rh::GamePlayController::Empire();
+    rh::EmpireController* empire = rh::GamePlayController::Empire(engine);
     rh::InnerBox* box = FirstInnerBox(empire);
     if (!box) {
         state.SkipWithError("no inner box on ConstructionBox_00");
@@ -170,7 +171,7 @@ void BM_FrameWithSave(benchmark::State& state) {
         state.SkipWithError("the game did not reach its empire-expanding stage");
         return;
     }
-    rh::EmpireController* empire = rh::GamePlayController::Empire();
+    rh::EmpireController* empire = rh::GamePlayController::Empire(engine);
     rh::InnerBox* box = FirstInnerBox(empire);
     if (!box) {
         state.SkipWithError("no inner box on ConstructionBox_00");

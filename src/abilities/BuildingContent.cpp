@@ -39,9 +39,9 @@ void BuildingContent::AnimRefresh(bool isIngame, bool isActive) {
     if (colors) BuildingImage->color = colors->Color(isActive);
 }
 
-std::string BuildingContent::DescriptionText(const std::string& translated, int rewardQuantity) {
+std::string BuildingContent::DescriptionText(Engine& engine, const std::string& translated, int rewardQuantity) {
     if (translated.empty()) return translated;
-    std::string text = AppText::Parse(translated);
+    std::string text = AppText::Parse(engine, translated);
     static const std::string kReward = "{[reward]}";
     const std::string quantity = std::to_string(rewardQuantity);
     for (std::size_t at = text.find(kReward); at != std::string::npos; at = text.find(kReward, at + quantity.size()))
@@ -51,22 +51,22 @@ std::string BuildingContent::DescriptionText(const std::string& translated, int 
 
 void BuildingContent::Refresh(bool isPreviewMode, bool isBuildingUnlockedInPreviewMode) {
     if (!building_) return;
-    if (BuildingName) BuildingName->SetText(AppText::Translate(building_->BuildingName));
+    if (BuildingName) BuildingName->SetText(AppText::Translate(GetEngine(), building_->BuildingName));
     if (BuildingDescription)
         BuildingDescription->SetText(
-            DescriptionText(AppText::Translate(building_->BuildingDescription), building_->RewardQuantity()));
+            DescriptionText(GetEngine(), AppText::Translate(GetEngine(), building_->BuildingDescription), building_->RewardQuantity()));
     if (BuildingStatus && !isPreviewMode) {
         const char* term = building_->IsWorking() ? "building_status_working"
                            : building_->IsBuilt() ? "building_status_built"
                                                   : "building_status_unbuilt";
-        BuildingStatus->SetText(AppText::Parse(AppText::Translate(term)));
+        BuildingStatus->SetText(AppText::Parse(GetEngine(), AppText::Translate(GetEngine(), term)));
     }
     if (BuildingBackground && !buildingBackgorundSprite.empty()) BuildingBackground->sprite = buildingBackgorundSprite;
     const bool active = isPreviewMode ? isBuildingUnlockedInPreviewMode : building_->IsEgible();
     AnimRefresh(!isPreviewMode, active);
     if (LevelCounter) LevelCounter->Refresh(building_->Level());
     if (isPreviewMode) return;
-    if (GamePlayController* game = GamePlayController::Instance();
+    if (GamePlayController* game = GamePlayController::Instance(GetEngine());
         game && game->GameTutorialIsEnabled() && game->GameTutorialCurrentStep() == kTutorialStepFortress &&
         building_->Object().Name() == kFortressObjectName)
         game->GameTutorialStep(kTutorialStepFortressShown);

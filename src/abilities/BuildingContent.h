@@ -50,7 +50,7 @@ public:
 
     /// The description's text: translated, parsed, "{[reward]}" replaced by the quantity; an
     /// empty text stays empty.
-    static std::string DescriptionText(const std::string& translated, int rewardQuantity);
+    static std::string DescriptionText(Engine& engine, const std::string& translated, int rewardQuantity);
 
 protected:
     void AnimSetup();

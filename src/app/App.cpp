@@ -66,7 +66,7 @@ void LoadLocalization(LocalizationTable& table, const std::filesystem::path& con
 }
 }  // namespace
 
-App::~App() { AppText::UseTable(nullptr); }
+App::~App() = default;
 
 App::App(AppOptions options, const char* argv0)
     : options_(std::move(options)), executableDir_(ContentLocator::ExecutableDir(argv0)),
@@ -75,7 +75,6 @@ App::App(AppOptions options, const char* argv0)
     RegisterGameTypes(registry_);
     // The game's texts come from the app's table, which the engine offers as a service.
     engine_.Services().Provide<LocalizationTable>(&localization_);
-    AppText::UseTable(&localization_);
     if (options_.seed) engine_.Rng().Seed(*options_.seed);
     StandardSystems::AddTo(engine_);
     content_.AddCheck([](const std::filesystem::path& contentDir, ContentFaults& faults) {
@@ -92,7 +91,7 @@ bool App::OpenDataFolder() {
         std::fprintf(stderr, "rollhaven: %s\n", e.what());
         return false;
     }
-    GameSaveManager::SetDataFolder(dataDir_);
+    saves_.emplace(engine_, dataDir_);
     if (!Log::SetFile((dataDir_ / "rollhaven.log").string()))
         Log::Warning("Unable to open the log file in " + dataDir_.string());
     return true;
@@ -106,8 +105,8 @@ bool App::OpenStores() {
         return false;
     }
     AppSettings::Config config;
-    config.key = AppConfig::AppSettingsFileName();
-    config.version = AppConfig::AppSettingsFileVersion();
+    config.key = AppConfig::Of(engine_).appSettingsFileName;
+    config.version = AppConfig::Of(engine_).appSettingsFileVersion;
     config.languageName = localization_.CurrentLanguage();
     settings_ = std::make_unique<AppSettings>(keyValues_.get(), config);
     settings_->Start();
@@ -126,9 +125,9 @@ bool App::OpenStores() {
     auto& savedGames = engine_.AddSystem<FolderSavedGames>(cloud);
     alert_ = std::make_unique<PopupAlert>(engine_, content_.Templates());
     stores_ = std::make_unique<PersistentStores>(dataDir_, *keyValues_, &savedGames, alert_.get(),
-                                                 AppConfig::ProfileSaveFileName());
-    if (!AppConfig::MsgCloudLoadedSuccess().empty()) stores_->msgCloudLoadedSuccess = AppConfig::MsgCloudLoadedSuccess();
-    if (!AppConfig::MsgCloudLoadError().empty()) stores_->msgCloudLoadError = AppConfig::MsgCloudLoadError();
+                                                 AppConfig::Of(engine_).profileSaveFileName);
+    if (!AppConfig::Of(engine_).msgCloudLoadedSuccess.empty()) stores_->msgCloudLoadedSuccess = AppConfig::Of(engine_).msgCloudLoadedSuccess;
+    if (!AppConfig::Of(engine_).msgCloudLoadError.empty()) stores_->msgCloudLoadError = AppConfig::Of(engine_).msgCloudLoadError;
 
     engine_.Services().Provide<AppSettings>(settings_.get());
     engine_.Services().Provide<NativeAlert>(alert_.get());
@@ -139,7 +138,7 @@ bool App::OpenStores() {
 void App::StartProfiles() {
     // The progress list follows the village-set library, in its order of ids.
     std::vector<std::int32_t> setIds;
-    if (const GamePlayController* game = GamePlayController::Instance(); game && game->VillagesLibrary)
+    if (const GamePlayController* game = GamePlayController::Instance(engine_); game && game->VillagesLibrary)
         for (const auto& entry : game->VillagesLibrary->Elements) setIds.push_back(entry.first);
     Profile::Settings active;
     if (!options_.profileName.empty()) active.nick = options_.profileName;
@@ -151,7 +150,7 @@ void App::StartProfiles() {
         const std::string message = "The profile file could not be read. It was kept as " + *kept +
                                     " and a new profile was made.";
         std::fprintf(stderr, "rollhaven: %s\n", message.c_str());
-        alert_->Show("profile_broken_title", AppText::Translate("profile_broken_text") + "\n" + *kept);
+        alert_->Show("profile_broken_title", AppText::Translate(engine_, "profile_broken_text") + "\n" + *kept);
     }
     if (profile.IsCreationBlocked()) {
         std::fprintf(stderr, "rollhaven: the profile file cannot be read nor moved aside; the game is played "
@@ -176,7 +175,7 @@ int App::RunPrintProfile() {
         std::fprintf(stderr, "rollhaven: %s\n", e.what());
         return 1;
     }
-    const std::string& name = AppConfig::ProfileSaveFileName();
+    const std::string& name = AppConfig::Of(engine_).profileSaveFileName;
     try {
         const FileStore files(folder);
         if (!files.Exists(name)) {
@@ -291,7 +290,7 @@ int App::RunHeadless() {
 
 bool App::DragToHold() {
     constexpr float kStep = 1.0f / 60.0f;
-    const EmpireController* empire = GamePlayController::Empire();
+    const EmpireController* empire = GamePlayController::Empire(GetEngine());
     if (!empire || !empire->IsInteractable() || empire->StageIsDone()) {
         std::fprintf(stderr, "rollhaven: --drag-shot: the bot stopped outside the expansion stage (try other --bot-actions)\n");
         return false;
@@ -324,7 +323,7 @@ int App::RunBot() {
         std::fprintf(stderr, "rollhaven: unknown bot '%s' (known: random)\n", options_.bot.c_str());
         return 2;
     }
-    const GamePlayController* game = GamePlayController::Instance();
+    const GamePlayController* game = GamePlayController::Instance(engine_);
     if (!game) {
         std::fprintf(stderr, "rollhaven: the content has no game scene for the bot to play\n");
         return 1;
@@ -337,9 +336,9 @@ int App::RunBot() {
                      known.c_str());
         return 2;
     }
-    if (options_.resume && GameSaveManager::GameSavedStatus() == GameSaveStatus::Missing) {
+    if (options_.resume && GameSaveManager::Of(engine_).GameSavedStatus() == GameSaveStatus::Missing) {
         std::fprintf(stderr, "rollhaven: --resume: there is no saved game to resume in %s\n",
-                     GameSaveManager::DataFolder().string().c_str());
+                     GameSaveManager::Of(engine_).DataFolder().string().c_str());
         return kExitNothingToResume;
     }
     // For this run only: the player's stored setting is not changed.
@@ -372,9 +371,9 @@ int App::RunBot() {
         if (options_.dragShot) bot.placeShapes = false;
         if (options_.dragShot)
             bot.stopWhen = [this] {
-                const EmpireController* empire = GamePlayController::Empire();
-                const FadeImage* fade = FadeImage::Instance();
-                return empire && empire->IsInteractable() && !empire->StageIsDone() && !PopupsManager::ActivePopup() &&
+                const EmpireController* empire = GamePlayController::Empire(engine_);
+                const FadeImage* fade = FadeImage::Instance(engine_);
+                return empire && empire->IsInteractable() && !empire->StageIsDone() && !PopupsManager::ActivePopupIn(engine_) &&
                        !(fade && (fade->IsFading() || fade->IsOpaque())) && !BotShapeDrag::Options(engine_).empty();
             };
         bot.onLastFrame = [&] {
@@ -465,8 +464,8 @@ int App::RunWindow() {
     // Content quits through the host (the start panel's Quit); the loop ends after the frame.
     engine_.GetSystem<AppHost>()->OnQuitRequested.Connect([&] { window->RequestQuit(); });
     // Back belongs to the panel shown; with none shown (later: in a game) it does nothing here.
-    window->Input().OnBack.Connect([] {
-        if (StartPanel* panel = StartPanel::Shown()) panel->Back();
+    window->Input().OnBack.Connect([this] {
+        if (StartPanel* panel = StartPanel::Shown(engine_)) panel->Back();
     });
     // The summary's share button saves the frame it is drawn in, into the data folder.
     auto& screenshots = engine_.AddSystem<SdlScreenshotService>(window->RendererHandle(), dataDir_);

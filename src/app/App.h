@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "persistence/GameSaveManager.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/i18n/LocalizationTable.h"
@@ -120,6 +121,8 @@ private:
     ComponentRegistry registry_;
     LocalizationTable localization_;
     Engine engine_;
+    /// The game's save service with the data folder, once the folder is open.
+    std::optional<GameSaveManager> saves_;
     ContentLoader content_;
 };
 

@@ -42,10 +42,10 @@ bool ShowTemplatePreview(Engine& engine, const TemplateLibrary& templates, const
         return false;
     }
     if (auto* summary = shown->GetComponent<GameSummaryPopup>()) {
-        const GameConfig* config = GameConfig::Instance();
+        const GameConfig* config = GameConfig::Instance(engine);
         summary->Activate(kSampleScore, kSampleHighScore, config ? config->GetStars(kSampleScore) : 2, {}, {});
     } else if (auto* popup = shown->GetComponent<Popup>()) {
-        if (auto* manager = PopupsManager::Instance())
+        if (auto* manager = PopupsManager::Instance(engine))
             manager->ShowPopup(*shown, {}, {}, {}, {});
         else
             popup->Show(nullptr, {}, {}, {}, {});

@@ -1,33 +1,33 @@
 #include "commands/Command.h"
 
-#include "game/EmpireController.h"
+#include "commands/EmpireServices.h"
 #include "game/GamePlayMofifiersController.h"
 #include "treasury/TreasuryController.h"
 
 namespace rh {
 
-EmpireElement* Command::Element() const { return EmpireController::ElementGet(elementId); }
+EmpireServices& Command::Empire() const { return empire_ ? *empire_ : EmpireServices::None(); }
+
+EmpireElement* Command::Element() const { return Empire().ElementGet(elementId); }
 
 void Command::TreasurySnapshot() {
-    EmpireController* empire = EmpireController::InstanceActive();
-    if (empire && empire->Treasury) treasurySnapshot = empire->Treasury->GenerateSnapshot();
+    if (TreasuryController* treasury = Empire().Treasury()) treasurySnapshot = treasury->GenerateSnapshot();
 }
 
 void Command::TreasuryRestore() {
-    EmpireController* empire = EmpireController::InstanceActive();
-    if (empire && empire->Treasury && treasurySnapshot) empire->Treasury->RestoreSnapshot(*treasurySnapshot);
+    TreasuryController* treasury = Empire().Treasury();
+    if (treasury && treasurySnapshot) treasury->RestoreSnapshot(*treasurySnapshot);
 }
 
 void Command::ModifiersSnapshot() {
-    EmpireController* empire = EmpireController::InstanceActive();
-    if (empire && empire->Modifiers) modifiersSnapshot = empire->Modifiers->GenerateSaveData();
+    if (GamePlayMofifiersController* modifiers = Empire().Modifiers()) modifiersSnapshot = modifiers->GenerateSaveData();
 }
 
 void Command::ModifiersRestore() {
-    EmpireController* empire = EmpireController::InstanceActive();
+    GamePlayMofifiersController* modifiers = Empire().Modifiers();
+    TreasuryController* treasury = Empire().Treasury();
     // The modifiers name resources; the treasury turns the names back into resources.
-    if (empire && empire->Modifiers && empire->Treasury && modifiersSnapshot)
-        empire->Modifiers->Restore(*modifiersSnapshot, *empire->Treasury);
+    if (modifiers && treasury && modifiersSnapshot) modifiers->Restore(*modifiersSnapshot, *treasury);
 }
 
 }  // namespace rh

@@ -10,6 +10,7 @@
 namespace rh {
 
 class EmpireElement;
+class EmpireServices;
 
 /// A player action on the sheet: a small record that names its target element by registry
 /// id, tests whether it can be done, does it and undoes it. Saved with the game, polymorphically
@@ -44,6 +45,11 @@ public:
     /// saved stack is resumed, to skip commands that no longer fit the sheet.
     virtual bool FitsTarget(const EmpireElement* target) const { return target != nullptr; }
 
+    /// The game the command acts on; the command stack binds every command it holds. Unbound,
+    /// a command sees no game (no element, no treasury).
+    void BindEmpire(EmpireServices& empire) { empire_ = &empire; }
+    EmpireServices& Empire() const;
+
     template <class V>
     void Fields(V& v) {
         v("elementId", elementId);
@@ -55,19 +61,22 @@ protected:
     Command(const Command&) = default;
     Command& operator=(const Command&) = default;
 
-    /// The target through the active empire's registry, or nullptr (no empire, no such id).
+    /// The target through its game's element registry, or nullptr (no empire, no such id).
     EmpireElement* Element() const;
     template <class T>
     T* ElementAs() const {
         return dynamic_cast<T*>(Element());
     }
 
-    /// The active empire's treasury, through its snapshot (which raises its snapshot event).
+    /// The game's treasury, through its snapshot (which raises its snapshot event).
     void TreasurySnapshot();
     /// Puts the snapshot back (the treasury raises its restore event). Nothing without one.
     void TreasuryRestore();
     void ModifiersSnapshot();
     void ModifiersRestore();
+
+private:
+    EmpireServices* empire_ = nullptr;
 };
 
 }  // namespace rh

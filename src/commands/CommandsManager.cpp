@@ -56,12 +56,22 @@ EmpireElement* CommandsManager::GetElement(std::int32_t elementId) const {
     return found->second;
 }
 
+void CommandsManager::SetEmpire(EmpireServices* empire) {
+    empire_ = empire;
+    if (empire_)
+        for (auto& c : commands_) c->BindEmpire(*empire_);
+}
+
 void CommandsManager::Command(std::unique_ptr<rh::Command> command) {
-    if (command) commands_.push_back(std::move(command));
+    if (!command) return;
+    if (empire_) command->BindEmpire(*empire_);
+    commands_.push_back(std::move(command));
 }
 
 bool CommandsManager::Give(std::unique_ptr<rh::Command> command) {
-    if (!command || !command->Validate()) return false;
+    if (!command) return false;
+    if (empire_) command->BindEmpire(*empire_);
+    if (!command->Validate()) return false;
     rh::Command& pushed = *command;
     Command(std::move(command));
     pushed.Execute();
@@ -102,7 +112,7 @@ void CommandsManager::Restore(const CommandsManagerSaveData& data) {
     Flush();
     for (const auto& c : data.Commands) {
         // A null entry (a "null" in the file) is no command at all.
-        if (c) commands_.push_back(c->Clone());
+        if (c) Command(c->Clone());
     }
 }
 

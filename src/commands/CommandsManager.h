@@ -11,6 +11,7 @@
 namespace rh {
 
 class EmpireElement;
+class EmpireServices;
 class SceneObject;
 
 /// The empire's command stack and its registry of sheet elements (id → element), made empty
@@ -41,6 +42,10 @@ public:
     void Unregister(EmpireElement& element);
     EmpireElement* GetElement(std::int32_t elementId) const;
     const std::map<std::int32_t, EmpireElement*>& Elements() const { return elements_; }
+
+    /// The game whose commands this stack holds: every command pushed or restored is bound to
+    /// it (Command::BindEmpire). Unset, commands stay as they come.
+    void SetEmpire(EmpireServices* empire);
 
     // --- stack ---------------------------------------------------------------------------------
     /// Appends without validating or executing (resume, and Give below).
@@ -87,6 +92,7 @@ private:
 
     /// Ascending id order.
     std::map<std::int32_t, EmpireElement*> elements_;
+    EmpireServices* empire_ = nullptr;
     /// The last item is the newest command.
     std::vector<std::unique_ptr<rh::Command>> commands_;
 };

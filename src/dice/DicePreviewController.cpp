@@ -16,6 +16,7 @@ void DicePreviewController::Flush() {
 void DicePreviewController::Setup(const std::vector<DicePtr>& dices) {
     Flush();
     if (dices.empty()) return;
+    BindDice(GetEngine(), dices);
     if (!DicePreviewTemplate) {
         Log::Warning("DicePreviewController '" + Object().Name() + "' has no DicePreviewTemplate; no preview shown");
         return;

@@ -8,8 +8,10 @@
 
 namespace rh {
 
+void DiceResource::Bind(Engine& engine) { BindConfig(DiceResourceConfig::Of(engine)); }
+
 ResourceContainer DiceResource::Result() const {
-    const DiceResourceConfig* cfg = DiceResourceConfig::Current();
+    const DiceResourceConfig* cfg = BoundConfig<DiceResourceConfig>();
     return cfg ? cfg->ResultOf(RolledFace) : ResourceContainer{};
 }
 
@@ -19,12 +21,12 @@ std::string DiceResource::GetResultTag() const {
 }
 
 std::string DiceResource::GetResultSprite() const {
-    const DiceResourceConfig* cfg = DiceResourceConfig::Current();
+    const DiceResourceConfig* cfg = BoundConfig<DiceResourceConfig>();
     return cfg && cfg->Appearance ? cfg->Appearance->FaceSprite(RolledFace) : std::string();
 }
 
 const Template* DiceResource::GetDummyTemplate() const {
-    const DiceResourceConfig* cfg = DiceResourceConfig::Current();
+    const DiceResourceConfig* cfg = BoundConfig<DiceResourceConfig>();
     return cfg ? cfg->DummyTemplate : nullptr;
 }
 

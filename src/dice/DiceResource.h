@@ -10,7 +10,7 @@
 namespace rh {
 
 /// A resource die. What a face gives, its sprite and its physical die come from the scene's
-/// DiceResourceConfig (DiceResourceConfig::Current()); without one the result is empty.
+/// DiceResourceConfig (bound with Bind); without one the result is empty.
 class DiceResource : public Dice {
 public:
     static constexpr const char* kTypeName = "DiceResource";
@@ -19,6 +19,7 @@ public:
     DiceResource(const DiceResource&) = default;
     DiceResource& operator=(const DiceResource&) = default;
 
+    void Bind(Engine& engine) override;
     DiceType GetDiceType() const override { return DiceType::Resource; }
     std::unique_ptr<Dice> Clone() const override { return std::make_unique<DiceResource>(*this); }
 

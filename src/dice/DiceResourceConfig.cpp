@@ -1,16 +1,14 @@
 #include "dice/DiceResourceConfig.h"
 
+#include "platform/scene/SceneService.h"
+
 #include <algorithm>
 
 #include "platform/log/Log.h"
 
 namespace rh {
 
-namespace {
-DiceResourceConfig* gCurrent = nullptr;
-}  // namespace
-
-DiceResourceConfig* DiceResourceConfig::Current() { return gCurrent; }
+DiceResourceConfig* DiceResourceConfig::Of(Engine& engine) { return SceneService<DiceResourceConfig>(engine); }
 
 ResourceContainer DiceResourceConfig::ResultOf(int face) const {
     if (face < 0 || static_cast<std::size_t>(face) >= Results.size()) return {};
@@ -26,19 +24,13 @@ void DiceResourceConfig::BuildResults() {
     for (std::size_t i = 0; i < n; ++i) Results.emplace_back(ResultResources[i], ResultQuantities[i]);
 }
 
-// Also on destruction: an engine torn down without destroying its objects first must not
-// leave a dangling config behind.
-DiceResourceConfig::~DiceResourceConfig() {
-    if (gCurrent == this) gCurrent = nullptr;
-}
-
 void DiceResourceConfig::Awake() {
     BuildResults();
-    gCurrent = this;
+    GetEngine().Services().Provide<DiceResourceConfig>(this, Object().Ref());
 }
 
 void DiceResourceConfig::OnDestroy() {
-    if (gCurrent == this) gCurrent = nullptr;
+    GetEngine().Services().Withdraw<DiceResourceConfig>(this);
 }
 
 }  // namespace rh

@@ -15,9 +15,9 @@ class Template;
 /// The resource die's configuration (a component of the game scene): what each face gives,
 /// how the die looks and which template is its physical die.
 ///
-/// Die records reach it through Current(): the config registers itself when it awakes and
-/// unregisters when destroyed (the latest awake one wins). Without one, a die's result is
-/// empty (no resource, quantity 0).
+/// Die records bound to a game (Dice::Bind) read their engine's: the config registers itself
+/// in its engine's services when it awakes and withdraws when destroyed (the latest awake one
+/// wins). Without one, a die's result is empty (no resource, quantity 0).
 ///
 /// Content writes a face's result as two parallel lists, `ResultResources` (asset names) and
 /// `ResultQuantities`, one entry per face; `Results` is built from them when the component
@@ -35,9 +35,9 @@ public:
     std::vector<ResourceContainer> Results;
 
     /// The config the die records read, or nullptr.
-    ~DiceResourceConfig() override;
 
-    static DiceResourceConfig* Current();
+    /// The engine's configuration (kept in its services), or nullptr.
+    static DiceResourceConfig* Of(Engine& engine);
 
     /// The result of face; empty for a face without one.
     ResourceContainer ResultOf(int face) const;

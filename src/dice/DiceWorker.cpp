@@ -7,20 +7,22 @@
 
 namespace rh {
 
+void DiceWorker::Bind(Engine& engine) { BindConfig(DiceWorkerConfig::Of(engine)); }
+
 std::int32_t DiceWorker::Result() const {
-    const DiceWorkerConfig* cfg = DiceWorkerConfig::Current();
+    const DiceWorkerConfig* cfg = BoundConfig<DiceWorkerConfig>();
     return cfg ? cfg->ResultOf(RolledFace) : 0;
 }
 
 std::string DiceWorker::GetResultTag() const { return std::to_string(Result()) + "{[action]}"; }
 
 std::string DiceWorker::GetResultSprite() const {
-    const DiceWorkerConfig* cfg = DiceWorkerConfig::Current();
+    const DiceWorkerConfig* cfg = BoundConfig<DiceWorkerConfig>();
     return cfg && cfg->Appearance ? cfg->Appearance->FaceSprite(RolledFace) : std::string();
 }
 
 const Template* DiceWorker::GetDummyTemplate() const {
-    const DiceWorkerConfig* cfg = DiceWorkerConfig::Current();
+    const DiceWorkerConfig* cfg = BoundConfig<DiceWorkerConfig>();
     return cfg ? cfg->DummyTemplate : nullptr;
 }
 

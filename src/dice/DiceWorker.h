@@ -10,7 +10,7 @@
 namespace rh {
 
 /// A worker die. Peons per face, its sprites and its physical die come from the scene's
-/// DiceWorkerConfig (DiceWorkerConfig::Current()); without one a face gives 0 peons.
+/// DiceWorkerConfig (bound with Bind); without one a face gives 0 peons.
 class DiceWorker : public Dice {
 public:
     static constexpr const char* kTypeName = "DiceWorker";
@@ -24,6 +24,7 @@ public:
     DiceWorker(const DiceWorker&) = default;
     DiceWorker& operator=(const DiceWorker&) = default;
 
+    void Bind(Engine& engine) override;
     DiceType GetDiceType() const override { return DiceType::Worker; }
     std::unique_ptr<Dice> Clone() const override { return std::make_unique<DiceWorker>(*this); }
 

@@ -1,28 +1,20 @@
 #include "dice/DiceWorkerConfig.h"
 
+#include "platform/scene/SceneService.h"
+
 namespace rh {
 
-namespace {
-DiceWorkerConfig* gCurrent = nullptr;
-}  // namespace
-
-DiceWorkerConfig* DiceWorkerConfig::Current() { return gCurrent; }
+DiceWorkerConfig* DiceWorkerConfig::Of(Engine& engine) { return SceneService<DiceWorkerConfig>(engine); }
 
 std::int32_t DiceWorkerConfig::ResultOf(int face) const {
     if (face < 0 || static_cast<std::size_t>(face) >= Results.size()) return 0;
     return Results[static_cast<std::size_t>(face)];
 }
 
-// Also on destruction: an engine torn down without destroying its objects first must not
-// leave a dangling config behind.
-DiceWorkerConfig::~DiceWorkerConfig() {
-    if (gCurrent == this) gCurrent = nullptr;
-}
-
-void DiceWorkerConfig::Awake() { gCurrent = this; }
+void DiceWorkerConfig::Awake() { GetEngine().Services().Provide<DiceWorkerConfig>(this, Object().Ref()); }
 
 void DiceWorkerConfig::OnDestroy() {
-    if (gCurrent == this) gCurrent = nullptr;
+    GetEngine().Services().Withdraw<DiceWorkerConfig>(this);
 }
 
 }  // namespace rh

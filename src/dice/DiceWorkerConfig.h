@@ -11,7 +11,7 @@ class DiceAppearance;
 class Template;
 
 /// The worker die's configuration (a component of the game scene): peons per face, look and
-/// physical die. Reached by the records through Current(), as DiceResourceConfig is. The
+/// physical die. Reached by the records through Bind, as DiceResourceConfig is. The
 /// tutorial's fixed rolls need 5 peons on face 4 and 3 on face 5.
 class DiceWorkerConfig : public Component {
 public:
@@ -22,9 +22,9 @@ public:
     /// Peons per face.
     std::vector<std::int32_t> Results;
 
-    ~DiceWorkerConfig() override;
 
-    static DiceWorkerConfig* Current();
+    /// The engine's configuration (kept in its services), or nullptr.
+    static DiceWorkerConfig* Of(Engine& engine);
 
     /// Peons that face gives; 0 for a face without an entry.
     std::int32_t ResultOf(int face) const;

@@ -8,11 +8,11 @@ namespace rh {
 
 void RollerCaption::Retranslate() {
     Label* label = Target ? Target : GetComponent<Label>();
-    if (label) label->SetText(AppText::Translate(Term));
+    if (label) label->SetText(AppText::Translate(GetEngine(), Term));
 }
 
 void RollerCaption::OnEnable() {
-    registeredWith_ = &AppText::Table();
+    registeredWith_ = &AppText::Table(GetEngine());
     registeredWith_->Register(*this);
     Retranslate();
 }

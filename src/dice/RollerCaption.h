@@ -12,7 +12,7 @@ class LocalizationTable;
 
 /// A fixed caption of the roller view (the close and roll buttons): shows the translation of
 /// `Term` on `Target` (its own object's label when unset) and follows language switches while
-/// enabled. Translations come from the game's table (AppText::Table()).
+/// enabled. Translations come from the game's table (AppText::Table(GetEngine())).
 class RollerCaption : public Component, public LocalizedLabel {
 public:
     std::string Term;

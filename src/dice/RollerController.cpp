@@ -53,6 +53,8 @@ void RollerController::Setup(std::vector<DicePtr> dices, int attempts, std::vect
                              std::function<void()> onDiceRollStart) {
     onDiceRollStart_ = std::move(onDiceRollStart);
     dices_ = std::move(dices);
+    BindDice(GetEngine(), dices_);
+    BindDice(GetEngine(), previewDice);
     if (DicePreviewController) DicePreviewController->Setup(previewDice);
     stage_ = RollerControllerStage::PreRoll;
     attemptsLeft_ = attempts;
@@ -145,7 +147,7 @@ void RollerController::ButtonsSetup() {
     const bool reroll = post && attemptsLeft_ > 0;
     Show(ButtonReroll, reroll);
     if (reroll && ButtonRerollTxt)
-        ButtonRerollTxt->SetText(AppText::Translate(ButtonRerollLocalizedString) + " (" +
+        ButtonRerollTxt->SetText(AppText::Translate(GetEngine(), ButtonRerollLocalizedString) + " (" +
                                  std::to_string(attemptsLeft_) + ")");
 }
 
@@ -296,6 +298,7 @@ void RollerController::Restore(const DiceRollerSaveData& data) {
     dices_.clear();
     for (const auto& d : data.Dice)
         if (d) dices_.push_back(DicePtr(d->Clone()));
+    BindDice(GetEngine(), dices_);
 }
 
 // --- helpers ----------------------------------------------------------------------------------
@@ -306,7 +309,7 @@ void RollerController::PlaySound(const std::string& clip) const {
 }
 
 void RollerController::Fade(bool in, const MyTweenColor* tween, std::function<void()> done) {
-    FadeImage* fade = FadeImage::Instance();
+    FadeImage* fade = FadeImage::Instance(GetEngine());
     if (!fade) {
         if (done) done();
         return;

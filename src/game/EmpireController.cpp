@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "commands/EmpireServices.h"
 #include "dice/Dice.h"
-#include "game/GameEvent.h"
+#include "platform/events/GameEvent.h"
 #include "game/GamePlayController.h"
 #include "game/GamePlayMofifiersController.h"
 #include "platform/log/Log.h"
@@ -29,162 +30,6 @@
 
 namespace rh {
 
-// --- static façade -------------------------------------------------------------------------------
-
-EmpireController* EmpireController::InstanceActive() { return GamePlayController::Empire(); }
-
-std::int32_t EmpireController::ElementRegister(EmpireElement& element) {
-    auto* e = InstanceActive();
-    return e ? e->commandsManager_.Register(element) : -1;
-}
-void EmpireController::ElementUnregister(EmpireElement& element) {
-    if (auto* e = InstanceActive()) e->commandsManager_.Unregister(element);
-}
-EmpireElement* EmpireController::ElementGet(std::int32_t elementId) {
-    auto* e = InstanceActive();
-    return e ? e->commandsManager_.GetElement(elementId) : nullptr;
-}
-void EmpireController::CommandGive(std::unique_ptr<Command> command) {
-    auto* e = InstanceActive();
-    if (e && e->commandsManager_.Give(std::move(command))) GameSave();
-}
-void EmpireController::CommandUndo() {
-    auto* e = InstanceActive();
-    if (!e) return;
-    // An enlarged box shrinks first, even on an empty stack. The undo sound plays here with
-    // the audio work.
-    ReduceAnyEnlargedConstructionBox();
-    if (e->commandsManager_.UndoNewest()) GameSave();
-}
-bool EmpireController::IsUndoPossible() {
-    auto* e = InstanceActive();
-    if (!e) return false;
-    if (auto* g = GamePlayController::Instance(); g && g->GameTutorialIsEnabled()) return false;
-    return e->commandsManager_.IsUndoPossible();
-}
-
-namespace {
-TreasuryController* ActiveTreasury() {
-    auto* e = EmpireController::InstanceActive();
-    return e ? e->Treasury : nullptr;
-}
-}  // namespace
-
-void EmpireController::ResourceGain(const ResourceContainer& container, bool isSound) {
-    if (auto* t = ActiveTreasury()) t->Gain(container, isSound);
-}
-void EmpireController::ResourceSink(const ResourceContainer& container, DiscountType discountType,
-                                    bool triggerSpentEvent) {
-    if (auto* t = ActiveTreasury()) t->Sink(container, discountType, triggerSpentEvent);
-}
-bool EmpireController::ResourceTest(const ResourceContainer& container, DiscountType discountType,
-                                    bool isJokerAllowed) {
-    auto* t = ActiveTreasury();
-    return t && t->Test(container, discountType, isJokerAllowed);
-}
-bool EmpireController::ResourcesTest(const std::vector<ResourceContainer>& containers, DiscountType discountType,
-                                     bool isJokerAllowed) {
-    auto* t = ActiveTreasury();
-    return t && t->Test(containers, discountType, isJokerAllowed);
-}
-const Resource* EmpireController::ResourceFind(std::string_view name) {
-    auto* t = ActiveTreasury();
-    return t ? t->ResourceFind(name) : nullptr;
-}
-void EmpireController::PeonsGain(std::int32_t peons, bool isSound, PeonAction limitedToAction) {
-    if (auto* t = ActiveTreasury()) t->PeonGain(peons, isSound, limitedToAction);
-}
-void EmpireController::PeonsSink(std::int32_t peons, PeonAction limitedToAction) {
-    if (auto* t = ActiveTreasury()) t->PeonSink(peons, limitedToAction);
-}
-bool EmpireController::PeonsTest(std::int32_t peons, PeonAction limitedToAction) {
-    auto* t = ActiveTreasury();
-    return t && t->PeonTest(peons, limitedToAction);
-}
-void EmpireController::VPGain(std::int32_t vp, bool isSound) {
-    if (auto* t = ActiveTreasury()) t->VPGain(vp, isSound);
-}
-std::vector<DiceResourcePtr>* EmpireController::GetDiceResource() {
-    auto* e = InstanceActive();
-    return e ? &e->diceResource_ : nullptr;
-}
-std::vector<DiceWorkerPtr>* EmpireController::GetDiceWorker() {
-    auto* e = InstanceActive();
-    return e ? &e->diceWorker_ : nullptr;
-}
-void EmpireController::TokensToSelectNumberIncrease(std::int32_t n) {
-    if (auto* e = InstanceActive()) e->tokensToSelect_ += n;
-}
-void EmpireController::SetRandomizeTokensAllowed(bool allowed) {
-    if (auto* e = InstanceActive()) e->isRandomizeTokensAllowed_ = allowed;
-}
-namespace {
-/// The claimed tokens the HUD's token button offers: neither auto-use nor used.
-std::vector<TokenController*> WaitingTokens(const EmpireController& empire) {
-    std::vector<TokenController*> out;
-    for (TokenController* t : empire.TokenControllers())
-        if (!t->IsAutoUse() && t->UsageCounter() <= 0) out.push_back(t);
-    return out;
-}
-}  // namespace
-
-bool EmpireController::IsTokenInteractable() {
-    const EmpireController* e = InstanceActive();
-    if (!e || WaitingTokens(*e).empty()) return false;
-    const GamePlayController* game = GamePlayController::Instance();
-    return game && game->GameTutorialTokenIsActive();
-}
-
-void EmpireController::TokenPopupShow() {
-    const EmpireController* e = InstanceActive();
-    if (!e) return;
-    const std::vector<TokenController*> waiting = WaitingTokens(*e);
-    if (waiting.size() == 1) {
-        waiting.front()->PopupShow();
-    } else if (waiting.size() > 1) {
-        PopupsManager* manager = PopupsManager::Instance();
-        TokensSelectingTooltip* chooser = manager ? manager->TokenSelectingTooltip : nullptr;
-        if (!chooser && manager) chooser = manager->Object().GetComponentInChildren<TokensSelectingTooltip>(true);
-        if (chooser) chooser->Activate(waiting);
-        else Log::Warning("no token chooser (TokensSelectingTooltip) in the popups layer");
-    }
-}
-bool EmpireController::IsTurnEndActive() {
-    auto* e = InstanceActive();
-    return e && e->stage_ != EmpireStage::Outro;
-}
-
-namespace {
-ConstructionsController* ActiveConstructions() {
-    auto* e = EmpireController::InstanceActive();
-    return e ? e->Constructions() : nullptr;
-}
-}  // namespace
-
-BridgeController* EmpireController::GetBridge(std::int32_t bridgeId) {
-    auto* c = ActiveConstructions();
-    return c ? c->GetBridge(bridgeId) : nullptr;
-}
-bool EmpireController::IsAnyConstructionBoxEnlarged() {
-    auto* c = ActiveConstructions();
-    return c && c->isAnyConstructionBoxEnlarged();
-}
-void EmpireController::ReduceAnyEnlargedConstructionBox() {
-    if (auto* c = ActiveConstructions()) c->ReduceEnlargedConstructionBoxes();
-}
-std::vector<ConstructionBox*> EmpireController::ImperialConstructionBoxes() {
-    auto* c = ActiveConstructions();
-    return c ? c->ImperialBoxes() : std::vector<ConstructionBox*>{};
-}
-bool EmpireController::ConstructionRowCompletionTest(std::int32_t row) {
-    auto* c = ActiveConstructions();
-    return c && c->RowCompletionTest(row);
-}
-bool EmpireController::BridgesCompletionTest() {
-    auto* c = ActiveConstructions();
-    return c && c->BridgestCompletionTest();
-}
-
 // --- new game, resume, save ------------------------------------------------------------------------
 
 void EmpireController::ThemeSetup(const VillageTheme* theme) {
@@ -207,6 +52,7 @@ void EmpireController::Populate(std::int32_t villageSetId, const VillageTheme* t
     // Emptied first: the buildings' storages register their elements while the village is
     // populated, before the rest of the sheet.
     commandsManager_.Flush();
+    commandsManager_.SetEmpire(&EmpireOf(*this));
     if (!villageSet) Log::Warning("village set " + std::to_string(villageSetId) + " not found; the village is empty");
     if (SceneObject* copy = SheetCopy(villageControllerTemplate, "village")) {
         villageController_ = copy->GetComponent<VillageController>();
@@ -236,7 +82,7 @@ void EmpireController::Restore(const EmpireSaveData& data, const VillageTheme* t
     villageSetId_ = data.VillageSetId;
     ThemeSetup(theme);
     SheetFlush();
-    GamePlayController* game = GamePlayController::Instance();
+    GamePlayController* game = GamePlayController::Instance(GetEngine());
     if (SceneObject* copy = SheetCopy(villageControllerTemplate, "village")) {
         villageController_ = copy->GetComponent<VillageController>();
         if (villageController_ && game) villageController_->Restore(data.VillageData, game->ElementsLibraries);
@@ -251,9 +97,9 @@ void EmpireController::Restore(const EmpireSaveData& data, const VillageTheme* t
     }
     if (Treasury) Treasury->Restore(data.TreasuryData);
     if (Modifiers && Treasury) Modifiers->Restore(data.ModifiersData, *Treasury);
-    tokensAvailable_ = TokensManager::TokensFind(data.tokensOnTable);
+    tokensAvailable_ = TokensManager::TokensFind(GetEngine(), data.tokensOnTable);
     randomizedTokens_.reset();
-    if (data.randomizedTokens) randomizedTokens_ = TokensManager::TokensFind(*data.randomizedTokens);
+    if (data.randomizedTokens) randomizedTokens_ = TokensManager::TokensFind(GetEngine(), *data.randomizedTokens);
     isRandomizeTokensAllowed_ = false;
     TokenControllersFlush();
     for (const TokenControllerSaveData& token : data.tokenControllersData) TokenControllerCreate(token);
@@ -261,6 +107,9 @@ void EmpireController::Restore(const EmpireSaveData& data, const VillageTheme* t
     for (const auto& d : data.DiceResource) diceResource_.push_back(std::make_shared<DiceResource>(d));
     diceWorker_.clear();
     for (const auto& d : data.DiceWorker) diceWorker_.push_back(std::make_shared<DiceWorker>(d));
+    BindDice(GetEngine(), diceResource_);
+    BindDice(GetEngine(), diceWorker_);
+    commandsManager_.SetEmpire(&EmpireOf(*this));
     commandsManager_.Restore(data.CommandsManagerData);
     commandsManager_.RestoreConnections(ElementRoots());
 }
@@ -302,14 +151,14 @@ void EmpireController::Deactivate(bool noFadeOut, std::function<void()> callback
         // request: hiding after it would end the stage it started.
         if (self.Get() && !IsDestroyed() && activations_ == activations) Object().SetActive(false);
     };
-    FadeImage* fade = noFadeOut ? nullptr : FadeImage::Instance();
+    FadeImage* fade = noFadeOut ? nullptr : FadeImage::Instance(GetEngine());
     // Without a fade layer in the scene the screen is taken as opaque at once.
     if (fade) fade->FadeOutStart(fadeOutTween, std::move(hide));
     else hide();
 }
 
 void EmpireController::FadeIn() {
-    if (FadeImage* fade = FadeImage::Instance()) fade->FadeInStart();
+    if (FadeImage* fade = FadeImage::Instance(GetEngine())) fade->FadeInStart();
 }
 
 void EmpireController::OnDisable() {
@@ -335,7 +184,7 @@ void EmpireController::RoundStart(std::vector<DiceResourcePtr> dicesResource, st
 
 void EmpireController::RoundNext() {
     if (stage_ != EmpireStage::EmpireExpanding || stageIsDone_) return;
-    PopupsManager* manager = PopupsManager::Instance();
+    PopupsManager* manager = PopupsManager::Instance(GetEngine());
     const ObjectRef self = Object().Ref();
     auto second = [this, self, manager] {
         if (!self.Get() || IsDestroyed()) return;
@@ -354,7 +203,7 @@ void EmpireController::RoundNext() {
 }
 
 void EmpireController::ConfirmTurnEnd(SceneObject* popup, std::function<void()> yes) {
-    PopupsManager* manager = PopupsManager::Instance();
+    PopupsManager* manager = PopupsManager::Instance(GetEngine());
     if (!manager || !popup) {
         Log::Warning("no turn-end confirmation popup in the scene; the turn ends without asking");
         yes();
@@ -531,14 +380,14 @@ SceneObject* EmpireController::SheetCopy(const Template* sheetTemplate, const ch
 }
 
 void EmpireController::GameSave() {
-    if (auto* g = GamePlayController::Instance()) g->GameSave();
+    if (auto* g = GamePlayController::Instance(GetEngine())) g->GameSave();
 }
 
 void EmpireController::StageStart() {
     ++stageGeneration_;
     stageIsDone_ = false;
     OnStageStarted.Emit(stage_);
-    GamePlayController* game = GamePlayController::Instance();
+    GamePlayController* game = GamePlayController::Instance(GetEngine());
     switch (stage_) {
         case EmpireStage::PreRoll: {
             BuildingController* building = GetBuilding(stageSubStep_);
@@ -635,8 +484,8 @@ Step EmpireController::StageProcess() {
 }
 
 namespace {
-TokensSelectingPopup* TokenSelector() {
-    PopupsManager* manager = PopupsManager::Instance();
+TokensSelectingPopup* TokenSelector(Engine& engine) {
+    PopupsManager* manager = PopupsManager::Instance(engine);
     if (!manager) return nullptr;
     if (manager->TokenSelectorPopup) return manager->TokenSelectorPopup;
     return manager->Object().GetComponentInChildren<TokensSelectingPopup>(true);
@@ -645,7 +494,7 @@ TokensSelectingPopup* TokenSelector() {
 
 void EmpireController::ActivateTokensSelectionPopup() {
     const TokenList& offer = randomizedTokens_ ? *randomizedTokens_ : tokensAvailable_;
-    TokensSelectingPopup* popup = TokenSelector();
+    TokensSelectingPopup* popup = TokenSelector(GetEngine());
     // Nothing to choose (an empty table) or nowhere to choose it: the selection ends at once
     // with nothing selected, rather than waiting for a choice that cannot be made.
     if (offer.empty() || tokensToSelect_ <= 0 || !popup) {
@@ -667,13 +516,13 @@ void EmpireController::ActivateTokensSelectionPopup() {
 }
 
 void EmpireController::TokensRandomize() {
-    TokensSelectingPopup* popup = TokenSelector();
+    TokensSelectingPopup* popup = TokenSelector(GetEngine());
     if (!popup || stage_ != EmpireStage::TokenSelecting) return;
     const ObjectRef self = Object().Ref();
     auto redraw = [this, self] {
         if (!self.Get() || IsDestroyed() || stage_ != EmpireStage::TokenSelecting) return;
-        const GamePlayController* game = GamePlayController::Instance();
-        randomizedTokens_ = TokensManager::RollDifferentTokens(tokensAvailable_, game ? game->TokensOnTableNumber : 0,
+        const GamePlayController* game = GamePlayController::Instance(GetEngine());
+        randomizedTokens_ = TokensManager::RollDifferentTokens(GetEngine(), tokensAvailable_, game ? game->TokensOnTableNumber : 0,
                                                                game && game->TokensRollEgibleOnly);
         Raise(OnTokensRandomized, nullptr);
         GameSave();
@@ -686,7 +535,7 @@ void EmpireController::TokensRandomize() {
 
 void EmpireController::TakeDiceBack(std::vector<DiceResourcePtr>* returnedResources,
                                     std::vector<DiceWorkerPtr>* returnedWorkers) {
-    GamePlayController* game = GamePlayController::Instance();
+    GamePlayController* game = GamePlayController::Instance(GetEngine());
     if (!game) return;
     for (auto& d : game->DiceRollReturnDice()) {
         if (auto r = std::dynamic_pointer_cast<DiceResource>(d)) {
@@ -712,7 +561,7 @@ void EmpireController::DicesResultsApply(const std::vector<DiceResourcePtr>& res
 }
 
 void EmpireController::StageTransition() {
-    GamePlayController* game = GamePlayController::Instance();
+    GamePlayController* game = GamePlayController::Instance(GetEngine());
     bool save = true;
     switch (stage_) {
         case EmpireStage::PreRoll:
@@ -761,7 +610,7 @@ void EmpireController::StageTransition() {
         }
         case EmpireStage::TokenSelecting: {
             stage_ = EmpireStage::TokenClaiming;
-            if (TokensSelectingPopup* popup = TokenSelector()) TokenControllerCreate(popup->TokensSelected());
+            if (TokensSelectingPopup* popup = TokenSelector(GetEngine())) TokenControllerCreate(popup->TokensSelected());
             break;
         }
         case EmpireStage::TokenClaiming:

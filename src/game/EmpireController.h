@@ -51,8 +51,8 @@ using DiceWorkerPtr = std::shared_ptr<DiceWorker>;
 /// frame and, when it is set, does the stage's transition and starts the next stage. Hiding
 /// the empire ends the running process; activating it starts the current stage again.
 ///
-/// Also the static façade through which other subsystems reach the active empire
-/// (GamePlayController::Empire()).
+/// Rules reach the running empire through their game's EmpireServices (EmpireOf), which the
+/// gameplay controller serves from its empire.
 class EmpireController : public Component {
 public:
     // --- set in the empire template ------------------------------------------------------------
@@ -83,53 +83,6 @@ public:
     /// Observers of stage entries (the bot's statistics, tests); runs at the start of every
     /// StageStart, before the entry work.
     Signal<EmpireStage> OnStageStarted;
-
-    // --- static façade (the active empire) -----------------------------------------------------
-    static EmpireController* InstanceActive();
-    /// The element registry and the command stack of the active empire (CommandsManager).
-    /// Without an active empire: no id (-1), nothing found, commands dropped.
-    static std::int32_t ElementRegister(EmpireElement& element);
-    static void ElementUnregister(EmpireElement& element);
-    static EmpireElement* ElementGet(std::int32_t elementId);
-    /// Validates, pushes and executes the command, then saves the game; a command that fails
-    /// its validation is dropped without a message, a stack entry or a save.
-    static void CommandGive(std::unique_ptr<Command> command);
-    /// Undoes the newest command of the round and saves; nothing on an empty stack.
-    static void CommandUndo();
-    /// False without an active empire and in the tutorial game, whatever the stack holds.
-    static bool IsUndoPossible();
-    static void ResourceGain(const ResourceContainer& container, bool isSound);
-    static void ResourceSink(const ResourceContainer& container, DiscountType discountType, bool triggerSpentEvent);
-    static bool ResourceTest(const ResourceContainer& container, DiscountType discountType, bool isJokerAllowed);
-    static bool ResourcesTest(const std::vector<ResourceContainer>& containers, DiscountType discountType,
-                              bool isJokerAllowed);
-    static const Resource* ResourceFind(std::string_view name);
-    static void PeonsGain(std::int32_t peons, bool isSound, PeonAction limitedToAction);
-    static void PeonsSink(std::int32_t peons, PeonAction limitedToAction);
-    static bool PeonsTest(std::int32_t peons, PeonAction limitedToAction);
-    static void VPGain(std::int32_t vp, bool isSound);
-    /// The active empire's dice lists themselves (abilities take dice out before a re-roll);
-    /// nullptr without an empire.
-    static std::vector<DiceResourcePtr>* GetDiceResource();
-    static std::vector<DiceWorkerPtr>* GetDiceWorker();
-    static void TokensToSelectNumberIncrease(std::int32_t n);
-    static void SetRandomizeTokensAllowed(bool allowed);
-    /// An empire exists, one of its claimed tokens is neither used nor auto-use, and the
-    /// tutorial allows tokens (GamePlayController::GameTutorialTokenIsActive).
-    static bool IsTokenInteractable();
-    /// The HUD's token button: the claimed tokens neither auto-use nor used; with more than
-    /// one the chooser (TokensSelectingTooltip), with one its popup, with none nothing.
-    static void TokenPopupShow();
-    /// An empire exists and it is not in its outro.
-    static bool IsTurnEndActive();
-    /// The construction sheet's bridge with that id; nullptr without a sheet or such a bridge.
-    static BridgeController* GetBridge(std::int32_t bridgeId);
-    static bool IsAnyConstructionBoxEnlarged();
-    static void ReduceAnyEnlargedConstructionBox();
-    /// The imperial construction boxes in sheet order; empty without a sheet.
-    static std::vector<ConstructionBox*> ImperialConstructionBoxes();
-    static bool ConstructionRowCompletionTest(std::int32_t row);
-    static bool BridgesCompletionTest();
 
     // --- instance operations -------------------------------------------------------------------
     /// New game: the village from villageSet (none: an empty village), the construction
@@ -209,6 +162,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    friend class GameEmpireServices;
+
     void ThemeSetup(const VillageTheme* theme);
     void StageStart();
     Step StageProcess();
@@ -231,11 +186,11 @@ private:
     bool TokenAutoClaimShowNext();
     void Raise(GameEvent* event, SceneObject* sender);
     /// Fades the screen in (the default fade-in) when the scene has a fade layer.
-    static void FadeIn();
+    void FadeIn();
     /// Shows one turn-end confirmation and runs yes on its yes answer; without the popup in
     /// the scene (a content fault, logged) the answer is yes.
     void ConfirmTurnEnd(SceneObject* popup, std::function<void()> yes);
-    static void GameSave();
+    void GameSave();
     /// Destroys the sheet's objects (a second Populate or Restore on the same empire).
     void SheetFlush();
     /// Copies a sheet template under the empire; nullptr (with a warning) without one.

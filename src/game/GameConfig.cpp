@@ -5,15 +5,12 @@
 
 #include "platform/content/FieldCodec.h"
 #include "shell/AppText.h"
-#include "shell/SceneSingleton.h"
+#include "platform/scene/SceneService.h"
 
 namespace rh {
 
 namespace {
-SceneSingleton<GameConfig>& Singleton() {
-    static SceneSingleton<GameConfig> s;
-    return s;
-}
+
 }  // namespace
 
 void DecodeField(const nlohmann::json& j, RankEntry& out, const LoadContext& ctx, const std::string& path) {
@@ -26,16 +23,16 @@ void DecodeField(const nlohmann::json& j, RankEntry& out, const LoadContext& ctx
     DecodeField(j.at("Title"), out.Title, ctx, JsonChild(path, "Title"));
 }
 
-GameConfig* GameConfig::Instance() { return Singleton().Get(); }
+GameConfig* GameConfig::Instance(Engine& engine) { return SceneService<GameConfig>(engine); }
 
-void GameConfig::OnDestroy() { Singleton().Clear(this); }
+void GameConfig::OnDestroy() { GetEngine().Services().Withdraw<GameConfig>(this); }
 
 std::string GameConfig::GetRank(std::int32_t victoryPoints) const {
     const auto zero = std::find_if(Ranks.begin(), Ranks.end(), [](const RankEntry& r) { return r.Key == 0; });
-    std::string title = zero != Ranks.end() ? AppText::Translate(zero->Title) : std::string();
+    std::string title = zero != Ranks.end() ? AppText::Translate(GetEngine(), zero->Title) : std::string();
     for (const RankEntry& rank : Ranks) {
         if (rank.Key > victoryPoints || rank.Key <= 0) break;
-        title = AppText::Translate(rank.Title);
+        title = AppText::Translate(GetEngine(), rank.Title);
     }
     return title;
 }

@@ -26,7 +26,7 @@ void DecodeField(const nlohmann::json& j, RankEntry& out, const LoadContext& ctx
 /// use and cached).
 class GameConfig : public Component {
 public:
-    static GameConfig* Instance();
+    static GameConfig* Instance(Engine& engine);
 
     std::int32_t VillageUnlockPriceFirst = 3;
     std::int32_t VillageUnlockPriceDelta = 2;

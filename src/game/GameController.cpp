@@ -13,19 +13,20 @@
 
 namespace rh {
 
-GameController* GameController::instance_ = nullptr;
+GameController::~GameController() = default;
 
-GameController::~GameController() {
-    if (instance_ == this) instance_ = nullptr;
+GameController* GameController::Instance(Engine& engine) {
+    GameController* menu = engine.Services().Find<GameController>();
+    return menu && !menu->IsDestroyed() ? menu : nullptr;
 }
 
 void GameController::Awake() {
-    // One per engine: a second engine (a tool, a test) has a menu of its own.
-    if (instance_ && instance_ != this && !instance_->IsDestroyed() && &instance_->GetEngine() == &GetEngine()) {
+    // One per engine: a second menu in the same game goes away.
+    if (GameController* other = Instance(GetEngine()); other && other != this) {
         GetEngine().Destroy(Object());
         return;
     }
-    instance_ = this;
+    GetEngine().Services().Provide<GameController>(this, Object().Ref());
     if (auto* panel = GetComponent<StartPanel>()) {
         const ObjectRef self = Object().Ref();
         if (panel->Play)
@@ -41,18 +42,16 @@ void GameController::Awake() {
 
 void GameController::OnEnable() { ResumeButtonRefresh(); }
 
-void GameController::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
-}
+void GameController::OnDestroy() { GetEngine().Services().Withdraw<GameController>(this); }
 
 GamePlayController* GameController::Game() {
-    if (!GamePlay) GamePlay = GamePlayController::Instance();
+    if (!GamePlay) GamePlay = GamePlayController::Instance(GetEngine());
     return GamePlay;
 }
 
 void GameController::ResumeButtonRefresh() {
     if (auto* panel = GetComponent<StartPanel>(); panel && panel->Resume)
-        panel->Resume->Object().SetActive(GameSaveManager::GameSavedExists(false));
+        panel->Resume->Object().SetActive(GameSaveManager::Of(GetEngine()).GameSavedExists(false));
 }
 
 void GameController::PlaySet(std::int32_t villageSetId, MyTweenColor* fadeOutTween) {
@@ -73,8 +72,8 @@ void GameController::GameResume() {
         GamePlayController* game = Game();
         if (game && game->GameResume()) return;
         // Keep what could not be resumed, so nothing is lost and the next game can save.
-        const bool otherVersion = GameSaveManager::GameSavedStatus() == GameSaveStatus::OtherVersion;
-        GameSaveManager::GameSaveSetAside();
+        const bool otherVersion = GameSaveManager::Of(GetEngine()).GameSavedStatus() == GameSaveStatus::OtherVersion;
+        GameSaveManager::Of(GetEngine()).GameSaveSetAside();
         Activate();
         ResumeFailedPopupShow(otherVersion);
         OnResumeFailed.Emit();
@@ -84,7 +83,7 @@ void GameController::GameResume() {
 SceneObject* GameController::ResumeFailedPopup() const { return resumeFailedPopup_.Get(); }
 
 void GameController::ResumeFailedPopupShow(bool otherVersion) {
-    PopupsManager* manager = PopupsManager::Instance();
+    PopupsManager* manager = PopupsManager::Instance(GetEngine());
     if (!manager) {
         Log::Warning("no popups layer in the scene: the failed resume is not shown");
         return;
@@ -116,7 +115,7 @@ void GameController::ExitToMenu() {
 void GameController::Activate() {
     Object().SetActive(true);
     ResumeButtonRefresh();
-    if (FadeImage* fade = FadeImage::Instance()) fade->FadeInStart();
+    if (FadeImage* fade = FadeImage::Instance(GetEngine())) fade->FadeInStart();
 }
 
 void GameController::Deactivate(std::function<void()> callback, MyTweenColor* fadeOutTween) {
@@ -128,7 +127,7 @@ void GameController::Deactivate(std::function<void()> callback, MyTweenColor* fa
         if (callback) callback();
     };
     // Without a fade layer (a scene that has none) the menu is left at once.
-    if (FadeImage* fade = FadeImage::Instance()) fade->FadeOutStart(fadeOutTween, std::move(hideThenCall));
+    if (FadeImage* fade = FadeImage::Instance(GetEngine())) fade->FadeOutStart(fadeOutTween, std::move(hideThenCall));
     else hideThenCall();
 }
 

@@ -36,7 +36,8 @@ public:
     std::string ResumeFailedTerm = "resume_failed_text";
     std::string ResumeOtherVersionTerm = "resume_version_text";
 
-    static GameController* Instance() { return instance_; }
+    /// The menu of the engine's game once it has awoken, or nullptr.
+    static GameController* Instance(Engine& engine);
 
     /// Fades the menu out, then starts a new game.
     void PlaySet(std::int32_t villageSetId, MyTweenColor* fadeOutTween = nullptr);
@@ -72,7 +73,6 @@ private:
 
     ObjectRef resumeFailedPopup_;
 
-    static GameController* instance_;
 };
 
 }  // namespace rh

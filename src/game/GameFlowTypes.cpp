@@ -4,14 +4,13 @@
 #include "game/EmpireController.h"
 #include "dice/RollerController.h"
 #include "game/GameController.h"
-#include "game/GameEvent.h"
-#include "game/GameEventListener.h"
 #include "game/GamePlayController.h"
 #include "game/GamePlayMofifiersController.h"
 #include "sheet/SOElementsLibrary.h"
 #include "game/GameSummaryPopup.h"
 #include "game/SaveFailedNotice.h"
 #include "platform/content/ComponentRegistry.h"
+#include "platform/events/GameEvent.h"
 #include "platform/content/ContentBounds.h"
 #include "shell/TextSetter.h"
 #include "sheet/ElementsLibrary.h"
@@ -194,10 +193,6 @@ void RegisterSummary(ComponentRegistry& registry) {
 
 void RegisterGameFlowTypes(ComponentRegistry& registry) {
     RegisterSummary(registry);
-    registry.RegisterAsset<GameEvent>("GameEvent").Action("Trigger", &GameEvent::Trigger);
-    registry.Register<GameEventListener>("GameEventListener")
-        .Field("Event", &GameEventListener::Event)
-        .Field("Response", &GameEventListener::Response);
     // Its list starts empty and is changed only by play; content just places it on the empire.
     registry.Register<GamePlayMofifiersController>("GamePlayMofifiersController");
     // The village theme is the progression subsystem's asset; registered here until that

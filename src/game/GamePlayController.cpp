@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "commands/EmpireServices.h"
 #include "dice/Dice.h"
 #include "dice/RollerController.h"
 #include "game/GameConfig.h"
@@ -18,6 +19,7 @@
 #include "platform/input/TouchLayer.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/SceneService.h"
 #include "progression/VillageTheme.h"
 #include "sheet/BuildingsElementsSet.h"
 #include "sheet/ElementsLibrary.h"
@@ -30,33 +32,14 @@
 
 namespace rh {
 
-GamePlayController* GamePlayController::cached_ = nullptr;
-bool GamePlayController::instantRollEnabled = false;
 
-namespace {
-Signal<const Finger&> fingerDown, fingerSet, fingerUp, fingerTap;
-}  // namespace
 
-Signal<const Finger&>& GamePlayController::OnFingerDown() { return fingerDown; }
-Signal<const Finger&>& GamePlayController::OnFingerSet() { return fingerSet; }
-Signal<const Finger&>& GamePlayController::OnFingerUp() { return fingerUp; }
-Signal<const Finger&>& GamePlayController::OnFingerTap() { return fingerTap; }
+GamePlayController::~GamePlayController() = default;
 
-GamePlayController::~GamePlayController() {
-    if (cached_ == this) cached_ = nullptr;
-}
+GamePlayController* GamePlayController::Instance(Engine& engine) { return SceneService<GamePlayController>(engine); }
 
-GamePlayController* GamePlayController::Instance() {
-    if (cached_ && !cached_->IsDestroyed() && Engine::HasCurrent() && &cached_->GetEngine() == &Engine::Current())
-        return cached_;
-    cached_ = nullptr;
-    if (!Engine::HasCurrent()) return nullptr;
-    cached_ = Engine::Current().FindObjectOfType<GamePlayController>(true);
-    return cached_;
-}
-
-EmpireController* GamePlayController::Empire() {
-    auto* g = Instance();
+EmpireController* GamePlayController::Empire(Engine& engine) {
+    const GamePlayController* g = Instance(engine);
     return g ? g->empireActive_ : nullptr;
 }
 
@@ -66,56 +49,40 @@ std::optional<HudHost::RoundInfo> GamePlayController::CurrentRound() const {
 }
 
 void GamePlayController::Awake() {
-    if (!cached_) cached_ = this;
-    // The texts' "round" and "rounds_total" follow the running game of the scene's controller.
-    AppText::SetRoundSource([]() -> std::optional<AppText::RoundInfo> {
-        const GamePlayController* game = Instance();
-        if (!game || !game->gameControl_) return std::nullopt;
-        return AppText::RoundInfo{game->Round(), game->RoundsTotal};
+    ServiceRegistry& services = GetEngine().Services();
+    if (!services.Find<GamePlayController>()) services.Provide<GamePlayController>(this, Object().Ref());
+    services.Provide<EmpireServices>(&empireServices_, Object().Ref());
+    Fingers().SetFilter([this](const Finger& finger) {
+        return !finger.isOverGui && empireActive_ && empireActive_->Stage() == EmpireStage::EmpireExpanding;
     });
+    // The texts' "round" and "rounds_total" follow the running game of this controller.
+    if (AppText* text = AppText::Instance(GetEngine()))
+        text->SetRoundSource([self = Object().Ref(), this]() -> std::optional<AppText::RoundInfo> {
+            if (!self.Get() || IsDestroyed() || !gameControl_) return std::nullopt;
+            return AppText::RoundInfo{Round(), RoundsTotal};
+        });
 }
 
 void GamePlayController::OnDestroy() {
-    if (cached_ == this) {
-        cached_ = nullptr;
-        AppText::SetRoundSource({});
-    }
+    ServiceRegistry& services = GetEngine().Services();
+    services.Withdraw<GamePlayController>(this);
+    services.Withdraw<EmpireServices>(&empireServices_);
+    Fingers().SetFilter({});
+    if (AppText* text = services.Find<AppText>()) text->SetRoundSource({});
 }
 
 void GamePlayController::OnEnable() {
-    auto* touch = GetEngine().GetSystem<TouchLayer>();
-    if (!touch) return;
-    touchConnections_ = {
-        touch->OnFingerDown.Connect([this](const Finger& f) { Relay(fingerDown, f); }),
-        touch->OnFingerSet.Connect([this](const Finger& f) { Relay(fingerSet, f); }),
-        touch->OnFingerUp.Connect([this](const Finger& f) { Relay(fingerUp, f); }),
-        touch->OnFingerTap.Connect([this](const Finger& f) { Relay(fingerTap, f); }),
-    };
+    if (auto* touch = GetEngine().GetSystem<TouchLayer>()) Fingers().Attach(*touch);
 }
 
-void GamePlayController::OnDisable() {
-    auto* touch = GetEngine().GetSystem<TouchLayer>();
-    if (touch && touchConnections_.size() == 4) {
-        touch->OnFingerDown.Disconnect(touchConnections_[0]);
-        touch->OnFingerSet.Disconnect(touchConnections_[1]);
-        touch->OnFingerUp.Disconnect(touchConnections_[2]);
-        touch->OnFingerTap.Disconnect(touchConnections_[3]);
-    }
-    touchConnections_.clear();
-}
-
-void GamePlayController::Relay(Signal<const Finger&>& target, const Finger& finger) const {
-    if (finger.isOverGui) return;
-    if (!empireActive_ || empireActive_->Stage() != EmpireStage::EmpireExpanding) return;
-    target.Emit(finger);
-}
+void GamePlayController::OnDisable() { Fingers().Detach(); }
 
 // --- starting, resuming, leaving -------------------------------------------------------------------
 
 void GamePlayController::GameStart(std::int32_t playerProfileId, std::int32_t villageSetId, bool isTutorial) {
     playerProfileId_ = playerProfileId;
     if (auto* touch = GetEngine().GetSystem<TouchLayer>()) touch->ClearFingers();
-    GameSaveManager::GameSavedDelete();
+    GameSaveManager::Of(GetEngine()).GameSavedDelete();
     Activate();
     GameNew(villageSetId, isTutorial);
 }
@@ -155,7 +122,7 @@ void GamePlayController::GameNew(std::int32_t villageSetId, bool isTutorial) {
 
 bool GamePlayController::GameLoad() {
     std::optional<GameplaySaveData> data;
-    if (!GameSaveManager::GameLoad(data) || !data) {
+    if (!GameSaveManager::Of(GetEngine()).GameLoad(data) || !data) {
         Log::Warning("game loading failed");
         Object().SetActive(false);
         return false;
@@ -172,7 +139,7 @@ bool GamePlayController::GameLoad() {
         return false;
     }
     playerProfileId_ = data->PlayerProfileId;
-    tokensInGame_ = TokensManager::TokensFind(data->tokensInGame);
+    tokensInGame_ = TokensManager::TokensFind(GetEngine(), data->tokensInGame);
     DiceInit();
     EmpireSpawn();
     if (!empireActive_) {
@@ -201,9 +168,9 @@ void GamePlayController::GameExit(bool isFadeOut) {
         }
         GameFlush();
         Object().SetActive(false);
-        if (GameController* menu = GameController::Instance()) menu->Activate();
+        if (GameController* menu = GameController::Instance(GetEngine())) menu->Activate();
     };
-    FadeImage* fade = isFadeOut ? FadeImage::Instance() : nullptr;
+    FadeImage* fade = isFadeOut ? FadeImage::Instance(GetEngine()) : nullptr;
     if (fade) fade->FadeOutStart(std::move(leave));
     else leave();
 }
@@ -217,14 +184,14 @@ void GamePlayController::GameFlush() {
 }
 
 void GamePlayController::GameSave() {
-    if (GameSaveManager::GameSave(GenerateSaveData()) || saveFailureTold_) return;
+    if (GameSaveManager::Of(GetEngine()).GameSave(GenerateSaveData()) || saveFailureTold_) return;
     // Once per game: the player learns that this game cannot be kept, and why; play goes on.
     saveFailureTold_ = true;
-    if (SaveFailedNotice* notice = SaveFailedNotice::Find(*this)) notice->Show(GameSaveManager::LastSaveFailure());
+    if (SaveFailedNotice* notice = SaveFailedNotice::Find(*this)) notice->Show(GameSaveManager::Of(GetEngine()).LastSaveFailure());
     else Log::Warning("no save-failed notice in the scene: the player is not told that saving fails");
 }
 
-void GamePlayController::GameSaveFlush() { GameSaveManager::GameSavedDelete(); }
+void GamePlayController::GameSaveFlush() { GameSaveManager::Of(GetEngine()).GameSavedDelete(); }
 
 GameplaySaveData GamePlayController::GenerateSaveData() const {
     GameplaySaveData data = GameplaySaveData::Create();
@@ -272,6 +239,8 @@ void GamePlayController::DiceInit() {
     diceWorker_.clear();
     for (int i = 0; i < DicesResourceNumber; ++i) diceResource_.push_back(std::make_shared<DiceResource>());
     for (int i = 0; i < DicesWorkerNumber; ++i) diceWorker_.push_back(std::make_shared<DiceWorker>());
+    BindDice(GetEngine(), diceResource_);
+    BindDice(GetEngine(), diceWorker_);
 }
 
 void GamePlayController::EmpireSpawn() {
@@ -349,7 +318,7 @@ bool GamePlayController::RoundFinalize() {
     // At or past the last round: a game never plays beyond its rounds.
     if (gameControl_->RoundNumber + 1 >= RoundsTotal) {
         gameControl_->GameStage = GameStage::GameSummary;
-        GameSaveManager::GameSavedDelete();
+        GameSaveManager::Of(GetEngine()).GameSavedDelete();
         return false;
     }
     ++gameControl_->RoundNumber;
@@ -366,7 +335,7 @@ void GamePlayController::GameSummary() {
     // is one (it also counts the game and the stars and saves), else this run's.
     std::int32_t highScore = InterimHighScore(setId);
     interimHighScores_[setId] = std::max(highScore, vp);
-    const GameConfig* config = GameConfig::Instance();
+    const GameConfig* config = GameConfig::Instance(GetEngine());
     const std::int32_t stars = config ? config->GetStars(vp) : 0;
     if (Profile* profile = ActiveProfile()) highScore = profile->GameSummaryCount(setId, vp, stars);
     OnGameSummary.Emit(vp);
@@ -389,7 +358,7 @@ void GamePlayController::GameSummary() {
 }
 
 GameSummaryPopup* GamePlayController::SummaryPopup() const {
-    if (PopupsManager* manager = PopupsManager::Instance()) {
+    if (PopupsManager* manager = PopupsManager::Instance(GetEngine())) {
         if (manager->GameSummaryPopup) return manager->GameSummaryPopup;
         if (auto* p = manager->Object().GetComponentInChildren<GameSummaryPopup>(true)) return p;
     }
@@ -486,9 +455,9 @@ bool GamePlayController::GameTutorialStep(int stepId) {
 void GamePlayController::TokensDraw(bool isTutorial) {
     // The tutorial's script talks about these three, in this order.
     if (isTutorial)
-        tokensInGame_ = TokensManager::TokensFind({"TokenAlly", "TokenYield", "TokenExport"});
+        tokensInGame_ = TokensManager::TokensFind(GetEngine(), {"TokenAlly", "TokenYield", "TokenExport"});
     else
-        tokensInGame_ = TokensManager::RollTokens(TokensOnTableNumber, TokensRollEgibleOnly);
+        tokensInGame_ = TokensManager::RollTokens(GetEngine(), TokensOnTableNumber, TokensRollEgibleOnly);
 }
 
 std::vector<bool> GamePlayController::GameTutorialTokensAvaililibity() const {
@@ -500,7 +469,7 @@ std::vector<bool> GamePlayController::GameTutorialTokensAvaililibity() const {
 bool GamePlayController::GameTutorialTokenIsActive() const {
     // Outside the tutorial a waiting token may be used at any stage, the outro included;
     // the interim tutorial keeps tokens to the stages before the outro.
-    return !GameTutorialIsEnabled() || EmpireController::IsTurnEndActive();
+    return !GameTutorialIsEnabled() || EmpireOf(*this).IsTurnEndActive();
 }
 
 }  // namespace rh

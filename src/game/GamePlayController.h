@@ -9,11 +9,13 @@
 
 #include "dice/RollerHost.h"
 #include "game/EmpireController.h"
+#include "game/GameEmpireServices.h"
 #include "game/GameStage.h"
 #include "game/HudHost.h"
 #include "game/GameplaySaveData.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Signal.h"
+#include "shell/TouchRelay.h"
 
 namespace rh {
 
@@ -72,20 +74,19 @@ public:
 
     /// Interim flag for the player's instant-roll setting until the settings work gives the
     /// player's setting; set by the app's --instant-roll.
-    static bool instantRollEnabled;
+    bool instantRollEnabled = false;
 
-    // --- static access -------------------------------------------------------------------------
-    /// Found by searching the current engine's scene on first use (inactive objects included)
-    /// and cached until destroyed; nullptr when the scene holds none.
-    static GamePlayController* Instance();
-    static EmpireController* Empire();
+    // --- access --------------------------------------------------------------------------------
+    /// The engine's gameplay controller (kept in its services; found by a search, inactive
+    /// objects included, until it has awoken), or nullptr.
+    static GamePlayController* Instance(Engine& engine);
+    /// Its running empire, or nullptr.
+    static EmpireController* Empire(Engine& engine);
+    EmpireController* EmpireActive() const { return empireActive_; }
 
     /// The sheet's finger events, passed on only when the finger is not over the UI, an empire
-    /// exists and it is in EmpireExpanding.
-    static Signal<const Finger&>& OnFingerDown();
-    static Signal<const Finger&>& OnFingerSet();
-    static Signal<const Finger&>& OnFingerUp();
-    static Signal<const Finger&>& OnFingerTap();
+    /// exists and it is in EmpireExpanding; provided in the engine's services.
+    TouchRelay& Fingers() const { return TouchRelay::Of(GetEngine()); }
 
     // --- game operations -----------------------------------------------------------------------
     /// Interim: profiles come with the profile work; the id is remembered as given.
@@ -136,13 +137,13 @@ public:
 
     // --- HudHost: the HUD's buttons and counters reach the running game here ------------------
     TreasuryController* ActiveTreasury() override;
-    bool IsUndoPossible() const override { return EmpireController::IsUndoPossible(); }
-    void CommandUndo() override { EmpireController::CommandUndo(); }
+    bool IsUndoPossible() const override { return empireServices_.IsUndoPossible(); }
+    void CommandUndo() override { empireServices_.CommandUndo(); }
     void RoundNext() override;
     /// The HUD's exit: leaves at once, keeping the save.
     void GameExit() override { GameExit(false); }
-    void TokenPopupShow() override { EmpireController::TokenPopupShow(); }
-    bool IsTokenInteractable() const override { return EmpireController::IsTokenInteractable(); }
+    void TokenPopupShow() override { empireServices_.TokenPopupShow(); }
+    bool IsTokenInteractable() const override { return empireServices_.IsTokenInteractable(); }
     std::optional<RoundInfo> CurrentRound() const override;
 
     /// The favor tokens on the table, in draw order.
@@ -178,7 +179,6 @@ private:
     void RoundStart();
     bool RoundFinalize();
     void GameSummary();
-    void Relay(Signal<const Finger&>& target, const Finger& finger) const;
 
     std::int32_t playerProfileId_ = 0;
     std::optional<GameControl> gameControl_;
@@ -193,14 +193,13 @@ private:
     int tutorialStep_ = -1;
     /// The player was told this game cannot be saved (once per game).
     bool saveFailureTold_ = false;
-    std::vector<int> touchConnections_;
     /// Interim profile (see InterimHighScore): village set id -> best score.
     std::map<std::int32_t, std::int32_t> interimHighScores_;
     /// Counts the roller's openings and closings by the game, so that a closing callback of
     /// an older opening (the roller closed at a game start) does nothing.
     std::uint64_t rollId_ = 0;
 
-    static GamePlayController* cached_;
+    GameEmpireServices empireServices_{*this};
 };
 
 }  // namespace rh

@@ -30,26 +30,26 @@ private:
 
 void GameSummaryPopup::Activate(std::int32_t victoryPoints, std::int32_t highScore, std::int32_t stars,
                                 Callback playAgainCallback, Callback exitCallback) {
-    if (auto* fade = FadeImage::Instance()) fade->FadeInStart();
+    if (auto* fade = FadeImage::Instance(GetEngine())) fade->FadeInStart();
     PlayUiSound(GetEngine(), ui_sound::kGameEnd);
 
     if (ScoreLabel)
-        ScoreLabel->SetText(AppText::Parse(AppText::Translate(YourScoreText)) + " <b><size=115%>" +
+        ScoreLabel->SetText(AppText::Parse(GetEngine(), AppText::Translate(GetEngine(), YourScoreText)) + " <b><size=115%>" +
                             std::to_string(victoryPoints) + "</size></b> ");
     if (HighScoreLabel) {
         if (victoryPoints > highScore)
-            HighScoreLabel->SetText(AppText::Parse(AppText::Translate(NewRecordText)));
+            HighScoreLabel->SetText(AppText::Parse(GetEngine(), AppText::Translate(GetEngine(), NewRecordText)));
         else
-            HighScoreLabel->SetText(AppText::Parse(AppText::Translate(HighScoreText)) + " " + std::to_string(highScore));
+            HighScoreLabel->SetText(AppText::Parse(GetEngine(), AppText::Translate(GetEngine(), HighScoreText)) + " " + std::to_string(highScore));
     }
     if (Rank) {
-        const GameConfig* config = GameConfig::Instance();
+        const GameConfig* config = GameConfig::Instance(GetEngine());
         Rank->SetText(config ? config->GetRank(victoryPoints) : std::string());
     }
     for (std::size_t i = 0; i < Stars.size(); ++i)
         if (Stars[i]) Stars[i]->SetColor(static_cast<std::int32_t>(i) < stars ? StarActiveColor : StarInactiveColor);
 
-    if (auto* manager = PopupsManager::Instance())
+    if (auto* manager = PopupsManager::Instance(GetEngine()))
         manager->ShowPopup(Object(), {}, {}, std::move(playAgainCallback), std::move(exitCallback));
     else
         Show(nullptr, {}, {}, std::move(playAgainCallback), std::move(exitCallback));
@@ -64,7 +64,7 @@ void GameSummaryPopup::TellShare(const std::string& text) {
 void GameSummaryPopup::Share() {
     auto* service = GetEngine().GetSystem<ScreenshotService>();
     if (!service) {
-        TellShare(AppText::Translate(ShareUnavailableText));
+        TellShare(AppText::Translate(GetEngine(), ShareUnavailableText));
         return;
     }
     const ObjectRef self = Object().Ref();
@@ -72,13 +72,13 @@ void GameSummaryPopup::Share() {
         if (!self.Get() || IsDestroyed()) return;
         if (!saved) {
             Log::Warning("Unable to save the screenshot: " + where);
-            TellShare(AppText::Translate(ShareFailedText));
+            TellShare(AppText::Translate(GetEngine(), ShareFailedText));
             return;
         }
         // No share sheet on a desktop: the message goes to the log with the file.
-        Log::Info("screenshot saved to " + where + " (" + AppText::Translate(SharingMessage) + ")");
+        Log::Info("screenshot saved to " + where + " (" + AppText::Translate(GetEngine(), SharingMessage) + ")");
         const PathParameter path(where);
-        TellShare(AppText::Table().Translate(ShareSavedText, &path));
+        TellShare(AppText::Table(GetEngine()).Translate(ShareSavedText, &path));
     });
 }
 

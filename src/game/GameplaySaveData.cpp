@@ -4,10 +4,12 @@
 
 namespace rh {
 
-GameplaySaveData GameplaySaveData::Create() {
+GameplaySaveData GameplaySaveData::Create(const AppConfig& config) {
     GameplaySaveData data;
-    data.Version = AppConfig::GameSaveFileVersion();
+    data.Version = config.gameSaveFileVersion;
     return data;
 }
+
+GameplaySaveData GameplaySaveData::Create() { return Create(AppConfig::Defaults()); }
 
 }  // namespace rh

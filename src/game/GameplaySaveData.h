@@ -11,6 +11,8 @@
 
 namespace rh {
 
+class AppConfig;
+
 /// The root of the game save: everything needed to resume the running game.
 ///
 /// Make one with Create(), which stamps the configured save version. A default-constructed
@@ -19,7 +21,9 @@ namespace rh {
 struct GameplaySaveData {
     static constexpr const char* kTypeName = "GameplaySaveData";
 
-    /// The record's version stamped with AppConfig::GameSaveFileVersion().
+    /// The record's version stamped with the configuration's gameSaveFileVersion (the
+    /// default configuration's without one).
+    static GameplaySaveData Create(const AppConfig& config);
     static GameplaySaveData Create();
 
     std::int32_t Version = 0;

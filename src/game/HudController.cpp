@@ -1,5 +1,7 @@
 #include "game/HudController.h"
 
+#include "platform/scene/SceneService.h"
+
 #include "game/ButtonTurnEnd.h"
 #include "game/ButtonUndo.h"
 #include "tokens/ButtonToken.h"
@@ -15,26 +17,7 @@
 
 namespace rh {
 
-namespace {
-struct CachedHud {
-    const Engine* engine = nullptr;
-    ObjectRef object;
-    HudController* hud = nullptr;
-};
-CachedHud& Cache() {
-    static CachedHud cache;
-    return cache;
-}
-}  // namespace
-
-HudController* HudController::Instance(Engine& engine) {
-    CachedHud& cache = Cache();
-    // The object link tells a destroyed HUD (or one of an engine that is gone) from a live one.
-    if (cache.engine == &engine && cache.object && !cache.hud->IsDestroyed()) return cache.hud;
-    HudController* found = engine.FindObjectOfType<HudController>(true);
-    cache = found ? CachedHud{&engine, found->Object().Ref(), found} : CachedHud{};
-    return found;
-}
+HudController* HudController::Instance(Engine& engine) { return SceneService<HudController>(engine); }
 
 HudController* HudController::Find(const Component& from) {
     if (auto* hud = from.GetComponentInParent<HudController>()) return hud;

@@ -10,16 +10,14 @@ namespace rh {
 
 /// The configuration that names the stored files and their versions, and a few start-up
 /// switches. The loaded scene holds one; designers set its fields there, the code only reads
-/// them, through the static accessors.
+/// them, through Of(engine).
 ///
-/// The instance is found on first use by searching the current engine's scene (inactive
-/// objects included) and then cached until it is destroyed. When no scene holds one (tests,
-/// tools, a scene that forgot it) the accessors read a default-valued instance instead, and
-/// search again on the next use, so a scene loaded later is still found.
+/// Each engine finds its own: the instance registers in its engine's services when it awakes,
+/// and until then a search of the scene (inactive objects included) finds it. When no scene
+/// holds one (tests, tools, a scene that forgot it) Of answers a default-valued instance and
+/// searches again on the next use, so a scene loaded later is still found.
 class AppConfig : public Component {
 public:
-    ~AppConfig() override;
-
     // Fields, named as content names them; the values are what a fresh component holds.
     std::int32_t targetFrameRate = 60;
     bool multiTouchEnabled = false;
@@ -38,28 +36,14 @@ public:
     std::string msgCloudLoadedSuccess;
     std::string msgCloudLoadError;
 
-    /// The scene's instance, or the default-valued one (never null).
-    static const AppConfig& Instance();
+    /// The engine's instance (kept in its services), or the default-valued one (never null).
+    static const AppConfig& Of(Engine& engine);
+    /// A default-valued configuration, never attached to an object.
+    static const AppConfig& Defaults();
 
-    static std::int32_t TargetFrameRate() { return Instance().targetFrameRate; }
-    static bool MultiTouchEnabled() { return Instance().multiTouchEnabled; }
-    static const std::string& GameSaveFileName() { return Instance().gameSaveFileName; }
-    static std::int32_t GameSaveFileVersion() { return Instance().gameSaveFileVersion; }
-    static GameSaveSerializationFormat GameSaveSerializationFormatUsed() {
-        return Instance().gameSaveSerializationFormat;
-    }
-    static const std::string& ProfileSaveFileName() { return Instance().profileSaveFileName; }
-    static const std::string& ProfilesLocation() { return Instance().profilesLocation; }
-    static std::int32_t ProfileFileVersion() { return Instance().profileFileVersion; }
-    static const std::string& AppSettingsFileName() { return Instance().appSettingsFileName; }
-    static std::int32_t AppSettingsFileVersion() { return Instance().appSettingsFileVersion; }
-    static const std::string& DebugSettingsLocation() { return Instance().debugSettingsLocation; }
-    static const std::string& ScreenshotFileName() { return Instance().screenshotFileName; }
-    static const std::string& MsgCloudLoadedSuccess() { return Instance().msgCloudLoadedSuccess; }
-    static const std::string& MsgCloudLoadError() { return Instance().msgCloudLoadError; }
-
-private:
-    static AppConfig* cached_;
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 }  // namespace rh

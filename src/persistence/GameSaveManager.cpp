@@ -10,6 +10,7 @@
 #include "platform/storage/FileStore.h"
 #include "platform/storage/JsonRecordSerializer.h"
 #include "platform/storage/RecordTypes.h"
+#include "platform/scene/Engine.h"
 #include "platform/storage/SetAside.h"
 #include "platform/storage/StorageError.h"
 
@@ -17,65 +18,63 @@ namespace rh {
 
 namespace {
 
-std::filesystem::path& Folder() {
-    static std::filesystem::path folder;
-    return folder;
+}  // namespace
+
+GameSaveManager::GameSaveManager(Engine& engine, std::filesystem::path folder)
+    : engine_(&engine), folder_(std::move(folder)) {
+    engine.Services().Provide<GameSaveManager>(this);
 }
 
-// The store of the data folder; throws when the app has not set one.
-FileStore Store() {
-    if (Folder().empty()) throw std::runtime_error("no data folder has been set");
-    return FileStore(Folder());
+GameSaveManager::~GameSaveManager() {
+    if (engine_) engine_->Services().Withdraw<GameSaveManager>(this);
 }
 
-// The registry set with SetRecordTypes; kept beside the folder, as the app hands both over.
-const RecordTypes*& ChosenTypes() {
-    static const RecordTypes* types = nullptr;
-    return types;
+GameSaveManager& GameSaveManager::Of(Engine& engine) {
+    if (GameSaveManager* provided = engine.Services().Find<GameSaveManager>()) return *provided;
+    // No folder and no engine: it never changes, every operation fails and says so.
+    static GameSaveManager none;
+    return none;
 }
 
-const RecordTypes& SaveRecordTypes() { return ChosenTypes() ? *ChosenTypes() : GameRecordTypes(); }
+GameSaveManager::GameSaveManager() : engine_(nullptr) {}
 
-void CheckFormat() {
-    const GameSaveSerializationFormat format = AppConfig::GameSaveSerializationFormatUsed();
+FileStore GameSaveManager::Store() const {
+    if (folder_.empty()) throw std::runtime_error("no data folder has been set");
+    return FileStore(folder_);
+}
+
+const std::string& GameSaveManager::FileName() const {
+    return (engine_ ? AppConfig::Of(*engine_) : AppConfig::Defaults()).gameSaveFileName;
+}
+
+void GameSaveManager::CheckFormat() const {
+    const GameSaveSerializationFormat format =
+        (engine_ ? AppConfig::Of(*engine_) : AppConfig::Defaults()).gameSaveSerializationFormat;
     if (format != GameSaveSerializationFormat::JSON) {
         throw std::runtime_error("the game save format " + std::to_string(static_cast<int>(format)) +
                                  " is not supported (only JSON, 1)");
     }
 }
 
-}  // namespace
+std::filesystem::path GameSaveManager::GameSavePath() const { return folder_ / FileName(); }
 
-void GameSaveManager::SetDataFolder(std::filesystem::path folder) { Folder() = std::move(folder); }
-
-const std::filesystem::path& GameSaveManager::DataFolder() { return Folder(); }
-
-std::filesystem::path GameSaveManager::GameSavePath() { return Folder() / AppConfig::GameSaveFileName(); }
-
-void GameSaveManager::SetRecordTypes(const RecordTypes* types) { ChosenTypes() = types; }
+const RecordTypes& GameSaveManager::Types() const { return types_ ? *types_ : GameRecordTypes(); }
 
 std::string GameSaveManager::Serialize(const GameplaySaveData& gameData) {
-    return Serialize(gameData, SaveRecordTypes());
+    return Serialize(gameData, GameRecordTypes());
 }
 
-GameplaySaveData GameSaveManager::Deserialize(std::string_view bytes) { return Deserialize(bytes, SaveRecordTypes()); }
+GameplaySaveData GameSaveManager::Deserialize(std::string_view bytes) { return Deserialize(bytes, GameRecordTypes()); }
 
 std::string GameSaveManager::Serialize(const GameplaySaveData& gameData, const RecordTypes& types) {
-    CheckFormat();
     return JsonRecordSerializer::ToJson(gameData, types);
 }
 
 GameplaySaveData GameSaveManager::Deserialize(std::string_view bytes, const RecordTypes& types) {
-    CheckFormat();
     return JsonRecordSerializer::FromJson<GameplaySaveData>(bytes, types);
 }
 
 namespace {
-
-GameSaveFailure& LastFailure() {
-    static GameSaveFailure failure = GameSaveFailure::None;
-    return failure;
-}
 
 GameSaveFailure FailureOf(int code) {
     switch (code) {
@@ -96,30 +95,30 @@ GameSaveFailure FailureOf(int code) {
 bool GameSaveManager::GameSave(const GameplaySaveData& gameData) {
     try {
         const FileStore store = Store();
-        store.WriteText(AppConfig::GameSaveFileName(), Serialize(gameData));
-        LastFailure() = GameSaveFailure::None;
+        CheckFormat();
+        store.WriteText(FileName(), Serialize(gameData, Types()));
+        lastFailure_ = GameSaveFailure::None;
         return true;
     } catch (const StorageError& error) {
-        LastFailure() = FailureOf(error.Code());
+        lastFailure_ = FailureOf(error.Code());
         Log::Warning(std::string("Unable to save game: ") + error.what());
         return false;
     } catch (const std::exception& error) {
-        LastFailure() = GameSaveFailure::Other;
+        lastFailure_ = GameSaveFailure::Other;
         Log::Warning(std::string("Unable to save game: ") + error.what());
         return false;
     }
 }
 
-GameSaveFailure GameSaveManager::LastSaveFailure() { return LastFailure(); }
-
-bool GameSaveManager::GameLoad(std::optional<GameplaySaveData>& gameData) {
+bool GameSaveManager::GameLoad(std::optional<GameplaySaveData>& gameData) const {
     gameData.reset();
     try {
         const FileStore store = Store();
-        const std::string& name = AppConfig::GameSaveFileName();
+        const std::string& name = FileName();
         if (!store.Exists(name)) return false;
-        gameData = Deserialize(store.ReadText(name));
-        return gameData->Version == AppConfig::GameSaveFileVersion();
+        CheckFormat();
+        gameData = Deserialize(store.ReadText(name), Types());
+        return gameData->Version == (engine_ ? AppConfig::Of(*engine_) : AppConfig::Defaults()).gameSaveFileVersion;
     } catch (const std::exception& error) {
         gameData.reset();
         Log::Warning(std::string("Unable to load game: ") + error.what());
@@ -127,21 +126,21 @@ bool GameSaveManager::GameLoad(std::optional<GameplaySaveData>& gameData) {
     }
 }
 
-void GameSaveManager::GameSavedDelete() {
+void GameSaveManager::GameSavedDelete() const {
     try {
-        Store().Delete(AppConfig::GameSaveFileName());
+        Store().Delete(FileName());
     } catch (const std::exception& error) {
         Log::Warning(std::string("Unable to delete saved game: ") + error.what());
     }
 }
 
-bool GameSaveManager::GameSavedExists(bool doVersionTest) {
+bool GameSaveManager::GameSavedExists(bool doVersionTest) const {
     if (doVersionTest) {
         std::optional<GameplaySaveData> ignored;
         return GameLoad(ignored);
     }
     try {
-        return Store().Exists(AppConfig::GameSaveFileName());
+        return Store().Exists(FileName());
     } catch (const std::exception& error) {
         // Only a missing data folder or a bad configured name gets here: say so once per ask.
         Log::Warning(std::string("Unable to look for saved game: ") + error.what());
@@ -149,23 +148,23 @@ bool GameSaveManager::GameSavedExists(bool doVersionTest) {
     }
 }
 
-GameSaveStatus GameSaveManager::GameSavedStatus() {
+GameSaveStatus GameSaveManager::GameSavedStatus() const {
     try {
         const FileStore store = Store();
-        const std::string& name = AppConfig::GameSaveFileName();
+        const std::string& name = FileName();
         if (!store.Exists(name)) return GameSaveStatus::Missing;
-        const GameplaySaveData data = Deserialize(store.ReadText(name));
-        return data.Version == AppConfig::GameSaveFileVersion() ? GameSaveStatus::Readable
-                                                                 : GameSaveStatus::OtherVersion;
+        const GameplaySaveData data = Deserialize(store.ReadText(name), Types());
+        const std::int32_t version = (engine_ ? AppConfig::Of(*engine_) : AppConfig::Defaults()).gameSaveFileVersion;
+        return data.Version == version ? GameSaveStatus::Readable : GameSaveStatus::OtherVersion;
     } catch (const std::exception&) {
         return GameSaveStatus::Unreadable;
     }
 }
 
-bool GameSaveManager::GameSaveSetAside() {
+bool GameSaveManager::GameSaveSetAside() const {
     try {
         const FileStore store = Store();
-        const std::string& name = AppConfig::GameSaveFileName();
+        const std::string& name = FileName();
         if (!store.Exists(name)) return false;
         // Every save set aside is kept: the first free of name.broken, name.broken.1, ...
         Log::Info("The saved game that could not be loaded was kept as " + SetAside(store, name));

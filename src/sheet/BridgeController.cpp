@@ -1,6 +1,6 @@
 #include "sheet/BridgeController.h"
 
-#include "game/GameEvent.h"
+#include "platform/events/GameEvent.h"
 #include "game/GamePlayController.h"
 #include "platform/render/SpriteRenderer.h"
 #include "sheet/ConstructionBox.h"
@@ -37,7 +37,7 @@ void BridgeController::OnConstructionsChange() {
     if (OnStatusChangeEvent) OnStatusChangeEvent->Trigger(&Object());
     if (!isBuilt_) return;
     // The bridge built sound plays here with the audio work.
-    if (GamePlayController* game = GamePlayController::Instance(); game && game->GameTutorialIsEnabled()) {
+    if (GamePlayController* game = GamePlayController::Instance(GetEngine()); game && game->GameTutorialIsEnabled()) {
         if (BridgeId == 0) game->GameTutorialStep(9);
         if (BridgeId == 2) game->GameTutorialStep(12);
     }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/GameEvent.h"
+#include "platform/events/GameEvent.h"
 #include "platform/scene/SceneObject.h"
 #include "sheet/InnerBox.h"
 #include "sheet/StackArranger.h"

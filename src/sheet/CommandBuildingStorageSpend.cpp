@@ -1,5 +1,6 @@
 #include "sheet/CommandBuildingStorageSpend.h"
 
+#include "commands/EmpireServices.h"
 #include "game/EmpireController.h"
 #include "sheet/InnerBox.h"
 #include "sheet/StorageBoxUI.h"
@@ -17,16 +18,16 @@ bool CommandBuildingStorageSpend::Validate() const {
     const InnerBox* box = ElementAs<InnerBox>();
     // An inner box already paid would be paid (and score) twice; a player's tap never asks it.
     if (!IsStorageInner(box) || box->IsUsed()) return false;
-    return EmpireController::PeonsTest(box->Peons, PeonAction::VillageSheet) &&
-           EmpireController::ResourcesTest(box->GrabResources(), DiscountType::None, true);
+    return Empire().PeonsTest(box->Peons, PeonAction::VillageSheet) &&
+           Empire().ResourcesTest(box->GrabResources(), DiscountType::None, true);
 }
 
 void CommandBuildingStorageSpend::Execute() {
     InnerBox* box = ElementAs<InnerBox>();
     if (!box) return;
     TreasurySnapshot();
-    EmpireController::PeonsSink(box->Peons, PeonAction::VillageSheet);
-    for (const ResourceContainer& cost : box->GrabResources()) EmpireController::ResourceSink(cost, DiscountType::None, true);
+    Empire().PeonsSink(box->Peons, PeonAction::VillageSheet);
+    for (const ResourceContainer& cost : box->GrabResources()) Empire().ResourceSink(cost, DiscountType::None, true);
     box->UsageIncrease();
 }
 

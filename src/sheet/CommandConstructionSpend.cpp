@@ -1,5 +1,6 @@
 #include "sheet/CommandConstructionSpend.h"
 
+#include "commands/EmpireServices.h"
 #include "game/EmpireController.h"
 #include "sheet/InnerBox.h"
 
@@ -9,17 +10,17 @@ bool CommandConstructionSpend::Validate() const {
     const InnerBox* box = ElementAs<InnerBox>();
     // An inner box already paid would be paid twice; a player's tap never asks for that.
     if (!box || box->IsUsed() || !box->IsConstructionPart()) return false;
-    return EmpireController::PeonsTest(box->Peons, PeonAction::Construct) &&
-           EmpireController::ResourcesTest(box->GrabResources(), DiscountType::Construction, true);
+    return Empire().PeonsTest(box->Peons, PeonAction::Construct) &&
+           Empire().ResourcesTest(box->GrabResources(), DiscountType::Construction, true);
 }
 
 void CommandConstructionSpend::Execute() {
     InnerBox* box = ElementAs<InnerBox>();
     if (!box) return;
     TreasurySnapshot();
-    EmpireController::PeonsSink(box->Peons, PeonAction::Construct);
+    Empire().PeonsSink(box->Peons, PeonAction::Construct);
     for (const ResourceContainer& cost : box->GrabResources()) {
-        EmpireController::ResourceSink(cost, DiscountType::Construction, true);
+        Empire().ResourceSink(cost, DiscountType::Construction, true);
         box->ConstructionSpend();
     }
     box->UsageIncrease();

@@ -1,5 +1,6 @@
 #include "sheet/CommandHarvest.h"
 
+#include "commands/EmpireServices.h"
 #include "game/EmpireController.h"
 #include "sheet/FieldController.h"
 #include "sheet/HarvestingBox.h"
@@ -10,15 +11,15 @@ bool CommandHarvest::Validate() const {
     const HarvestingBox* box = ElementAs<HarvestingBox>();
     // A used box or a locked field would yield again or early; a player's tap never asks it.
     if (!box || box->IsUsed() || !box->ParentField || !box->ParentField->IsUnlocked()) return false;
-    return EmpireController::PeonsTest(box->Peons, PeonAction::Harvest) || box->IsHarvestedForFree();
+    return Empire().PeonsTest(box->Peons, PeonAction::Harvest) || box->IsHarvestedForFree();
 }
 
 void CommandHarvest::Execute() {
     HarvestingBox* box = ElementAs<HarvestingBox>();
     if (!box) return;
     TreasurySnapshot();
-    if (!box->IsHarvestedForFree()) EmpireController::PeonsSink(box->Peons, PeonAction::Harvest);
-    EmpireController::ResourceGain(box->ResourcesContainer(), false);
+    if (!box->IsHarvestedForFree()) Empire().PeonsSink(box->Peons, PeonAction::Harvest);
+    Empire().ResourceGain(box->ResourcesContainer(), false);
     box->Harvest();
 }
 

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "game/EmpireController.h"
-#include "game/GameEvent.h"
+#include "commands/EmpireServices.h"
+#include "platform/events/GameEvent.h"
 #include "game/GamePlayController.h"
+#include "shell/TouchRelay.h"
 #include "game/HudController.h"
 #include "platform/input/TouchLayer.h"
 #include "platform/physics2d/BoxCollider2D.h"
@@ -83,8 +84,8 @@ void ConstructionBox::StatusRefresh() {
             UsageIncrease();
             if (HudController* hud = HudController::Find(*this))
                 hud->VfxVpCollectMultiple(Object().WorldPosition(), VictoryPoints, kVpFirstDelay);
-            EmpireController::VPGain(VictoryPoints, false);
-            if (GamePlayController* game = GamePlayController::Instance(); game && game->GameTutorialIsEnabled()) {
+            EmpireOf(*this).VPGain(VictoryPoints, false);
+            if (GamePlayController* game = GamePlayController::Instance(GetEngine()); game && game->GameTutorialIsEnabled()) {
                 const int step = game->GameTutorialCurrentStep();
                 const std::string& name = Object().Name();
                 if (name == "ConstructionBox_11" && step == 14) game->GameTutorialStep(15);
@@ -147,11 +148,11 @@ void ConstructionBox::Update() {
 }
 
 void ConstructionBox::OnEnable() {
-    tapConnection_ = GamePlayController::OnFingerTap().Connect([this](const Finger& f) { Tap(f); });
+    tapConnection_ = TouchRelay::Of(GetEngine()).OnFingerTap.Connect([this](const Finger& f) { Tap(f); });
 }
 
 void ConstructionBox::OnDisable() {
-    GamePlayController::OnFingerTap().Disconnect(tapConnection_);
+    TouchRelay::Of(GetEngine()).OnFingerTap.Disconnect(tapConnection_);
     tapConnection_ = 0;
     Decrease(false);
 }
@@ -196,7 +197,7 @@ void ConstructionBox::Tap(const Finger& finger) {
     if (!camera) return;
     const Vec2 point = camera->ScreenToWorld(finger.screenPosition).XY();
     if (!IsEnlarged) {
-        if (EmpireController::IsAnyConstructionBoxEnlarged()) return;
+        if (EmpireOf(*this).IsAnyConstructionBoxEnlarged()) return;
     }
     const std::vector<Collider2D*> hits = Physics2D::OverlapPointAll(GetEngine(), point, Physics2D::kTouchLayers);
     const bool mine = std::any_of(hits.begin(), hits.end(), [this](const Collider2D* c) { return BelongsTo(*c, Object()); });

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "commands/CommandsManager.h"
+#include "commands/EmpireServices.h"
 #include "game/EmpireController.h"
-#include "game/GameEvent.h"
+#include "platform/events/GameEvent.h"
 #include "game/GamePlayController.h"
 #include "platform/scene/SceneObject.h"
 #include "shell/TouchFingerTap.h"
@@ -56,12 +57,12 @@ void EmpireElement::Restore(const EmpireElementSaveData& data) {
 
 void EmpireElement::Register() {
     if (id_ >= 0) return;
-    if (EmpireController::InstanceActive() == nullptr) return;
-    id_ = EmpireController::ElementRegister(*this);
+    if (EmpireOf(*this).Active() == nullptr) return;
+    id_ = EmpireOf(*this).ElementRegister(*this);
 }
 
 void EmpireElement::Unregister() {
-    EmpireController::ElementUnregister(*this);
+    EmpireOf(*this).ElementUnregister(*this);
     id_ = -1;
 }
 
@@ -76,7 +77,7 @@ bool EmpireElement::IsLockedInTutorial(bool tutorialEnabled, int currentStep, co
 }
 
 bool EmpireElement::isLockedInTutorial() const {
-    const GamePlayController* game = GamePlayController::Instance();
+    const GamePlayController* game = GamePlayController::Instance(GetEngine());
     if (game == nullptr) return false;
     return IsLockedInTutorial(game->GameTutorialIsEnabled(), game->GameTutorialCurrentStep(),
                               TutorialUnlockedInSteps);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/GameEvent.h"
+#include "platform/events/GameEvent.h"
 #include "platform/content/TypeInfo.h"
 #include "sheet/EmpireElement.h"
 

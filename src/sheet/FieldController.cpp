@@ -1,7 +1,7 @@
 #include "sheet/FieldController.h"
 
-#include "game/EmpireController.h"
-#include "game/GameEvent.h"
+#include "commands/EmpireServices.h"
+#include "platform/events/GameEvent.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "sheet/ElementColor.h"
@@ -20,7 +20,7 @@ std::vector<HarvestingBox*> FieldController::Boxes() const {
 void FieldController::Start() { StatusRefresh(); }
 
 void FieldController::StatusRefresh() {
-    const BridgeController* bridge = EmpireController::GetBridge(BridgeId);
+    const BridgeController* bridge = EmpireOf(*this).GetBridge(BridgeId);
     const bool unlocked = bridge && bridge->isBuilt();
     if (unlocked == isUnlocked_) {
         LookRefresh();

@@ -2,8 +2,9 @@
 
 #include <memory>
 
+#include "commands/EmpireServices.h"
 #include "game/EmpireController.h"
-#include "game/GameEvent.h"
+#include "platform/events/GameEvent.h"
 #include "game/GamePlayController.h"
 #include "game/GamePlayMofifiersController.h"
 #include "game/HudController.h"
@@ -25,7 +26,7 @@ ResourceContainer HarvestingBox::ResourcesContainer() const {
 }
 
 bool HarvestingBox::IsHarvestedForFree() const {
-    const EmpireController* empire = EmpireController::InstanceActive();
+    const EmpireController* empire = EmpireOf(*this).Active();
     const ResourceContainer c = ResourcesContainer();
     return empire && empire->Modifiers && c.resource && empire->Modifiers->HarvestForFreeTest(c.resource);
 }
@@ -35,7 +36,7 @@ void HarvestingBox::Start() { StatusRefresh(); }
 void HarvestingBox::StatusRefresh() {
     if (IsUsed() || !ParentField || !ParentField->IsUnlocked())
         isEgible_ = false;
-    else if (EmpireController::PeonsTest(Peons, PeonAction::Harvest) || IsHarvestedForFree())
+    else if (EmpireOf(*this).PeonsTest(Peons, PeonAction::Harvest) || IsHarvestedForFree())
         isEgible_ = !isLockedInTutorial();
     else
         isEgible_ = false;
@@ -64,8 +65,8 @@ void HarvestingBox::Harvest() {
     }
     UsageIncrease();
     if (OnHarvestEvent) OnHarvestEvent->Trigger(&Object());
-    GamePlayController* game = GamePlayController::Instance();
-    const EmpireController* empire = EmpireController::InstanceActive();
+    GamePlayController* game = GamePlayController::Instance(GetEngine());
+    const EmpireController* empire = EmpireOf(*this).Active();
     if (game && empire && empire->Treasury && game->GameTutorialIsEnabled() && game->GameTutorialCurrentStep() == 13 &&
         c.resource && c.resource->Name() == "Wood") {
         const std::int32_t wood = empire->Treasury->ResourceQuantity(c.resource);
@@ -79,9 +80,9 @@ void HarvestingBox::UsageDecrease() {
 }
 
 bool HarvestingBox::TapAction() {
-    const EmpireController* empire = EmpireController::InstanceActive();
+    const EmpireController* empire = EmpireOf(*this).Active();
     if (!empire || !empire->IsInteractable() || !IsEgible()) return false;
-    EmpireController::CommandGive(std::make_unique<CommandHarvest>(ID()));
+    EmpireOf(*this).CommandGive(std::make_unique<CommandHarvest>(ID()));
     return true;
 }
 

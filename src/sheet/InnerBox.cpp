@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "commands/EmpireServices.h"
 #include "game/EmpireController.h"
 #include "game/HudController.h"
 #include "game/ResourceDisplay.h"
@@ -34,14 +35,14 @@ std::vector<ResourceContainer> InnerBox::GrabResources() const {
 bool InnerBox::IsConstructionPart() const { return dynamic_cast<ConstructionBox*>(ParentBox) != nullptr; }
 
 void InnerBox::StatusRefresh() {
-    if (EmpireController::InstanceActive() == nullptr) {
+    if (EmpireOf(*this).Active() == nullptr) {
         isEgible_ = !IsUsed();
     } else {
         const bool construction = IsConstructionPart();
         const PeonAction action = construction ? PeonAction::Construct : PeonAction::VillageSheet;
         const DiscountType discount = construction ? DiscountType::Construction : DiscountType::None;
-        isEgible_ = ParentBox && ParentBox->IsAvailable() && EmpireController::PeonsTest(Peons, action) &&
-                    EmpireController::ResourcesTest(GrabResources(), discount, true) && !IsUsed() &&
+        isEgible_ = ParentBox && ParentBox->IsAvailable() && EmpireOf(*this).PeonsTest(Peons, action) &&
+                    EmpireOf(*this).ResourcesTest(GrabResources(), discount, true) && !IsUsed() &&
                     !isLockedInTutorial();
     }
     for (ResourceDisplay* d : Displays()) {
@@ -55,7 +56,7 @@ void InnerBox::StatusRefresh() {
 }
 
 void InnerBox::ConstructionSpend() {
-    const EmpireController* empire = EmpireController::InstanceActive();
+    const EmpireController* empire = EmpireOf(*this).Active();
     if (!empire || !empire->Treasury) return;
     const ResourceContainer& spent = empire->Treasury->LastSpent;
     if (spent.Quantity <= 0) return;
@@ -72,23 +73,23 @@ bool InnerBox::OnTap(const Finger& finger) {
         if (&c->Object() == &Object()) hit = true;
     if (!hit) return false;
     // The construction box use sound plays here with the audio work.
-    if (!IsUsed() && IsEgible()) EmpireController::CommandGive(std::make_unique<CommandConstructionSpend>(ID()));
+    if (!IsUsed() && IsEgible()) EmpireOf(*this).CommandGive(std::make_unique<CommandConstructionSpend>(ID()));
     return true;
 }
 
 void InnerBox::OnTapUI() {
     if (IsUsed() || !IsEgible() || IsConstructionPart()) return;
     // The storage box use sound plays here with the audio work.
-    EmpireController::CommandGive(std::make_unique<CommandBuildingStorageSpend>(ID()));
+    EmpireOf(*this).CommandGive(std::make_unique<CommandBuildingStorageSpend>(ID()));
 }
 
 bool InnerBox::TapAction() {
-    const EmpireController* empire = EmpireController::InstanceActive();
+    const EmpireController* empire = EmpireOf(*this).Active();
     if (!empire || !empire->IsInteractable() || IsUsed() || !IsEgible() || !ParentBox) return false;
     if (IsConstructionPart())
-        EmpireController::CommandGive(std::make_unique<CommandConstructionSpend>(ID()));
+        EmpireOf(*this).CommandGive(std::make_unique<CommandConstructionSpend>(ID()));
     else
-        EmpireController::CommandGive(std::make_unique<CommandBuildingStorageSpend>(ID()));
+        EmpireOf(*this).CommandGive(std::make_unique<CommandBuildingStorageSpend>(ID()));
     return true;
 }
 

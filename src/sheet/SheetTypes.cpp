@@ -31,7 +31,7 @@
 #include "sheet/FieldsElementsSet.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Label.h"
-#include "game/GameEvent.h"
+#include "platform/events/GameEvent.h"
 #include "game/ResourceDisplay.h"
 #include "sheet/ElementColor.h"
 #include "sheet/Grid2d.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/EmpireController.h"
-#include "game/GameEvent.h"
+#include "commands/EmpireServices.h"
+#include "platform/events/GameEvent.h"
 #include "game/GamePlayController.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -40,7 +40,7 @@ bool StorageBoxUI::IsAvailableFor(bool tutorialEnabled, int currentStep, const s
 }
 
 bool StorageBoxUI::IsAvailable() const {
-    const GamePlayController* game = GamePlayController::Instance();
+    const GamePlayController* game = GamePlayController::Instance(GetEngine());
     const bool tutorial = game && game->GameTutorialIsEnabled();
     return IsAvailableFor(tutorial, tutorial ? game->GameTutorialCurrentStep() : -1, TutorialUnlockedInSteps,
                           isAvailable_);
@@ -62,8 +62,8 @@ void StorageBoxUI::StatusRefresh() {
             usageCounter_ = 0;
         } else {
             usageCounter_ = 1;
-            EmpireController::VPGain(VictoryPoints, false);
-            if (GamePlayController* game = GamePlayController::Instance();
+            EmpireOf(*this).VPGain(VictoryPoints, false);
+            if (GamePlayController* game = GamePlayController::Instance(GetEngine());
                 game && game->GameTutorialIsEnabled() && game->GameTutorialCurrentStep() == kTutorialStepStorage)
                 game->GameTutorialStep(kTutorialStepStorageDone);
         }

@@ -6,27 +6,12 @@
 #include <utility>
 
 #include "platform/i18n/LocalizationTable.h"
-#include "platform/scene/Engine.h"
-#include "shell/SceneSingleton.h"
+#include "platform/scene/SceneService.h"
 
 namespace rh {
 
 namespace {
 
-SceneSingleton<AppText>& Singleton() {
-    static SceneSingleton<AppText> s;
-    return s;
-}
-
-std::function<std::optional<AppText::RoundInfo>()>& RoundSource() {
-    static std::function<std::optional<AppText::RoundInfo>()> source;
-    return source;
-}
-
-LocalizationTable*& TablePointer() {
-    static LocalizationTable* table = nullptr;
-    return table;
-}
 
 constexpr std::array<const char*, 8> kSpriteNames = {"apple", "stone", "wood", "gold",
                                                      "empty", "action", "vp",   "star"};
@@ -61,25 +46,20 @@ std::string Hex8(const Color& c) {
 
 }  // namespace
 
-AppText* AppText::Instance() { return Singleton().Get(); }
+AppText* AppText::Instance(Engine& engine) { return SceneService<AppText>(engine); }
 
-void AppText::SetRoundSource(std::function<std::optional<RoundInfo>()> source) { RoundSource() = std::move(source); }
+void AppText::SetRoundSource(std::function<std::optional<RoundInfo>()> source) { roundSource_ = std::move(source); }
 
-void AppText::UseTable(LocalizationTable* table) { TablePointer() = table; }
-
-LocalizationTable& AppText::Table() {
-    if (LocalizationTable* table = TablePointer()) return *table;
-    if (Engine::HasCurrent())
-        if (auto* table = Engine::Current().Services().Find<LocalizationTable>()) return *table;
-    // No table handed over (tests of parts without the app): terms show as themselves.
-    static LocalizationTable none;
-    return none;
+LocalizationTable& AppText::Table(Engine& engine) {
+    // Without a table handed over (tests of parts without the app) the engine makes an empty
+    // one of its own, so two games never share one.
+    return engine.Services().Owned<LocalizationTable>();
 }
 
-std::string AppText::Translate(std::string_view term) { return Table().Translate(term); }
+std::string AppText::Translate(Engine& engine, std::string_view term) { return Table(engine).Translate(term); }
 
-std::string AppText::Parse(std::string_view Text) {
-    const AppText* instance = Instance();
+std::string AppText::Parse(Engine& engine, std::string_view Text) {
+    const AppText* instance = Instance(engine);
     return Parse(Text, instance ? instance->BuildingLevelRewardTextColor : kDefaultHighlight);
 }
 
@@ -100,7 +80,7 @@ std::string AppText::Parse(std::string_view Text, const Color& highlight) {
 }
 
 std::optional<std::string> AppText::GetParameterValue(std::string_view ParamName) const {
-    const auto& source = RoundSource();
+    const auto& source = roundSource_;
     if (ParamName == "round") {
         const auto info = source ? source() : std::nullopt;
         return std::to_string(info ? info->RoundNumber + 1 : 1);
@@ -116,7 +96,7 @@ std::optional<std::string> AppText::GetParameterValue(std::string_view ParamName
 }
 
 void AppText::OnEnable() {
-    LocalizationTable& table = Table();
+    LocalizationTable& table = Table(GetEngine());
     registeredWith_ = &table;
     if (table.AddParameterProvider(*this)) table.RetranslateAll();
 }
@@ -126,6 +106,6 @@ void AppText::OnDisable() {
     registeredWith_ = nullptr;
 }
 
-void AppText::OnDestroy() { Singleton().Clear(this); }
+void AppText::OnDestroy() { GetEngine().Services().Withdraw<AppText>(this); }
 
 }  // namespace rh

@@ -22,8 +22,8 @@ class LocalizationTable;
 /// their inline sprites.
 class AppText : public Component, public ParameterProvider {
 public:
-    /// The one AppText of the loaded scene: searched on first use, then cached.
-    static AppText* Instance();
+    /// The one AppText of the engine's scene (kept in its services), or nullptr.
+    static AppText* Instance(Engine& engine);
 
     /// Highlights when the scene has no AppText: a brick red that reads on parchment.
     static constexpr Color kDefaultHighlight{0.75f, 0.22f, 0.10f, 1.0f};
@@ -35,9 +35,9 @@ public:
     static inline const std::string header1S = "<b><#000000FF><size=150%>";
     static inline const std::string header1E = "</b></color ></size >";
 
-    /// The text with the markup replaced; highlights take the colour of Instance(), or the
-    /// default colour when the scene has no AppText.
-    static std::string Parse(std::string_view Text);
+    /// The text with the markup replaced; highlights take the colour of the engine's AppText,
+    /// or the default colour when its scene has none.
+    static std::string Parse(Engine& engine, std::string_view Text);
     /// Parse with a given highlight colour.
     static std::string Parse(std::string_view Text, const Color& highlight);
 
@@ -45,20 +45,19 @@ public:
     /// game), and the resource sprite names; nothing for any other name.
     std::optional<std::string> GetParameterValue(std::string_view ParamName) const override;
 
-    /// Where the game flow's round numbers come from. The game controller sets the source;
-    /// it returns nothing while no game exists.
+    /// Where the game flow's round numbers come from. The gameplay controller of the same
+    /// scene sets the source; it returns nothing while no game exists.
     struct RoundInfo {
         int RoundNumber = 0;  // counts from 0
         int RoundsTotal = 0;
     };
-    static void SetRoundSource(std::function<std::optional<RoundInfo>()> source);
+    void SetRoundSource(std::function<std::optional<RoundInfo>()> source);
 
-    /// The localisation table the game's texts come from (the app's); the process-wide table
-    /// until one is set. nullptr resets to it.
-    static void UseTable(LocalizationTable* table);
-    static LocalizationTable& Table();
+    /// The localisation table the engine's texts come from: the one provided in its services
+    /// (the app's), else an empty one of that engine's own (terms show as themselves).
+    static LocalizationTable& Table(Engine& engine);
     /// The translation of term in the table's current language.
-    static std::string Translate(std::string_view term);
+    static std::string Translate(Engine& engine, std::string_view term);
 
 protected:
     void OnEnable() override;
@@ -67,6 +66,7 @@ protected:
 
 private:
     LocalizationTable* registeredWith_ = nullptr;
+    std::function<std::optional<RoundInfo>()> roundSource_;
 };
 
 }  // namespace rh

@@ -1,24 +1,17 @@
 #include "shell/CamerasManager.h"
 
-#include "platform/scene/Engine.h"
+#include "platform/scene/SceneService.h"
 
 namespace rh {
 
-namespace {
-CamerasManager* g_instance = nullptr;
-}
-
-CamerasManager* CamerasManager::Instance() {
-    if (!g_instance && Engine::HasCurrent()) g_instance = Engine::Current().FindObjectOfType<CamerasManager>(true);
-    return g_instance;
-}
+CamerasManager* CamerasManager::Instance(Engine& engine) { return SceneService<CamerasManager>(engine); }
 
 void CamerasManager::Awake() {
-    if (!g_instance) g_instance = this;
+    if (!GetEngine().Services().Find<CamerasManager>()) GetEngine().Services().Provide<CamerasManager>(this, Object().Ref());
 }
 
 void CamerasManager::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    GetEngine().Services().Withdraw<CamerasManager>(this);
 }
 
 }  // namespace rh

@@ -14,7 +14,7 @@ public:
 
     /// The one set when it was created, else the first found in the current engine's scene
     /// (cached); nullptr when there is none.
-    static CamerasManager* Instance();
+    static CamerasManager* Instance(Engine& engine);
 
 protected:
     void Awake() override;

@@ -8,7 +8,7 @@ namespace rh {
 
 void CanvasCameraSetter::Awake() {
     Canvas* canvas = Object().GetComponent<Canvas>();
-    CamerasManager* manager = CamerasManager::Instance();
+    CamerasManager* manager = CamerasManager::Instance(GetEngine());
     if (canvas && manager) canvas->worldCamera = manager->DefaultCanvasCamera;
 }
 

@@ -2,21 +2,18 @@
 
 #include "platform/ui/Image.h"
 #include "shell/MyTweenColor.h"
-#include "shell/SceneSingleton.h"
+#include "platform/scene/SceneService.h"
 
 namespace rh {
 
 namespace {
-SceneSingleton<FadeImage>& Singleton() {
-    static SceneSingleton<FadeImage> s;
-    return s;
-}
+
 }  // namespace
 
-FadeImage* FadeImage::Instance() { return Singleton().Get(); }
+FadeImage* FadeImage::Instance(Engine& engine) { return SceneService<FadeImage>(engine); }
 
 void FadeImage::Awake() {
-    Singleton().Set(this);
+    GetEngine().Services().Provide<FadeImage>(this, Object().Ref());
     isOpaque_ = false;
     ShowLayer(false);
 }
@@ -26,7 +23,7 @@ void FadeImage::OnDestroy() {
     if (tween_ != kNoTween)
         if (auto* runner = GetEngine().GetSystem<TweenRunner>()) runner->Kill(tween_);
     tween_ = kNoTween;
-    Singleton().Clear(this);
+    GetEngine().Services().Withdraw<FadeImage>(this);
 }
 
 void FadeImage::ShowLayer(bool shown) {

@@ -22,7 +22,7 @@ public:
     using Callback = std::function<void()>;
 
     /// The fade of the loaded scene: set when it awakes, else searched on first use.
-    static FadeImage* Instance();
+    static FadeImage* Instance(Engine& engine);
 
     rh::Image* Image = nullptr;
     const MyTweenColor* DefaultFadeInTween = nullptr;

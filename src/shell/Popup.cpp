@@ -31,7 +31,7 @@ void Popup::Awake() {
 
 void Popup::OnDestroy() {
     StopTween();
-    PopupsManager::ForgetPopup(this);
+    if (auto* manager = GetEngine().Services().Find<PopupsManager>()) manager->ForgetPopup(this);
 }
 
 void Popup::Show(rh::PopupType popupType, PopupsManager* parentManager, Callback onOk, Callback onCancel,

@@ -20,10 +20,10 @@ PopupAlert::PopupAlert(Engine& engine, const TemplateLibrary& templates, std::st
     : engine_(engine), templates_(templates), templateName_(std::move(templateName)) {}
 
 void PopupAlert::Show(const std::string& captionTerm, const std::string& message) {
-    const std::string caption = captionTerm.empty() ? std::string() : AppText::Translate(captionTerm);
+    const std::string caption = captionTerm.empty() ? std::string() : AppText::Translate(engine_, captionTerm);
     Log::Info("Alert: " + caption + (message.empty() ? "" : ": " + message));
-    const std::string shownCaption = AppText::Parse(caption);
-    PopupsManager* manager = engine_.FindObjectOfType<PopupsManager>(true);
+    const std::string shownCaption = AppText::Parse(engine_, caption);
+    PopupsManager* manager = PopupsManager::Instance(engine_);
     if (!manager) return;
     if (!popup_.Get()) {
         SceneObject* copy = templates_.Instantiate(templateName_, &manager->Object());

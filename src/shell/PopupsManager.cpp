@@ -4,30 +4,24 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
-#include "shell/SceneSingleton.h"
+#include "platform/scene/SceneService.h"
 #include "shell/UiSound.h"
 
 namespace rh {
 
-namespace {
-SceneSingleton<PopupsManager>& Singleton() {
-    static SceneSingleton<PopupsManager> s;
-    return s;
+PopupsManager* PopupsManager::Instance(Engine& engine) { return SceneService<PopupsManager>(engine); }
+
+Popup* PopupsManager::ActivePopupIn(Engine& engine) {
+    const PopupsManager* manager = Instance(engine);
+    return manager ? manager->ActivePopup() : nullptr;
 }
-}  // namespace
-
-Popup* PopupsManager::activePopup = nullptr;
-Signal<> PopupsManager::OnBlcockingButtonDown;
-Signal<> PopupsManager::OnBlockingButtonUp;
-
-PopupsManager* PopupsManager::Instance() { return Singleton().Get(); }
 
 void PopupsManager::ForgetPopup(const Popup* popup) {
-    if (activePopup == popup) activePopup = nullptr;
+    if (activePopup_ == popup) activePopup_ = nullptr;
 }
 
 void PopupsManager::Awake() {
-    Singleton().Set(this);
+    GetEngine().Services().Provide<PopupsManager>(this, Object().Ref());
     if (BlockingBackground) {
         if (auto* button = BlockingBackground->GetComponent<Button>()) {
             const ObjectRef self = Object().Ref();
@@ -42,8 +36,8 @@ void PopupsManager::Awake() {
 }
 
 void PopupsManager::OnDestroy() {
-    Singleton().Clear(this);
-    if (activePopup && activePopup->Parent() == this) activePopup = nullptr;
+    GetEngine().Services().Withdraw<PopupsManager>(this);
+    activePopup_ = nullptr;
 }
 
 void PopupsManager::ShowPopup(SceneObject& popupObject, rh::PopupType popupType, Popup::Callback onOk,
@@ -62,33 +56,33 @@ void PopupsManager::ShowPopup(SceneObject& popupObject, Popup::Callback onOk, Po
 
 void PopupsManager::Show(Popup& popup, rh::PopupType popupType, Popup::Callback onOk, Popup::Callback onCancel,
                          Popup::Callback onYes, Popup::Callback onNo) {
-    if (activePopup) {
-        Popup* previous = activePopup;
-        activePopup = nullptr;
+    if (activePopup_) {
+        Popup* previous = activePopup_;
+        activePopup_ = nullptr;
         previous->Deactivate({}, true);
     }
-    activePopup = &popup;
+    activePopup_ = &popup;
     popup.Show(popupType, this, std::move(onOk), std::move(onCancel), std::move(onYes), std::move(onNo));
     if (BlockingBackground) BlockingBackground->SetActive(true);
     TweenBackground(BackgroundHiddenColor, BackgroundVisibleColor, popup.TweenPopupShow);
 }
 
 void PopupsManager::CloseTopMostPopup(bool forceClose) {
-    if (!activePopup) return;
-    if (!forceClose && !activePopup->IsCancelAllowed()) return;
+    if (!activePopup_) return;
+    if (!forceClose && !activePopup_->IsCancelAllowed()) return;
     // The finger that closed the popup must not go on to act on the game behind it.
     if (auto* touch = GetEngine().GetSystem<TouchLayer>()) touch->ClearFingers();
-    Popup* closing = activePopup;
+    Popup* closing = activePopup_;
     TweenBackground(Background ? Background->GetColor() : BackgroundHiddenColor, BackgroundHiddenColor,
                     closing->TweenPopupHide);
     // Cleared first: the answer handler, run when the hide ends (maybe at once), may show
     // the next popup, which must then stay the active one.
-    activePopup = nullptr;
+    activePopup_ = nullptr;
     const ObjectRef self = Object().Ref();
     closing->Deactivate(
         [this, self] {
             // A popup shown by the answer handler keeps the blocking layer it needs.
-            if (self.Get() && !IsDestroyed() && !activePopup && BlockingBackground)
+            if (self.Get() && !IsDestroyed() && !activePopup_ && BlockingBackground)
                 BlockingBackground->SetActive(false);
         },
         false);
@@ -98,7 +92,7 @@ void PopupsManager::BlockingButtonDown() { OnBlcockingButtonDown.Emit(); }
 void PopupsManager::BlockingButtonUp() { OnBlockingButtonUp.Emit(); }
 
 void PopupsManager::OnBlockingButtonTap() {
-    if (!activePopup || !activePopup->IsCancelAllowed()) return;
+    if (!activePopup_ || !activePopup_->IsCancelAllowed()) return;
     PlayUiSound(GetEngine(), ui_sound::kBack);
     CloseTopMostPopup(false);
 }

@@ -8,6 +8,7 @@
 
 namespace rh {
 
+class Engine;
 class GameSummaryPopup;
 class Graphic;
 class SceneObject;
@@ -22,8 +23,10 @@ class TokensSelectingTooltip;
 /// popup, which closes only popups with a Cancel button and runs no answer handler.
 class PopupsManager : public Component {
 public:
-    /// The one manager of the loaded scene: searched on first use, then cached.
-    static PopupsManager* Instance();
+    /// The one manager of the engine's scene (kept in its services), or nullptr.
+    static PopupsManager* Instance(Engine& engine);
+    /// The popup shown now in the engine's scene, or nullptr.
+    static Popup* ActivePopupIn(Engine& engine);
 
     Color BackgroundVisibleColor{0.0f, 0.0f, 0.0f, 0.6f};
     Color BackgroundHiddenColor{0.0f, 0.0f, 0.0f, 0.0f};
@@ -38,11 +41,11 @@ public:
     SceneObject* TurnEndConfirmationPopupBlueprint = nullptr;
 
     /// Raised while the blocking layer is pressed and when it is released.
-    static Signal<> OnBlcockingButtonDown;
-    static Signal<> OnBlockingButtonUp;
+    Signal<> OnBlcockingButtonDown;
+    Signal<> OnBlockingButtonUp;
 
     /// The one popup shown now, or nullptr.
-    static Popup* ActivePopup() { return activePopup; }
+    Popup* ActivePopup() const { return activePopup_; }
 
     /// Shows the Popup component of popupObject with that type; nothing if it has none.
     void ShowPopup(SceneObject& popupObject, rh::PopupType popupType, Popup::Callback onOkCallback,
@@ -58,7 +61,7 @@ public:
     void OnBlockingButtonTap();
 
     /// A popup being destroyed stops being the active one.
-    static void ForgetPopup(const Popup* popup);
+    void ForgetPopup(const Popup* popup);
 
 protected:
     void Awake() override;
@@ -70,7 +73,7 @@ private:
     /// Tweens the background to `to`, timed like `timing` (at once without one).
     void TweenBackground(Color from, Color to, const MyTweenTransform* timing);
 
-    static Popup* activePopup;
+    Popup* activePopup_ = nullptr;
     TweenId backgroundTween_ = kNoTween;
 };
 

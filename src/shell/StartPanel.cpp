@@ -6,9 +6,8 @@ namespace rh {
 
 void StartPanel::Back() { OnBack.Invoke(&Object()); }
 
-StartPanel* StartPanel::Shown() {
-    if (!Engine::HasCurrent()) return nullptr;
-    for (StartPanel* p : Engine::Current().FindObjectsOfType<StartPanel>())
+StartPanel* StartPanel::Shown(Engine& engine) {
+    for (StartPanel* p : engine.FindObjectsOfType<StartPanel>())
         if (p->IsActiveAndEnabled()) return p;
     return nullptr;
 }

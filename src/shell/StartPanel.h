@@ -21,7 +21,7 @@ public:
     void Back();
 
     /// The start panel shown now (active in the hierarchy), or nullptr.
-    static StartPanel* Shown();
+    static StartPanel* Shown(Engine& engine);
 };
 
 }  // namespace rh

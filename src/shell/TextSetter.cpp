@@ -6,7 +6,7 @@
 namespace rh {
 
 void TextSetter::SetText() {
-    if (auto* label = GetComponent<Label>()) label->SetText(AppText::Parse(AppText::Translate(Term)));
+    if (auto* label = GetComponent<Label>()) label->SetText(AppText::Parse(GetEngine(), AppText::Translate(GetEngine(), Term)));
 }
 
 void TextSetter::ButtonResetText() {

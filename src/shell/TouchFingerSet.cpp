@@ -1,12 +1,12 @@
 #include "shell/TouchFingerSet.h"
 
-#include "game/GamePlayController.h"
+#include "shell/TouchRelay.h"
 
 #include <vector>
 
 namespace rh {
 
-Signal<const Finger&>& TouchFingerSet::Source() { return GamePlayController::OnFingerSet(); }
+Signal<const Finger&>& TouchFingerSet::Source() { return TouchRelay::Of(GetEngine()).OnFingerSet; }
 
 void TouchFingerSet::OnFinger(const Finger& finger) {
     Vec2 world;

@@ -1,12 +1,12 @@
 #include "shell/TouchFingerTap.h"
 
-#include "game/GamePlayController.h"
+#include "shell/TouchRelay.h"
 
 #include <vector>
 
 namespace rh {
 
-Signal<const Finger&>& TouchFingerTap::Source() { return GamePlayController::OnFingerTap(); }
+Signal<const Finger&>& TouchFingerTap::Source() { return TouchRelay::Of(GetEngine()).OnFingerTap; }
 
 void TouchFingerTap::OnFinger(const Finger& finger) {
     Vec2 world;

@@ -1,10 +1,10 @@
 #include "shell/TouchFingerUp.h"
 
-#include "game/GamePlayController.h"
+#include "shell/TouchRelay.h"
 
 namespace rh {
 
-Signal<const Finger&>& TouchFingerUp::Source() { return GamePlayController::OnFingerUp(); }
+Signal<const Finger&>& TouchFingerUp::Source() { return TouchRelay::Of(GetEngine()).OnFingerUp; }
 
 void TouchFingerUp::OnFinger(const Finger&) { OnFingerUp.Invoke(&Object()); }
 

@@ -1,11 +1,8 @@
 #include "shell/Vector2Extensions.h"
 
 #include "platform/random/Random.h"
-#include "platform/scene/Engine.h"
 
 namespace rh {
-
-float Vector2Extensions::MinMaxRng(Vec2 v) { return MinMaxRng(v, Engine::Current().Rng()); }
 
 float Vector2Extensions::MinMaxRng(Vec2 v, Random& random) {
     // Interpolating rather than Range(min, max) keeps a reversed range uniform too.

@@ -10,8 +10,7 @@ class Random;
 class Vector2Extensions {
 public:
     /// A uniform random value between v.x and v.y (either may be the larger), from the
-    /// current engine's random generator.
-    static float MinMaxRng(Vec2 v);
+    /// generator given (its game's).
     static float MinMaxRng(Vec2 v, Random& random);
 };
 

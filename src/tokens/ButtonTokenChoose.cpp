@@ -19,7 +19,7 @@ void ButtonTokenChoose::Awake() {
 
 void ButtonTokenChoose::Setup(const Token* token, std::function<void()> clickCallback) {
     if (TokenDisplay) TokenDisplay->Setup(token);
-    if (TokenName && token) TokenName->SetText(AppText::Parse(AppText::Translate(token->TokenName)));
+    if (TokenName && token) TokenName->SetText(AppText::Parse(GetEngine(), AppText::Translate(GetEngine(), token->TokenName)));
     ClickCallback = std::move(clickCallback);
 }
 

@@ -1,5 +1,6 @@
 #include "tokens/CommandTokenBoon.h"
 
+#include "commands/EmpireServices.h"
 #include "game/EmpireController.h"
 #include "tokens/TokenController.h"
 
@@ -7,7 +8,7 @@ namespace rh {
 
 void CommandTokenBoon::Execute() {
     TreasurySnapshot();
-    EmpireController::ResourceGain({EmpireController::ResourceFind(resourceName), 1}, true);
+    Empire().ResourceGain({Empire().ResourceFind(resourceName), 1}, true);
     if (auto* token = ElementAs<TokenController>()) token->UsageIncrease();
 }
 

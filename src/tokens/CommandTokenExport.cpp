@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "commands/EmpireServices.h"
 #include "game/EmpireController.h"
 #include "tokens/TokenController.h"
 #include "treasury/Resource.h"
@@ -15,10 +16,10 @@ bool CommandTokenExport::Validate() const {
     std::map<std::string, std::int32_t> units;
     for (const std::string& name : resourceNames) ++units[name];
     for (const auto& [name, count] : units) {
-        const Resource* resource = EmpireController::ResourceFind(name);
+        const Resource* resource = Empire().ResourceFind(name);
         // A placeholder (a blank face) passes every stock test; it is not a good to export.
         if (!resource || !resource->IsRealResource ||
-            !EmpireController::ResourceTest({resource, count}, DiscountType::None, false)) return false;
+            !Empire().ResourceTest({resource, count}, DiscountType::None, false)) return false;
     }
     return true;
 }
@@ -26,9 +27,9 @@ bool CommandTokenExport::Validate() const {
 void CommandTokenExport::Execute() {
     TreasurySnapshot();
     for (const std::string& name : resourceNames)
-        EmpireController::ResourceSink({EmpireController::ResourceFind(name), 1}, DiscountType::None, true);
+        Empire().ResourceSink({Empire().ResourceFind(name), 1}, DiscountType::None, true);
     if (!resourceNames.empty())
-        EmpireController::VPGain(static_cast<std::int32_t>(resourceNames.size()) * vPForResource, true);
+        Empire().VPGain(static_cast<std::int32_t>(resourceNames.size()) * vPForResource, true);
     if (auto* token = ElementAs<TokenController>()) token->UsageIncrease();
 }
 

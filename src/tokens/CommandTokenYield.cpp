@@ -1,5 +1,6 @@
 #include "tokens/CommandTokenYield.h"
 
+#include "commands/EmpireServices.h"
 #include "game/EmpireController.h"
 #include "game/GamePlayMofifiersController.h"
 #include "tokens/TokenController.h"
@@ -8,8 +9,8 @@ namespace rh {
 
 void CommandTokenYield::Execute() {
     ModifiersSnapshot();
-    EmpireController* empire = EmpireController::InstanceActive();
-    if (const Resource* resource = EmpireController::ResourceFind(resourceName); empire && empire->Modifiers && resource)
+    EmpireController* empire = Empire().Active();
+    if (const Resource* resource = Empire().ResourceFind(resourceName); empire && empire->Modifiers && resource)
         empire->Modifiers->HarvestForFreeSet(resource);
     if (auto* token = ElementAs<TokenController>()) token->UsageIncrease();
 }

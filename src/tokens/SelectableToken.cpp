@@ -13,8 +13,8 @@ void SelectableToken::Setup(ISelectableContent* value, ToggleGroup* group) {
     SelectableItem::Setup(value, group);
     const auto* token = dynamic_cast<const Token*>(value);
     if (TokenDisplay) TokenDisplay->Setup(token);
-    if (token && TokenName) TokenName->SetText(AppText::Parse(AppText::Translate(token->TokenName)));
-    if (token && TokenDescription) TokenDescription->SetText(AppText::Parse(AppText::Translate(token->Description)));
+    if (token && TokenName) TokenName->SetText(AppText::Parse(GetEngine(), AppText::Translate(GetEngine(), token->TokenName)));
+    if (token && TokenDescription) TokenDescription->SetText(AppText::Parse(GetEngine(), AppText::Translate(GetEngine(), token->Description)));
     Refresh();
 }
 

@@ -19,7 +19,7 @@ bool TokenController::IsAutoUse() const { return token_ && token_->IsAutoUse; }
 
 void TokenController::PopupSetup() {
     if (!token_ || !token_->PopupTemplate || popup_.Get()) return;
-    PopupsManager* manager = PopupsManager::Instance();
+    PopupsManager* manager = PopupsManager::Instance(GetEngine());
     if (!manager || !manager->TokenPopups) {
         Log::Warning("no TokenPopups in the popups layer; the token '" + token_->Name() + "' has no popup");
         return;
@@ -33,7 +33,7 @@ void TokenController::PopupSetup() {
 
 void TokenController::PopupShow() {
     SceneObject* popup = popup_.Get();
-    PopupsManager* manager = PopupsManager::Instance();
+    PopupsManager* manager = PopupsManager::Instance(GetEngine());
     if (popup && manager) manager->ShowPopup(*popup, {}, {}, {}, {});
 }
 
@@ -63,7 +63,7 @@ TokenControllerSaveData TokenController::GenerateSaveDataToken() const {
 
 void TokenController::RestoreToken(const TokenControllerSaveData& data) {
     Restore(data);
-    token_ = TokensManager::TokenFind(data.TokenName);
+    token_ = TokensManager::TokenFind(GetEngine(), data.TokenName);
     PopupSetup();
 }
 

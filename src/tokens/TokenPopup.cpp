@@ -1,7 +1,7 @@
 #include "tokens/TokenPopup.h"
 
+#include "commands/EmpireServices.h"
 #include "dice/DiceResource.h"
-#include "game/EmpireController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -31,8 +31,8 @@ bool TokenPopup::IsTokenUsed() const {
 void TokenPopup::Refresh() {
     if (const TokenController* c = Controller(); c && c->Token()) {
         const Token& token = *c->Token();
-        if (TokenName) TokenName->SetText(AppText::Parse(AppText::Translate(token.TokenName)));
-        if (TokenDescription) TokenDescription->SetText(AppText::Parse(AppText::Translate(token.Description)));
+        if (TokenName) TokenName->SetText(AppText::Parse(GetEngine(), AppText::Translate(GetEngine(), token.TokenName)));
+        if (TokenDescription) TokenDescription->SetText(AppText::Parse(GetEngine(), AppText::Translate(GetEngine(), token.Description)));
         if (TokenImage) TokenImage->sprite = token.SelectableIcon;
         if (TokenDisplay) TokenDisplay->Setup(&token);
     }
@@ -56,9 +56,9 @@ void TokenPopup::OnEnteringComplete() {
     }
 }
 
-std::vector<ISelectableContent*> TokenPopup::RoundResourceDice() {
+std::vector<ISelectableContent*> TokenPopup::RoundResourceDice() const {
     std::vector<ISelectableContent*> out;
-    if (auto* dice = EmpireController::GetDiceResource())
+    if (auto* dice = EmpireOf(*this).GetDiceResource())
         for (const auto& die : *dice)
             if (die) out.push_back(die.get());
     return out;

@@ -46,7 +46,7 @@ protected:
     void ConfirmRefresh();
     void ConfirmDisable();
     /// This round's resource dice, as the choices of a die selector (boon, yield).
-    static std::vector<ISelectableContent*> RoundResourceDice();
+    std::vector<ISelectableContent*> RoundResourceDice() const;
 
 private:
     TokenController* tokenController_ = nullptr;

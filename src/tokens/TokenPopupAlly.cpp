@@ -1,7 +1,7 @@
 #include "tokens/TokenPopupAlly.h"
 
-#include "game/EmpireController.h"
-#include "game/GameEvent.h"
+#include "commands/EmpireServices.h"
+#include "platform/events/GameEvent.h"
 #include "shell/UiSound.h"
 #include "tokens/TokenController.h"
 #include "tokens/TokenDisplay.h"
@@ -13,7 +13,7 @@ void TokenPopupAlly::Claim() {
     if (!token || token->IsUsed()) return;
     ConfirmDisable();
     token->UsageIncrease();
-    EmpireController::PeonsGain(PeonsGain, true, PeonAction::Unspecified);
+    EmpireOf(*this).PeonsGain(PeonsGain, true, PeonAction::Unspecified);
     Ok();
     for (GameEvent* event : OnClaimEvents)
         if (event) event->Trigger(nullptr);

@@ -1,7 +1,7 @@
 #include "tokens/TokenPopupBoon.h"
 
+#include "commands/EmpireServices.h"
 #include "dice/DiceResource.h"
-#include "game/EmpireController.h"
 #include "shell/ItemsSelector.h"
 #include "tokens/CommandTokenBoon.h"
 #include "tokens/TokenController.h"
@@ -28,7 +28,7 @@ void TokenPopupBoon::Claim() {
     if (!token || !die || token->IsUsed()) return;
     ConfirmDisable();
     const ResourceContainer result = die->Result();
-    EmpireController::CommandGive(
+    EmpireOf(*this).CommandGive(
         std::make_unique<CommandTokenBoon>(token->ID(), result.resource ? result.resource->Name() : std::string()));
     Ok();
 }

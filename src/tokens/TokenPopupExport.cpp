@@ -1,5 +1,6 @@
 #include "tokens/TokenPopupExport.h"
 
+#include "commands/EmpireServices.h"
 #include "game/EmpireController.h"
 #include "game/GamePlayController.h"
 #include "platform/scene/SceneObject.h"
@@ -16,7 +17,7 @@ void TokenPopupExport::Show(rh::PopupType popupType, PopupsManager* parentManage
                             Callback onYes, Callback onNo) {
     TokenPopup::Show(popupType, parentManager, std::move(onOk), std::move(onCancel), std::move(onYes), std::move(onNo));
     std::vector<ISelectableContent*> held;
-    if (EmpireController* empire = EmpireController::InstanceActive(); empire && empire->Treasury)
+    if (EmpireController* empire = EmpireOf(*this).Active(); empire && empire->Treasury)
         for (ResourceContainer& c : empire->Treasury->Resources)
             if (c.resource && c.resource->IsRealResource && c.Quantity > 0) held.push_back(&c);
     if (ItemsSelector) {
@@ -24,7 +25,7 @@ void TokenPopupExport::Show(rh::PopupType popupType, PopupsManager* parentManage
         ItemsSelector->Setup(held);
     }
     Refresh();
-    if (GamePlayController* game = GamePlayController::Instance()) game->GameTutorialStep(4);
+    if (GamePlayController* game = GamePlayController::Instance(GetEngine())) game->GameTutorialStep(4);
 }
 
 void TokenPopupExport::Refresh() {
@@ -46,8 +47,8 @@ void TokenPopupExport::Trade() {
     for (ISelectableContent* content : ItemsSelector->ItemsSelected())
         if (const auto* c = dynamic_cast<const ResourceContainer*>(content); c && c->resource)
             names.push_back(c->resource->Name());
-    EmpireController::CommandGive(std::make_unique<CommandTokenExport>(token->ID(), std::move(names)));
-    if (GamePlayController* game = GamePlayController::Instance()) game->GameTutorialStep(5);
+    EmpireOf(*this).CommandGive(std::make_unique<CommandTokenExport>(token->ID(), std::move(names)));
+    if (GamePlayController* game = GamePlayController::Instance(GetEngine())) game->GameTutorialStep(5);
     Ok();
 }
 

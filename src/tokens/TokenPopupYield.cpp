@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "commands/EmpireServices.h"
 #include "dice/DiceResource.h"
-#include "game/EmpireController.h"
 #include "game/GamePlayController.h"
 #include "shell/ItemsSelector.h"
 #include "tokens/CommandTokenYield.h"
@@ -16,7 +16,7 @@ void TokenPopupYield::Show(rh::PopupType popupType, PopupsManager* parentManager
                            Callback onYes, Callback onNo) {
     TokenPopup::Show(popupType, parentManager, std::move(onOk), std::move(onCancel), std::move(onYes), std::move(onNo));
     const std::vector<ISelectableContent*> dice = RoundResourceDice();
-    const GamePlayController* game = GamePlayController::Instance();
+    const GamePlayController* game = GamePlayController::Instance(GetEngine());
     if (ItemsSelector && game && game->GameTutorialIsEnabled()) {
         const int step = game->GameTutorialCurrentStep();
         auto open = [step](const std::vector<int>& steps) {
@@ -41,10 +41,10 @@ void TokenPopupYield::Claim() {
     const auto* die = ItemsSelector ? dynamic_cast<const DiceResource*>(ItemsSelector->SelectedContent()) : nullptr;
     if (!token || !die || token->IsUsed()) return;
     ConfirmDisable();
-    if (GamePlayController* game = GamePlayController::Instance())
+    if (GamePlayController* game = GamePlayController::Instance(GetEngine()))
         for (int step : {19, 13}) game->GameTutorialStep(step);
     const ResourceContainer result = die->Result();
-    EmpireController::CommandGive(
+    EmpireOf(*this).CommandGive(
         std::make_unique<CommandTokenYield>(token->ID(), result.resource ? result.resource->Name() : std::string()));
     Ok();
 }

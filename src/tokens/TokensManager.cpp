@@ -5,20 +5,14 @@
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Engine.h"
-#include "shell/SceneSingleton.h"
+#include "platform/scene/SceneService.h"
 
 namespace rh {
 
 namespace {
-SceneSingleton<TokensManager>& Singleton() {
-    static SceneSingleton<TokensManager> s;
-    return s;
-}
-
-const TokenList& AllTokens() {
-    static const TokenList none;
-    const TokensManager* manager = TokensManager::Instance();
-    return manager ? manager->Tokens : none;
+TokenList AllTokens(Engine& engine) {
+    const TokensManager* manager = TokensManager::Instance(engine);
+    return manager ? manager->Tokens : TokenList{};
 }
 
 TokenList Without(const TokenList& from, const TokenList& removed) {
@@ -29,18 +23,12 @@ TokenList Without(const TokenList& from, const TokenList& removed) {
 }
 }  // namespace
 
-TokensManager* TokensManager::Instance() { return Singleton().Get(); }
-void TokensManager::Awake() { Singleton().Set(this); }
-void TokensManager::OnDestroy() { Singleton().Clear(this); }
+TokensManager* TokensManager::Instance(Engine& engine) { return SceneService<TokensManager>(engine); }
+void TokensManager::Awake() { GetEngine().Services().Provide<TokensManager>(this, Object().Ref()); }
+void TokensManager::OnDestroy() { GetEngine().Services().Withdraw<TokensManager>(this); }
 
-TokenList TokensManager::RollTokens(int tokensNumber, bool egibleTokensOnly) {
-    return RollTokens(AllTokens(), tokensNumber, egibleTokensOnly, nullptr);
-}
-
-TokenList TokensManager::RollTokens(const TokenList& tokensToRoll, int tokensNumber, bool egibleTokensOnly,
-                                    const TokenList* currentResult) {
-    if (!Engine::HasCurrent()) return currentResult ? *currentResult : TokenList{};
-    return RollTokens(Engine::Current().Rng(), tokensToRoll, tokensNumber, egibleTokensOnly, currentResult);
+TokenList TokensManager::RollTokens(Engine& engine, int tokensNumber, bool egibleTokensOnly) {
+    return RollTokens(engine.Rng(), AllTokens(engine), tokensNumber, egibleTokensOnly, nullptr);
 }
 
 TokenList TokensManager::RollTokens(Random& random, const TokenList& tokensToRoll, int tokensNumber,
@@ -65,9 +53,9 @@ TokenList TokensManager::RollTokens(Random& random, const TokenList& tokensToRol
     return result;
 }
 
-TokenList TokensManager::RollDifferentTokens(const TokenList& currentTokens, int tokensNumber, bool egibleTokensOnly) {
-    if (!Engine::HasCurrent()) return {};
-    return RollDifferentTokens(Engine::Current().Rng(), AllTokens(), currentTokens, tokensNumber, egibleTokensOnly);
+TokenList TokensManager::RollDifferentTokens(Engine& engine, const TokenList& currentTokens, int tokensNumber,
+                                             bool egibleTokensOnly) {
+    return RollDifferentTokens(engine.Rng(), AllTokens(engine), currentTokens, tokensNumber, egibleTokensOnly);
 }
 
 TokenList TokensManager::RollDifferentTokens(Random& random, const TokenList& allTokens, const TokenList& currentTokens,
@@ -78,17 +66,17 @@ TokenList TokensManager::RollDifferentTokens(Random& random, const TokenList& al
     return RollTokens(random, Without(allTokens, first), tokensNumber - 1, egibleTokensOnly, &first);
 }
 
-const Token* TokensManager::TokenFind(std::string_view name) {
-    for (const Token* t : AllTokens())
+const Token* TokensManager::TokenFind(Engine& engine, std::string_view name) {
+    for (const Token* t : AllTokens(engine))
         if (t && t->Name() == name) return t;
     Log::Warning("no favor token named '" + std::string(name) + "' in the token catalogue");
     return nullptr;
 }
 
-TokenList TokensManager::TokensFind(const std::vector<std::string>& names) {
+TokenList TokensManager::TokensFind(Engine& engine, const std::vector<std::string>& names) {
     TokenList out;
     for (const std::string& name : names)
-        if (const Token* t = TokenFind(name)) out.push_back(t);
+        if (const Token* t = TokenFind(engine, name)) out.push_back(t);
     return out;
 }
 

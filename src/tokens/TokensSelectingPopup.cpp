@@ -38,17 +38,23 @@ void TokensSelectingPopup::Awake() {
 
 void TokensSelectingPopup::OnEnable() {
     const ObjectRef self = Object().Ref();
-    downConnection_ = PopupsManager::OnBlcockingButtonDown.Connect([this, self] {
+    blocking_ = PopupsManager::Instance(GetEngine());
+    if (!blocking_) return;
+    blockingRef_ = blocking_->Object().Ref();
+    downConnection_ = blocking_->OnBlcockingButtonDown.Connect([this, self] {
         if (self.Get() && !IsDestroyed()) PreviewStart();
     });
-    upConnection_ = PopupsManager::OnBlockingButtonUp.Connect([this, self] {
+    upConnection_ = blocking_->OnBlockingButtonUp.Connect([this, self] {
         if (self.Get() && !IsDestroyed()) PreviewEnd();
     });
 }
 
 void TokensSelectingPopup::OnDisable() {
-    PopupsManager::OnBlcockingButtonDown.Disconnect(downConnection_);
-    PopupsManager::OnBlockingButtonUp.Disconnect(upConnection_);
+    if (blocking_ && blockingRef_.Get()) {
+        blocking_->OnBlcockingButtonDown.Disconnect(downConnection_);
+        blocking_->OnBlockingButtonUp.Disconnect(upConnection_);
+    }
+    blocking_ = nullptr;
     downConnection_ = upConnection_ = 0;
     PreviewEnd();
 }
@@ -58,7 +64,7 @@ void TokensSelectingPopup::Activate(int count, const TokenList& availableTokens,
     tokensToSelect = count;
     randomizeCallback = std::move(onRandomize);
     if (PopupDescription) {
-        std::string text = AppText::Parse(AppText::Translate(count < 2 ? DescriptionTextSingle : DescriptionTextMulti));
+        std::string text = AppText::Parse(GetEngine(), AppText::Translate(GetEngine(), count < 2 ? DescriptionTextSingle : DescriptionTextMulti));
         // "{[count]}": the number of tokens to pick.
         const std::string key = "{[count]}";
         for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at))
@@ -67,7 +73,7 @@ void TokensSelectingPopup::Activate(int count, const TokenList& availableTokens,
     }
     if (ButtonRandomize) ButtonRandomize->Object().SetActive(allowRandomize);
     Setup(availableTokens);
-    if (PopupsManager* manager = PopupsManager::Instance())
+    if (PopupsManager* manager = PopupsManager::Instance(GetEngine()))
         manager->ShowPopup(Object(), std::move(okCallback), {}, {}, {});
 }
 
@@ -87,7 +93,7 @@ void TokensSelectingPopup::Setup(const TokenList& availableTokens) {
     }
     if (TokensSelectorMulti) TokensSelectorMulti->Flush();
     if (!TokensSelector) return;
-    const GamePlayController* game = GamePlayController::Instance();
+    const GamePlayController* game = GamePlayController::Instance(GetEngine());
     if (game && game->GameTutorialIsEnabled())
         TokensSelector->TutorialSetup(Contents(availableTokens), game->GameTutorialTokensAvaililibity());
     else

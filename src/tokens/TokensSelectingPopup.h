@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/ObjectRef.h"
 #include "shell/Popup.h"
 #include "tokens/Token.h"
 
 namespace rh {
 
 class Image;
+class PopupsManager;
 class ItemsSelector;
 class ItemsSelectorMulti;
 class Label;
@@ -59,6 +61,9 @@ private:
     Callback randomizeCallback;
     int tokensToSelect = 1;
     TokenList tokensSelected;
+    /// The popups manager whose blocking layer this popup listens to while enabled.
+    PopupsManager* blocking_ = nullptr;
+    ObjectRef blockingRef_;
     int downConnection_ = 0;
     int upConnection_ = 0;
 };

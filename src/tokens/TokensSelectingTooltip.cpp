@@ -19,7 +19,7 @@ void TokensSelectingTooltip::Activate(const std::vector<TokenController*>& token
         chosen_ = nullptr;
         if (controller && chosenRef_.Get() && !controller->IsDestroyed()) controller->PopupShow();
     };
-    if (PopupsManager* manager = PopupsManager::Instance()) manager->ShowPopup(Object(), chosen, {}, {}, {});
+    if (PopupsManager* manager = PopupsManager::Instance(GetEngine())) manager->ShowPopup(Object(), chosen, {}, {}, {});
 }
 
 void TokensSelectingTooltip::Flush() {

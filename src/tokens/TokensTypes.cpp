@@ -1,6 +1,6 @@
 #include "tokens/TokensTypes.h"
 
-#include "game/GameEvent.h"
+#include "platform/events/GameEvent.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentBounds.h"
 #include "platform/content/Template.h"

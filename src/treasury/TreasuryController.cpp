@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/GameEvent.h"
+#include "platform/events/GameEvent.h"
 #include "treasury/Resource.h"
 
 namespace rh {

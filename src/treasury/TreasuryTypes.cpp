@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/GameEvent.h"
+#include "platform/events/GameEvent.h"
 #include "platform/content/ComponentRegistry.h"
 #include "treasury/Resource.h"
 #include "treasury/TreasuryController.h"

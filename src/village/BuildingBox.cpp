@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "commands/EmpireServices.h"
 #include "game/EmpireController.h"
 #include "game/HudController.h"
 #include "game/ResourceDisplay.h"
@@ -21,10 +22,10 @@ ResourceContainer BuildingBox::ResourcesContainer() const {
 void BuildingBox::Start() { StatusRefresh(); }
 
 void BuildingBox::StatusRefresh() {
-    if (IsUsed() || !EmpireController::PeonsTest(Peons, PeonAction::VillageSheet))
+    if (IsUsed() || !EmpireOf(*this).PeonsTest(Peons, PeonAction::VillageSheet))
         isEgible_ = false;
     else
-        isEgible_ = EmpireController::ResourceTest(ResourcesContainer(), DiscountType::None, true) &&
+        isEgible_ = EmpireOf(*this).ResourceTest(ResourcesContainer(), DiscountType::None, true) &&
                     !isLockedInTutorial();
 
     if (Background) {
@@ -44,9 +45,9 @@ void BuildingBox::StatusRefresh() {
 }
 
 bool BuildingBox::TapAction() {
-    const EmpireController* empire = EmpireController::InstanceActive();
+    const EmpireController* empire = EmpireOf(*this).Active();
     if (!empire || !empire->IsInteractable() || IsUsed() || !IsEgible()) return false;
-    EmpireController::CommandGive(std::make_unique<CommandBuild>(ID()));
+    EmpireOf(*this).CommandGive(std::make_unique<CommandBuild>(ID()));
     return true;
 }
 

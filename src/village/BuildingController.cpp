@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "abilities/BuildingContent.h"
+#include "commands/EmpireServices.h"
 #include "game/EmpireController.h"
-#include "game/GameEvent.h"
+#include "platform/events/GameEvent.h"
 #include "game/GamePlayController.h"
 #include "platform/content/TemplateLibrary.h"
 #include "platform/log/Log.h"
@@ -49,14 +50,14 @@ void BuildingController::Setup() { PopupBuild(true); }
 void BuildingController::PopupBuild(bool registerElements) {
     if (popup_.Get()) return;
     EmpireController* empire = GetComponentInParent<EmpireController>();
-    if (!empire) empire = EmpireController::InstanceActive();
+    if (!empire) empire = EmpireOf(*this).Active();
     if (!empire || !empire->BuildingPopupTemplate) {
         Log::Warning("building " + Object().Name() + ": the empire has no building popup template");
         return;
     }
     // Without a popups manager in the scene (a sheet shown on its own) the popup stays with
     // the empire, hidden, so the building still works and saves the same.
-    PopupsManager* manager = PopupsManager::Instance();
+    PopupsManager* manager = PopupsManager::Instance(GetEngine());
     SceneObject* parent = manager && manager->BuildingPopups ? manager->BuildingPopups
                                                               : &empire->Object();
     SceneObject* popup = Instantiate(*empire->BuildingPopupTemplate, parent);
@@ -108,7 +109,7 @@ void BuildingController::StatusRefresh() {
             } else {
                 PlayUiSound(GetEngine(), "build");
                 if (OnBuildingBuiltOrUpgradeEvent) OnBuildingBuiltOrUpgradeEvent->Trigger(&Object());
-                if (GamePlayController* game = GamePlayController::Instance())
+                if (GamePlayController* game = GamePlayController::Instance(GetEngine()))
                     for (int step : kTutorialStepsBuilt) game->GameTutorialStep(step);
                 // The achievement tests hear of the built building here with the achievements.
             }
@@ -212,7 +213,7 @@ bool BuildingController::PreTokenSelectAbilityTrigger(std::function<void()>, std
 void BuildingController::PopupShow(std::function<void()> onOk, std::function<void()> onCancel,
                                    std::function<void()> onYes, std::function<void()> onNo) {
     SceneObject* popup = Popup();
-    PopupsManager* manager = PopupsManager::Instance();
+    PopupsManager* manager = PopupsManager::Instance(GetEngine());
     if (!popup || !manager) return;
     manager->ShowPopup(*popup, std::move(onOk), std::move(onCancel), std::move(onYes), std::move(onNo));
 }
@@ -220,7 +221,7 @@ void BuildingController::PopupShow(std::function<void()> onOk, std::function<voi
 void BuildingController::PopupShowQuestion(std::function<void()> onOk, std::function<void()> onCancel,
                                            std::function<void()> onYes, std::function<void()> onNo) {
     SceneObject* popup = Popup();
-    PopupsManager* manager = PopupsManager::Instance();
+    PopupsManager* manager = PopupsManager::Instance(GetEngine());
     if (!popup || !manager) return;
     manager->ShowPopup(*popup, PopupType::YesNo, std::move(onOk), std::move(onCancel), std::move(onYes),
                        std::move(onNo));
@@ -229,16 +230,16 @@ void BuildingController::PopupShowQuestion(std::function<void()> onOk, std::func
 void BuildingController::PopupShowNoButtons(std::function<void()> onOk, std::function<void()> onCancel,
                                             std::function<void()> onYes, std::function<void()> onNo) {
     SceneObject* popup = Popup();
-    PopupsManager* manager = PopupsManager::Instance();
+    PopupsManager* manager = PopupsManager::Instance(GetEngine());
     if (!popup || !manager) return;
     manager->ShowPopup(*popup, PopupType::NoButtons, std::move(onOk), std::move(onCancel), std::move(onYes),
                        std::move(onNo));
 }
 
 bool BuildingController::OnTap() {
-    const EmpireController* empire = EmpireController::InstanceActive();
+    const EmpireController* empire = EmpireOf(*this).Active();
     if (!empire || !empire->IsInteractable() || empire->StageIsDone()) return false;
-    if (PopupsManager::ActivePopup() || !Popup() || !PopupsManager::Instance()) return false;
+    if (PopupsManager::ActivePopupIn(GetEngine()) || !Popup() || !PopupsManager::Instance(GetEngine())) return false;
     PlayUiSound(GetEngine(), "tap");
     PopupShow();
     return true;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "commands/EmpireServices.h"
 #include "game/EmpireController.h"
-#include "game/GameEvent.h"
+#include "platform/events/GameEvent.h"
 #include "game/GamePlayController.h"
+#include "shell/TouchRelay.h"
 #include "platform/input/TouchLayer.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics2d/Physics2D.h"
@@ -45,11 +47,11 @@ void BuildingShapeController::PlaySfx(const std::string& clip) const {
 void BuildingShapeController::OnEnable() {
     // Replaces the base's tap following: the shape follows every finger on the board.
     isLocked = false;
-    fingerSetConnection_ = GamePlayController::OnFingerSet().Connect([this](const Finger& f) { FingerSet(f); });
+    fingerSetConnection_ = TouchRelay::Of(GetEngine()).OnFingerSet.Connect([this](const Finger& f) { FingerSet(f); });
 }
 
 void BuildingShapeController::OnDisable() {
-    GamePlayController::OnFingerSet().Disconnect(fingerSetConnection_);
+    TouchRelay::Of(GetEngine()).OnFingerSet.Disconnect(fingerSetConnection_);
     fingerSetConnection_ = 0;
     // A drag cut short (the empire hidden, the game left) leaves nothing on the sheet.
     if (Mode == PreviewMode::Picked) Back();
@@ -63,7 +65,7 @@ void BuildingShapeController::Start() {
 
 void BuildingShapeController::StatusRefresh() {
     if (Mode == PreviewMode::Picked) return;
-    const EmpireController* empire = EmpireController::InstanceActive();
+    const EmpireController* empire = EmpireOf(*this).Active();
     const bool blueprintUsed = empire && empire->Treasury && empire->Treasury->BlueprintsUsed() != 0;
     isEgible_ = !blueprintUsed && (isMultiUse || !IsUsed()) && !isLockedInTutorial();
     RefreshAppearance();
@@ -104,7 +106,7 @@ void BuildingShapeController::Unlock() {
 }
 
 void BuildingShapeController::UsageIncrease() {
-    if (EmpireController* empire = EmpireController::InstanceActive(); empire && empire->Treasury)
+    if (EmpireController* empire = EmpireOf(*this).Active(); empire && empire->Treasury)
         empire->Treasury->BlueprintUse();
     EmpireElement::UsageIncrease();
     if (ParentBuilding) ParentBuilding->LevelPendingUp();
@@ -206,8 +208,8 @@ void BuildingShapeController::BuildTry() {
     PlaySfx(BlueprintBuildSfx);
     std::vector<std::int32_t> ids;
     for (const ConstructionBox* box : boxes) ids.push_back(box->ID());
-    EmpireController::CommandGive(std::make_unique<CommandShapeBuild>(ID(), std::move(ids)));
-    if (GamePlayController* game = GamePlayController::Instance();
+    EmpireOf(*this).CommandGive(std::make_unique<CommandShapeBuild>(ID(), std::move(ids)));
+    if (GamePlayController* game = GamePlayController::Instance(GetEngine());
         game && game->GameTutorialIsEnabled() && game->GameTutorialCurrentStep() == kTutorialShapeStep)
         game->GameTutorialStep(kTutorialShapeStep + 1);
 }

@@ -1,5 +1,6 @@
 #include "village/CommandBuild.h"
 
+#include "commands/EmpireServices.h"
 #include "game/EmpireController.h"
 #include "village/BuildingBox.h"
 
@@ -9,16 +10,16 @@ bool CommandBuild::Validate() const {
     const BuildingBox* box = ElementAs<BuildingBox>();
     // A paid box would be paid twice; a player's tap never asks for that.
     if (!box || box->IsUsed()) return false;
-    return EmpireController::ResourceTest(box->ResourcesContainer(), DiscountType::None, true) &&
-           EmpireController::PeonsTest(box->Peons, PeonAction::VillageSheet);
+    return Empire().ResourceTest(box->ResourcesContainer(), DiscountType::None, true) &&
+           Empire().PeonsTest(box->Peons, PeonAction::VillageSheet);
 }
 
 void CommandBuild::Execute() {
     BuildingBox* box = ElementAs<BuildingBox>();
     if (!box) return;
     TreasurySnapshot();
-    EmpireController::PeonsSink(box->Peons, PeonAction::VillageSheet);
-    EmpireController::ResourceSink(box->ResourcesContainer(), DiscountType::None, true);
+    Empire().PeonsSink(box->Peons, PeonAction::VillageSheet);
+    Empire().ResourceSink(box->ResourcesContainer(), DiscountType::None, true);
     box->UsageIncrease();
 }
 

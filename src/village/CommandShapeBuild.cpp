@@ -1,5 +1,6 @@
 #include "village/CommandShapeBuild.h"
 
+#include "commands/EmpireServices.h"
 #include "game/EmpireController.h"
 #include "sheet/ConstructionBox.h"
 #include "village/BuildingController.h"
@@ -8,7 +9,9 @@
 namespace rh {
 
 namespace {
-ConstructionBox* BoxOf(std::int32_t id) { return dynamic_cast<ConstructionBox*>(EmpireController::ElementGet(id)); }
+ConstructionBox* BoxOf(const EmpireServices& empire, std::int32_t id) {
+    return dynamic_cast<ConstructionBox*>(empire.ElementGet(id));
+}
 }  // namespace
 
 bool CommandShapeBuild::Validate() const { return ElementAs<BuildingShapeController>() != nullptr; }
@@ -18,9 +21,9 @@ void CommandShapeBuild::Execute() {
     if (!shape) return;
     TreasurySnapshot();
     if (shape->ScoresPoints())
-        EmpireController::VPGain(shape->VictoryPoints, false);
+        Empire().VPGain(shape->VictoryPoints, false);
     for (std::int32_t id : constructionBoxIds)
-        if (ConstructionBox* box = BoxOf(id)) box->ShapeBuild();
+        if (ConstructionBox* box = BoxOf(Empire(), id)) box->ShapeBuild();
     shape->UsageIncrease();
     shape->StatusRefresh();
 }
@@ -32,14 +35,14 @@ void CommandShapeBuild::Undo() {
         shape->StatusRefresh();
     }
     for (std::int32_t id : constructionBoxIds)
-        if (ConstructionBox* box = BoxOf(id)) box->ShapeFlush();
+        if (ConstructionBox* box = BoxOf(Empire(), id)) box->ShapeFlush();
 }
 
 bool CommandShapeBuild::FitsTarget(const EmpireElement* target) const {
     if (!dynamic_cast<const BuildingShapeController*>(target)) return false;
     // A resumed stack whose boxes are gone from the sheet no longer fits it either.
     for (std::int32_t id : constructionBoxIds)
-        if (!BoxOf(id)) return false;
+        if (!BoxOf(Empire(), id)) return false;
     return true;
 }
 

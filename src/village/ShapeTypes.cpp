@@ -4,7 +4,7 @@
 #include <vector>
 #include <nlohmann/json.hpp>
 
-#include "game/GameEvent.h"
+#include "platform/events/GameEvent.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Template.h"
 #include "platform/render/SpriteRenderer.h"

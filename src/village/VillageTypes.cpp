@@ -2,7 +2,7 @@
 
 #include "abilities/BuildingContent.h"
 #include "abilities/BuildingInGamePopup.h"
-#include "game/GameEvent.h"
+#include "platform/events/GameEvent.h"
 #include "game/ResourceDisplay.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentBounds.h"

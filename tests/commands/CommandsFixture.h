@@ -24,6 +24,7 @@
 #include "platform/physics/DicePhysicsSystem.h"
 #include "platform/time/Timers.h"
 #include "platform/tween/TweenRunner.h"
+#include "commands/EmpireServices.h"
 #include "platform/ui/Button.h"
 #include "shell/FadeImage.h"
 #include "platform/scene/Engine.h"
@@ -35,7 +36,7 @@
 
 namespace rh::testing_commands {
 
-inline ResourceContainer Wood(std::int32_t n) { return {EmpireController::ResourceFind("Wood"), n}; }
+inline ResourceContainer Wood(const EmpireServices& empire, std::int32_t n) { return {empire.ResourceFind("Wood"), n}; }
 
 /// A sheet element for the tests: eligible while unused and one wood is affordable; a tap
 /// gives the spend command below.
@@ -44,7 +45,7 @@ public:
     int refreshes = 0;
     void StatusRefresh() override {
         ++refreshes;
-        isEgible_ = !IsUsed() && EmpireController::ResourceTest(Wood(1), DiscountType::None, true) &&
+        isEgible_ = !IsUsed() && EmpireOf(*this).ResourceTest(Wood(EmpireOf(*this), 1), DiscountType::None, true) &&
                     !isLockedInTutorial();
     }
 
@@ -64,12 +65,12 @@ struct CommandTestSpendWood : CommandKind<CommandTestSpendWood> {
     using CommandKind::CommandKind;
 
     bool Validate() const override {
-        return ElementAs<TestElement>() != nullptr && EmpireController::ResourceTest(Wood(1), DiscountType::None, true);
+        return ElementAs<TestElement>() != nullptr && Empire().ResourceTest(Wood(Empire(), 1), DiscountType::None, true);
     }
     void Execute() override {
         TreasurySnapshot();
-        EmpireController::ResourceSink(Wood(1), DiscountType::None, true);
-        EmpireController::VPGain(1, false);
+        Empire().ResourceSink(Wood(Empire(), 1), DiscountType::None, true);
+        Empire().VPGain(1, false);
         if (auto* e = ElementAs<TestElement>()) e->UsageIncrease();
     }
     void Undo() override {
@@ -96,7 +97,7 @@ struct CommandTestYield : CommandKind<CommandTestYield> {
     bool Validate() const override { return Element() != nullptr; }
     void Execute() override {
         ModifiersSnapshot();
-        EmpireController::InstanceActive()->Modifiers->HarvestForFreeSet(EmpireController::ResourceFind(resourceName));
+        Empire().Modifiers()->HarvestForFreeSet(Empire().ResourceFind(resourceName));
         Element()->UsageIncrease();
     }
     void Undo() override {
@@ -111,7 +112,7 @@ struct CommandTestYield : CommandKind<CommandTestYield> {
 };
 
 inline void TestElement::Tapped() {
-    if (IsEgible()) EmpireController::CommandGive(std::make_unique<CommandTestSpendWood>(ID()));
+    if (IsEgible()) EmpireOf(*this).CommandGive(std::make_unique<CommandTestSpendWood>(ID()));
 }
 
 /// The shipped content with the game scenes loaded and a new game started: the empire is in
@@ -125,11 +126,11 @@ protected:
         RegisterGameRecordTypes(recordTypes);
         recordTypes.Register<CommandTestSpendWood, Command>();
         recordTypes.Register<CommandTestYield, Command>();
-        GameSaveManager::SetRecordTypes(&recordTypes);
         faults = test::LoadShippedGame(registry, content, engine);
         ASSERT_TRUE(faults.empty()) << faults.front().ToString();
-        GameSaveManager::SetDataFolder(folder.Path());
-        game = GamePlayController::Instance();
+        saves.emplace(engine, folder.Path());
+        saves->SetRecordTypes(&recordTypes);
+        game = GamePlayController::Instance(engine);
         ASSERT_NE(game, nullptr);
         UseEmpireWithoutSheet();
         game->GameStart(0, 0, false);
@@ -168,17 +169,17 @@ protected:
     }
     void TearDown() override {
         Log::SetCapture(false);
-        GameSaveManager::SetDataFolder({});
-        GameSaveManager::SetRecordTypes(nullptr);
+        saves.reset();
     }
 
+    ResourceContainer Wood(std::int32_t n) { return testing_commands::Wood(EmpireOf(engine), n); }
     void Tick(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine.Tick(kStep);
     }
     /// Plays on (closing the roller as the player does) until the player can act on the sheet;
     /// false when that takes more than 10 s of game time.
     bool ReachExpanding() { return test::PlayToExpansion(engine, *game); }
-    EmpireController* Empire() { return GamePlayController::Empire(); }
+    EmpireController* Empire() { return GamePlayController::Empire(engine); }
     TreasuryController& Treasury() { return *Empire()->Treasury; }
     CommandsManager& Manager() { return Empire()->Commands(); }
 
@@ -192,7 +193,7 @@ protected:
     }
     std::string SavedText() {
         std::optional<GameplaySaveData> saved;
-        if (!GameSaveManager::GameLoad(saved) || !saved) return "";
+        if (!GameSaveManager::Of(engine).GameLoad(saved) || !saved) return "";
         return GameSaveManager::Serialize(*saved);
     }
 
@@ -208,6 +209,7 @@ protected:
     DicePhysicsSystem& physics = engine.AddSystem<DicePhysicsSystem>();
     ContentFaults faults;
     test::TempFolder folder;
+    std::optional<GameSaveManager> saves;
     GamePlayController* game = nullptr;
 };
 

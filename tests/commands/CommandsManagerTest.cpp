@@ -17,34 +17,34 @@ using CommandsManagerTest = CommandsFixture;
 
 TEST_F(CommandsManagerTest, GiveExecutesAndSavesAndUndoRestoresTheTreasuryExactly) {
     TestElement& box = AddElement("Box");
-    EmpireController::ResourceGain(Wood(2), false);
-    EmpireController::PeonsGain(3, false, PeonAction::Harvest);
+    EmpireOf(engine).ResourceGain(Wood(2), false);
+    EmpireOf(engine).PeonsGain(3, false, PeonAction::Harvest);
     const TreasurySaveData before = Treasury().GenerateSaveData();
     const std::int32_t wood = Treasury().ResourceQuantity(Wood(0).resource);
 
-    EmpireController::CommandGive(std::make_unique<CommandTestSpendWood>(box.ID()));
+    EmpireOf(engine).CommandGive(std::make_unique<CommandTestSpendWood>(box.ID()));
     EXPECT_EQ(Treasury().VictoryPoints(), before.VictoryPoints + 1);
     EXPECT_EQ(Treasury().ResourceQuantity(Wood(0).resource), wood - 1);
     EXPECT_EQ(box.UsageCounter(), 1);
     EXPECT_EQ(box.UsageInTurnCounter(), 1);
-    EXPECT_TRUE(EmpireController::IsUndoPossible());
+    EXPECT_TRUE(EmpireOf(engine).IsUndoPossible());
     std::optional<GameplaySaveData> saved;
-    ASSERT_TRUE(GameSaveManager::GameLoad(saved));
+    ASSERT_TRUE(GameSaveManager::Of(engine).GameLoad(saved));
     ASSERT_EQ(saved->EmpireData.CommandsManagerData.Commands.size(), 1u);  // saved after the give
 
-    EmpireController::CommandUndo();
+    EmpireOf(engine).CommandUndo();
     EXPECT_EQ(Treasury().GenerateSaveData(), before);
     EXPECT_EQ(box.UsageCounter(), 0);
     EXPECT_EQ(box.UsageInTurnCounter(), 0);
-    EXPECT_FALSE(EmpireController::IsUndoPossible());
-    ASSERT_TRUE(GameSaveManager::GameLoad(saved));
+    EXPECT_FALSE(EmpireOf(engine).IsUndoPossible());
+    ASSERT_TRUE(GameSaveManager::Of(engine).GameLoad(saved));
     EXPECT_TRUE(saved->EmpireData.CommandsManagerData.Commands.empty());  // saved after the undo
 }
 
 TEST_F(CommandsManagerTest, CommandFailingValidationIsDroppedWithoutStackEntryOrSave) {
     TestElement& box = AddElement("Box");
     OtherElement& other = AddElement<OtherElement>("Other");
-    EmpireController::ResourceGain(Wood(1), false);
+    EmpireOf(engine).ResourceGain(Wood(1), false);
     const std::string savedBefore = SavedText();
     struct Case {
         const char* what;
@@ -54,13 +54,13 @@ TEST_F(CommandsManagerTest, CommandFailingValidationIsDroppedWithoutStackEntryOr
     for (const Case& c : {Case{"no wood", box.ID(), true}, Case{"unknown id", 99, false},
                           Case{"element of another kind", other.ID(), false}}) {
         SCOPED_TRACE(c.what);
-        if (c.takeWoodFirst) EmpireController::ResourceSink(Wood(1), DiscountType::None, false);
+        if (c.takeWoodFirst) EmpireOf(engine).ResourceSink(Wood(1), DiscountType::None, false);
         const TreasurySaveData before = Treasury().GenerateSaveData();
-        EmpireController::CommandGive(std::make_unique<CommandTestSpendWood>(c.id));
+        EmpireOf(engine).CommandGive(std::make_unique<CommandTestSpendWood>(c.id));
         EXPECT_FALSE(Manager().IsUndoPossible());
         EXPECT_EQ(Treasury().GenerateSaveData(), before);
         EXPECT_EQ(SavedText(), savedBefore);
-        if (c.takeWoodFirst) EmpireController::ResourceGain(Wood(1), false);
+        if (c.takeWoodFirst) EmpireOf(engine).ResourceGain(Wood(1), false);
     }
     EXPECT_EQ(box.UsageCounter(), 0);
 }
@@ -68,34 +68,34 @@ TEST_F(CommandsManagerTest, CommandFailingValidationIsDroppedWithoutStackEntryOr
 TEST_F(CommandsManagerTest, UndoTakesBackNewestFirstAndAnEmptyStackDoesNothing) {
     TestElement& a = AddElement("A");
     TestElement& b = AddElement("B");
-    EmpireController::ResourceGain(Wood(3), false);
+    EmpireOf(engine).ResourceGain(Wood(3), false);
     const TreasurySaveData start = Treasury().GenerateSaveData();
-    EmpireController::CommandGive(std::make_unique<CommandTestSpendWood>(a.ID()));
+    EmpireOf(engine).CommandGive(std::make_unique<CommandTestSpendWood>(a.ID()));
     const TreasurySaveData afterA = Treasury().GenerateSaveData();
-    EmpireController::CommandGive(std::make_unique<CommandTestSpendWood>(b.ID()));
+    EmpireOf(engine).CommandGive(std::make_unique<CommandTestSpendWood>(b.ID()));
 
-    EmpireController::CommandUndo();
+    EmpireOf(engine).CommandUndo();
     EXPECT_EQ(b.UsageCounter(), 0);
     EXPECT_EQ(a.UsageCounter(), 1);
     EXPECT_EQ(Treasury().GenerateSaveData(), afterA);
-    EmpireController::CommandUndo();
+    EmpireOf(engine).CommandUndo();
     EXPECT_EQ(a.UsageCounter(), 0);
     EXPECT_EQ(Treasury().GenerateSaveData(), start);
-    EmpireController::CommandUndo();  // empty: nothing changes
+    EmpireOf(engine).CommandUndo();  // empty: nothing changes
     EXPECT_EQ(Treasury().GenerateSaveData(), start);
     EXPECT_EQ(a.UsageCounter(), 0);
 }
 
 TEST_F(CommandsManagerTest, RoundStartEmptiesTheStackAndResetsOnlyThePerRoundCounters) {
     TestElement& box = AddElement("Box");
-    EmpireController::ResourceGain(Wood(1), false);
-    EmpireController::CommandGive(std::make_unique<CommandTestSpendWood>(box.ID()));
-    ASSERT_TRUE(EmpireController::IsUndoPossible());
+    EmpireOf(engine).ResourceGain(Wood(1), false);
+    EmpireOf(engine).CommandGive(std::make_unique<CommandTestSpendWood>(box.ID()));
+    ASSERT_TRUE(EmpireOf(engine).IsUndoPossible());
     Empire()->OnTurnEndConfirmation();  // the player confirmed the turn end
     for (int i = 0; i < 600 && game->Round() == 0; ++i) Tick();
     ASSERT_TRUE(ReachExpanding());
     ASSERT_EQ(game->Round(), 1);
-    EXPECT_FALSE(EmpireController::IsUndoPossible());
+    EXPECT_FALSE(EmpireOf(engine).IsUndoPossible());
     EXPECT_EQ(box.UsageCounter(), 1);
     EXPECT_EQ(box.UsageInTurnCounter(), 0);
     EXPECT_EQ(Manager().GetElement(box.ID()), &box);
@@ -104,13 +104,13 @@ TEST_F(CommandsManagerTest, RoundStartEmptiesTheStackAndResetsOnlyThePerRoundCou
 TEST_F(CommandsManagerTest, SavedStackRoundTripsThroughJsonWithEveryKindAndField) {
     TestElement& box = AddElement("Box");
     TestElement& field = AddElement("Field");
-    EmpireController::ResourceGain(Wood(2), false);
-    EmpireController::CommandGive(std::make_unique<CommandTestSpendWood>(box.ID()));
-    EmpireController::CommandGive(std::make_unique<CommandTestYield>(field.ID(), "Stone"));
+    EmpireOf(engine).ResourceGain(Wood(2), false);
+    EmpireOf(engine).CommandGive(std::make_unique<CommandTestSpendWood>(box.ID()));
+    EmpireOf(engine).CommandGive(std::make_unique<CommandTestYield>(field.ID(), "Stone"));
 
-    const std::string text = GameSaveManager::Serialize(game->GenerateSaveData());
-    const GameplaySaveData read = GameSaveManager::Deserialize(text);
-    EXPECT_EQ(GameSaveManager::Serialize(read), text);
+    const std::string text = GameSaveManager::Serialize(game->GenerateSaveData(), recordTypes);
+    const GameplaySaveData read = GameSaveManager::Deserialize(text, recordTypes);
+    EXPECT_EQ(GameSaveManager::Serialize(read, recordTypes), text);
     const auto& commands = read.EmpireData.CommandsManagerData.Commands;
     ASSERT_EQ(commands.size(), 2u);
     auto* spend = dynamic_cast<const CommandTestSpendWood*>(commands[0].get());
@@ -135,14 +135,15 @@ TEST_F(CommandsManagerTest, RestoredStackFindsElementsByTheirSavedIdsAndUndoesAf
     hidden.SetActive(false);
     TestElement& b = AddElement("B", &hidden);
     TestElement& c = AddElement("C", &sheet);
-    EmpireController::ResourceGain(Wood(3), false);
+    EmpireOf(engine).ResourceGain(Wood(3), false);
     const TreasurySaveData start = Treasury().GenerateSaveData();
-    EmpireController::CommandGive(std::make_unique<CommandTestSpendWood>(b.ID()));
-    EmpireController::CommandGive(std::make_unique<CommandTestSpendWood>(c.ID()));
+    EmpireOf(engine).CommandGive(std::make_unique<CommandTestSpendWood>(b.ID()));
+    EmpireOf(engine).CommandGive(std::make_unique<CommandTestSpendWood>(c.ID()));
 
     // What a resume does, inside the one empire: the sheet is rebuilt from its records in
     // another order, the treasury and the stack come back from the file.
-    const GameplaySaveData saved = GameSaveManager::Deserialize(GameSaveManager::Serialize(game->GenerateSaveData()));
+    const GameplaySaveData saved =
+        GameSaveManager::Deserialize(GameSaveManager::Serialize(game->GenerateSaveData(), recordTypes), recordTypes);
     const std::vector<EmpireElementSaveData> records = {a.GenerateSaveData(), b.GenerateSaveData(), c.GenerateSaveData()};
     engine.Destroy(sheet);
     EXPECT_EQ(Manager().GetElement(records[0].ID), nullptr);  // destroyed: no longer found
@@ -161,10 +162,10 @@ TEST_F(CommandsManagerTest, RestoredStackFindsElementsByTheirSavedIdsAndUndoesAf
     EXPECT_EQ(Log::Captured().find("W "), std::string::npos) << Log::Captured();
     for (TestElement* e : copies) EXPECT_EQ(Manager().GetElement(e->ID()), e);
 
-    ASSERT_TRUE(EmpireController::IsUndoPossible());
-    EmpireController::CommandUndo();
-    EmpireController::CommandUndo();
-    EXPECT_FALSE(EmpireController::IsUndoPossible());
+    ASSERT_TRUE(EmpireOf(engine).IsUndoPossible());
+    EmpireOf(engine).CommandUndo();
+    EmpireOf(engine).CommandUndo();
+    EXPECT_FALSE(EmpireOf(engine).IsUndoPossible());
     EXPECT_EQ(Treasury().GenerateSaveData(), start);
     for (TestElement* e : copies) EXPECT_EQ(e->UsageCounter(), 0);
 }
@@ -173,9 +174,9 @@ TEST_F(CommandsManagerTest, ResumeSkipsSavedCommandsThatNoLongerFitTheSheetWithA
     TestElement& kept = AddElement("Kept");
     TestElement& gone = AddElement("Gone");
     OtherElement& other = AddElement<OtherElement>("Other");
-    EmpireController::ResourceGain(Wood(3), false);
-    EmpireController::CommandGive(std::make_unique<CommandTestSpendWood>(kept.ID()));
-    EmpireController::CommandGive(std::make_unique<CommandTestSpendWood>(gone.ID()));
+    EmpireOf(engine).ResourceGain(Wood(3), false);
+    EmpireOf(engine).CommandGive(std::make_unique<CommandTestSpendWood>(kept.ID()));
+    EmpireOf(engine).CommandGive(std::make_unique<CommandTestSpendWood>(gone.ID()));
     CommandsManagerSaveData data = Manager().GenerateSaveData();
     // A file that names a missing element and an element of another kind.
     data.Commands[1]->elementId = 42;
@@ -189,7 +190,7 @@ TEST_F(CommandsManagerTest, ResumeSkipsSavedCommandsThatNoLongerFitTheSheetWithA
     const std::string log = Log::Captured();
     EXPECT_NE(log.find("Command skipped on resume: element ID 42"), std::string::npos) << log;
     EXPECT_NE(log.find("Command skipped on resume: element ID " + std::to_string(other.ID())), std::string::npos);
-    EmpireController::CommandUndo();
+    EmpireOf(engine).CommandUndo();
     EXPECT_EQ(kept.UsageCounter(), 0);
 }
 
@@ -197,15 +198,15 @@ TEST_F(CommandsManagerTest, GameResumeWithoutTheSavedElementsDropsTheirCommandsA
     // The empire template holds no sheet elements yet, so a resumed game finds none of the
     // elements the saved commands name.
     TestElement& box = AddElement("Box");
-    EmpireController::ResourceGain(Wood(1), false);
-    EmpireController::CommandGive(std::make_unique<CommandTestSpendWood>(box.ID()));
+    EmpireOf(engine).ResourceGain(Wood(1), false);
+    EmpireOf(engine).CommandGive(std::make_unique<CommandTestSpendWood>(box.ID()));
     game->GameExit(false);
     Tick();
     game->Object().SetActive(true);
     ASSERT_TRUE(game->GameResume());
     Tick(2);
     ASSERT_NE(Empire(), nullptr);
-    EXPECT_FALSE(EmpireController::IsUndoPossible());
+    EXPECT_FALSE(EmpireOf(engine).IsUndoPossible());
     EXPECT_NE(Log::Captured().find("Command skipped on resume: element ID 0"), std::string::npos) << Log::Captured();
 }
 
@@ -268,7 +269,7 @@ TEST_F(CommandsManagerTest, UndoingEveryCommandRestoresTreasuryAndModifiersExact
     std::vector<EmpireElement*> elements;
     for (int i = 0; i < 4; ++i) elements.push_back(&AddElement("E" + std::to_string(i)));
     // Claimed favor tokens, whose commands snapshot the treasury or the modifiers too.
-    Empire()->TokenControllerCreate(TokensManager::TokensFind({"TokenBoon", "TokenYield", "TokenExport"}));
+    Empire()->TokenControllerCreate(TokensManager::TokensFind(engine, {"TokenBoon", "TokenYield", "TokenExport"}));
     for (TokenController* t : Empire()->TokenControllers()) elements.push_back(t);
     const std::vector<std::string> names = {"Apple", "Stone", "Wood", "Gold"};
     std::mt19937 random(20240611u);
@@ -277,10 +278,10 @@ TEST_F(CommandsManagerTest, UndoingEveryCommandRestoresTreasuryAndModifiersExact
         Manager().CommandsFlush();
         Treasury().ResetAll();
         Empire()->Modifiers->ResetToDefault();
-        EmpireController::ResourceGain(Wood(static_cast<int>(random() % 4)), false);
-        EmpireController::ResourceGain({Treasury().JokerResource, static_cast<int>(random() % 2)}, false);
-        EmpireController::VPGain(static_cast<int>(random() % 10), false);
-        if (random() % 2) Empire()->Modifiers->HarvestForFreeSet(EmpireController::ResourceFind("Apple"));
+        EmpireOf(engine).ResourceGain(Wood(static_cast<int>(random() % 4)), false);
+        EmpireOf(engine).ResourceGain({Treasury().JokerResource, static_cast<int>(random() % 2)}, false);
+        EmpireOf(engine).VPGain(static_cast<int>(random() % 10), false);
+        if (random() % 2) Empire()->Modifiers->HarvestForFreeSet(EmpireOf(engine).ResourceFind("Apple"));
         const TreasurySaveData treasury = Treasury().GenerateSaveData();
         const auto modifiers = Empire()->Modifiers->GenerateSaveData().harvestedForFreeResources;
         std::vector<int> usage;
@@ -293,26 +294,26 @@ TEST_F(CommandsManagerTest, UndoingEveryCommandRestoresTreasuryAndModifiersExact
             switch (random() % 7) {
                 case 0:
                 case 1:
-                    EmpireController::CommandGive(std::make_unique<CommandTestSpendWood>(id));
+                    EmpireOf(engine).CommandGive(std::make_unique<CommandTestSpendWood>(id));
                     break;
                 case 2:
-                    EmpireController::CommandGive(std::make_unique<CommandTestYield>(id, name));
+                    EmpireOf(engine).CommandGive(std::make_unique<CommandTestYield>(id, name));
                     break;
                 case 3:
-                    EmpireController::CommandGive(std::make_unique<CommandTokenBoon>(id, name));
+                    EmpireOf(engine).CommandGive(std::make_unique<CommandTokenBoon>(id, name));
                     break;
                 case 4:
-                    EmpireController::CommandGive(std::make_unique<CommandTokenYield>(id, name));
+                    EmpireOf(engine).CommandGive(std::make_unique<CommandTokenYield>(id, name));
                     break;
                 case 5:
-                    EmpireController::CommandGive(
+                    EmpireOf(engine).CommandGive(
                         std::make_unique<CommandTokenExport>(id, std::vector<std::string>{name, "Wood"}));
                     break;
                 default:
-                    EmpireController::CommandUndo();
+                    EmpireOf(engine).CommandUndo();
             }
         }
-        while (EmpireController::IsUndoPossible()) EmpireController::CommandUndo();
+        while (EmpireOf(engine).IsUndoPossible()) EmpireOf(engine).CommandUndo();
         EXPECT_EQ(Treasury().GenerateSaveData(), treasury);
         EXPECT_EQ(Empire()->Modifiers->GenerateSaveData().harvestedForFreeResources, modifiers);
         for (std::size_t k = 0; k < elements.size(); ++k) EXPECT_EQ(elements[k]->UsageCounter(), usage[k]);

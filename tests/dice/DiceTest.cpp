@@ -21,7 +21,7 @@ TEST(Dice, RollDrawsEveryFaceFromTheEngineGenerator) {
     std::array<int, Dice::D> seen{};
     std::vector<int> faces;
     for (int i = 0; i < 600; ++i) {
-        die.Roll();
+        die.Roll(engine.Rng());
         ASSERT_GE(die.RolledFace, 0);
         ASSERT_LT(die.RolledFace, Dice::D);
         ++seen[static_cast<std::size_t>(die.RolledFace)];
@@ -33,7 +33,7 @@ TEST(Dice, RollDrawsEveryFaceFromTheEngineGenerator) {
     engine.Rng().Seed(11);
     DiceWorker worker;
     for (int i = 0; i < 600; ++i) {
-        worker.Roll();
+        worker.Roll(engine.Rng());
         ASSERT_EQ(worker.RolledFace, faces[static_cast<std::size_t>(i)]) << i;
     }
 }
@@ -52,10 +52,12 @@ TEST(Dice, KindsAndCopiesKeepTheirType) {
     EXPECT_EQ(resource.Clone()->RolledFace, 2);
 }
 
-TEST(Dice, ResultsComeFromTheSceneConfiguration) {
+TEST(Dice, ResultsComeFromTheConfigurationOfTheirGame) {
     testing_dice::RollerFixture f;
     DiceResource r;
     r.RolledFace = 4;
+    EXPECT_EQ(r.Result().resource, nullptr) << "not bound to a game yet";
+    r.Bind(f.engine);
     ASSERT_NE(r.Result().resource, nullptr);
     EXPECT_EQ(r.Result().resource->Name(), "Stone");
     EXPECT_EQ(r.Result().Quantity, 2);
@@ -63,6 +65,7 @@ TEST(Dice, ResultsComeFromTheSceneConfiguration) {
     EXPECT_EQ(r.GetResultSprite(), "r4");
     EXPECT_EQ(r.GetDummyTemplate(), f.templates.Find("DieResource"));
     DiceWorker w;
+    w.Bind(f.engine);
     w.RolledFace = DiceWorker::FaceWithResult5;
     EXPECT_EQ(w.Result(), 5);
     w.RolledFace = DiceWorker::FaceWithResult3;
@@ -82,13 +85,15 @@ TEST(Dice, WithoutConfigurationResultsAreEmpty) {
 
 TEST(DiceResource, ExtractAndResourceTestsOverMixedLists) {
     testing_dice::RollerFixture f;
-    auto die = [](int face) {
+    auto die = [&](int face) {
         auto d = std::make_shared<DiceResource>();
+        d->Bind(f.engine);
         d->RolledFace = face;
         return DicePtr(d);
     };
-    auto worker = [](int face) {
+    auto worker = [&](int face) {
         auto d = std::make_shared<DiceWorker>();
+        d->Bind(f.engine);
         d->RolledFace = face;
         return DicePtr(d);
     };

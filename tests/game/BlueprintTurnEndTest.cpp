@@ -10,8 +10,8 @@ namespace {
 class BlueprintTurnEndTest : public ShapeFixture {
 protected:
     Popup* BlueprintPopup() {
-        Popup* popup = PopupsManager::ActivePopup();
-        return popup && popup->IsVisible() && &popup->Object() == PopupsManager::Instance()->TurnEndConfirmationPopupBlueprint
+        Popup* popup = PopupsManager::ActivePopupIn(engine);
+        return popup && popup->IsVisible() && &popup->Object() == PopupsManager::Instance(engine)->TurnEndConfirmationPopupBlueprint
                    ? popup
                    : nullptr;
     }

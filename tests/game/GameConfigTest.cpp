@@ -11,10 +11,9 @@ class GameConfigTest : public ::testing::Test {
 protected:
     GameConfigTest() {
         table_.AddLanguage({"en", "English"}, {{"r0", "Wanderer"}, {"r40", "Settler"}, {"r60", "Elder"}, {"r80", "Lord"}});
-        AppText::UseTable(&table_);
+        engine_.Services().Provide<LocalizationTable>(&table_);
         config_ = &engine_.CreateObject("Config").AddComponent<GameConfig>();
     }
-    ~GameConfigTest() override { AppText::UseTable(nullptr); }
 
     LocalizationTable table_;
     Engine engine_;
@@ -28,7 +27,7 @@ TEST_F(GameConfigTest, StarsCountTheThresholdsReached) {
     for (auto [score, stars] : cases) EXPECT_EQ(config_->GetStars(score), stars) << score;
     config_->Stars = {80, 40, 60, 40};  // any order; each entry counts once
     EXPECT_EQ(config_->GetStars(60), 3);
-    EXPECT_EQ(GameConfig::Instance(), config_);
+    EXPECT_EQ(GameConfig::Instance(engine_), config_);
 }
 
 TEST_F(GameConfigTest, RankIsTheHighestThresholdReachedElseTheKeyZeroTitle) {

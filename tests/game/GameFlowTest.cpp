@@ -60,15 +60,15 @@ protected:
     void SetUp() override {
         faults = test::LoadShippedGame(registry, content, engine);
         ASSERT_TRUE(faults.empty()) << faults.front().ToString();
-        GameSaveManager::SetDataFolder(folder.Path());
-        game = GamePlayController::Instance();
+        saves.emplace(engine, folder.Path());
+        game = GamePlayController::Instance(engine);
         ASSERT_NE(game, nullptr);
         game->OnGameSummary.Connect([this](std::int32_t) {
             summaries++;
-            saveAtSummary = GameSaveManager::GameSavedExists(false);
+            saveAtSummary = GameSaveManager::Of(engine).GameSavedExists(false);
         });
     }
-    void TearDown() override { GameSaveManager::SetDataFolder({}); }
+    void TearDown() override { saves.reset(); }
 
     void Tick(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine.Tick(kStep);
@@ -85,7 +85,7 @@ protected:
     Button* RollerCloseShown() {
         RollerController* roller = game->RollerController;
         if (!roller || !roller->ButtonClose || !roller->ButtonClose->Object().ActiveInHierarchy()) return nullptr;
-        return FadeImage::Instance()->IsFading() ? nullptr : roller->ButtonClose;
+        return FadeImage::Instance(engine)->IsFading() ? nullptr : roller->ButtonClose;
     }
     /// Plays on to the empire-expanding stage, closing the roller, taking the first favor
     /// tokens offered and claiming the auto-use ones as the player does.
@@ -93,7 +93,7 @@ protected:
         return TickUntil([&] {
             if (InExpanding()) return true;
             if (Button* close = RollerCloseShown()) close->Click();
-            Popup* popup = PopupsManager::ActivePopup();
+            Popup* popup = PopupsManager::ActivePopupIn(engine);
             if (!test::TakeFirstTokens(popup)) test::ClaimShownToken(popup);
             return false;
         });
@@ -101,9 +101,9 @@ protected:
     /// Plays on (closing the roller) until the round's token selection has come in.
     bool ReachTokenSelection() {
         return TickUntil([&] {
-            Popup* popup = PopupsManager::ActivePopup();
+            Popup* popup = PopupsManager::ActivePopupIn(engine);
             if (Empire() && Empire()->Stage() == EmpireStage::TokenSelecting && popup && popup->IsVisible() &&
-                !FadeImage::Instance()->IsFading())
+                !FadeImage::Instance(engine)->IsFading())
                 return true;
             if (Button* close = RollerCloseShown()) close->Click();
             return false;
@@ -125,7 +125,7 @@ protected:
     }
     /// The popup shown now, once it has come in.
     Popup* VisiblePopup() {
-        Popup* p = PopupsManager::ActivePopup();
+        Popup* p = PopupsManager::ActivePopupIn(engine);
         return p && p->IsVisible() ? p : nullptr;
     }
     /// The popup of one of the popups layer's objects (TurnEndConfirmationPopup and so on).
@@ -137,7 +137,7 @@ protected:
         ASSERT_TRUE(button->Object().ActiveInHierarchy());
         button->Click();
     }
-    EmpireController* Empire() { return GamePlayController::Empire(); }
+    EmpireController* Empire() { return GamePlayController::Empire(engine); }
     /// Records every stage the empire enters from now on.
     void RecordStages() {
         Empire()->OnStageStarted.Connect([this](EmpireStage s) { stages.push_back(s); });
@@ -152,6 +152,7 @@ protected:
     DicePhysicsSystem& physics = engine.AddSystem<DicePhysicsSystem>();
     ContentFaults faults;
     test::TempFolder folder;
+    std::optional<GameSaveManager> saves;
     GamePlayController* game = nullptr;
     int summaries = 0;
     bool saveAtSummary = true;
@@ -163,9 +164,9 @@ TEST_F(GameFlowFixture, OneRoundRunsEveryStageInOrderAndSavesInExpanding) {
     ASSERT_NE(Empire(), nullptr);
     // The roll's fade out and the stages' fades in pass before the player can act.
     ASSERT_TRUE(ReachExpanding());
-    EXPECT_FALSE(FadeImage::Instance()->IsOpaque());
+    EXPECT_FALSE(FadeImage::Instance(engine)->IsOpaque());
     std::optional<GameplaySaveData> saved;
-    ASSERT_TRUE(GameSaveManager::GameLoad(saved));
+    ASSERT_TRUE(GameSaveManager::Of(engine).GameLoad(saved));
     EXPECT_EQ(saved->EmpireData.Stage, EmpireStage::EmpireExpanding);
     EXPECT_EQ(saved->GameControlData.GameStage, GameStage::EmpireExpanding);
 
@@ -188,7 +189,7 @@ TEST_F(GameFlowFixture, OneRoundRunsEveryStageInOrderAndSavesInExpanding) {
 }
 
 TEST_F(GameFlowFixture, TurnEndAsksFirstOnlyWhenGeneralPeonsRemain) {
-    PopupsManager* popups = PopupsManager::Instance();
+    PopupsManager* popups = PopupsManager::Instance(engine);
     ASSERT_NE(popups, nullptr);
     Popup* confirmation = PopupOf(popups->TurnEndConfirmationPopup);
     ASSERT_NE(confirmation, nullptr);
@@ -208,7 +209,7 @@ TEST_F(GameFlowFixture, TurnEndAsksFirstOnlyWhenGeneralPeonsRemain) {
         // Action-limited peons never call for the confirmation.
         e->Treasury->PeonGain(3, false, PeonAction::Harvest);
         PressTurnEnd();
-        EXPECT_EQ(PopupsManager::ActivePopup() == confirmation, c.asked);
+        EXPECT_EQ(PopupsManager::ActivePopupIn(engine) == confirmation, c.asked);
         if (c.asked) {
             EXPECT_FALSE(e->StageIsDone());  // nothing ends before the answer
             Press(c.pressYes ? confirmation->ButtonYes : confirmation->ButtonNo);
@@ -229,21 +230,21 @@ TEST_F(GameFlowFixture, LastRoundShowsTheSummaryWithItsStarsAndExitGoesToTheMenu
     game->RoundsTotal = 1;
     game->GameStart(0, 0, false);
     ASSERT_TRUE(ReachExpanding());
-    ASSERT_TRUE(GameSaveManager::GameSavedExists(false));
+    ASSERT_TRUE(GameSaveManager::Of(engine).GameSavedExists(false));
     Empire()->Treasury->ResetPeonsResourcesDiscountsBlueprints();
     Empire()->Treasury->VPGain(65, false);
     PressTurnEnd();
     GameSummaryPopup* summary = game->SummaryPopup();
     ASSERT_NE(summary, nullptr);
-    ASSERT_TRUE(TickUntil([&] { return VisiblePopup() == summary && !FadeImage::Instance()->IsFading(); }));
+    ASSERT_TRUE(TickUntil([&] { return VisiblePopup() == summary && !FadeImage::Instance(engine)->IsFading(); }));
     EXPECT_EQ(summaries, 1);
     EXPECT_FALSE(saveAtSummary);  // deleted before the summary is shown
-    EXPECT_FALSE(FadeImage::Instance()->IsOpaque());
+    EXPECT_FALSE(FadeImage::Instance(engine)->IsOpaque());
     EXPECT_EQ(game->Control()->GameStage, GameStage::GameSummary);
     EXPECT_EQ(game->Round(), 0);  // the round number is not advanced past the last
     // 65 points pass the thresholds 40 and 60 of the shipped configuration, not 80.
-    ASSERT_NE(GameConfig::Instance(), nullptr);
-    ASSERT_EQ(GameConfig::Instance()->GetStars(65), 2);
+    ASSERT_NE(GameConfig::Instance(engine), nullptr);
+    ASSERT_EQ(GameConfig::Instance(engine)->GetStars(65), 2);
     ASSERT_EQ(summary->Stars.size(), 3u);
     EXPECT_EQ(summary->Stars[0]->GetColor(), summary->StarActiveColor);
     EXPECT_EQ(summary->Stars[1]->GetColor(), summary->StarActiveColor);
@@ -254,10 +255,10 @@ TEST_F(GameFlowFixture, LastRoundShowsTheSummaryWithItsStarsAndExitGoesToTheMenu
     Press(summary->ButtonNo);
     // Out through a fade: the game is left when the screen is dark, then it clears again.
     ASSERT_TRUE(TickUntil([&] { return !game->Object().ActiveSelf(); }));
-    ASSERT_TRUE(TickUntil([&] { return !FadeImage::Instance()->IsFading(); }));
+    ASSERT_TRUE(TickUntil([&] { return !FadeImage::Instance(engine)->IsFading(); }));
     EXPECT_FALSE(game->Object().ActiveSelf());
-    EXPECT_EQ(GamePlayController::Empire(), nullptr);
-    EXPECT_FALSE(FadeImage::Instance()->IsOpaque());
+    EXPECT_EQ(GamePlayController::Empire(engine), nullptr);
+    EXPECT_FALSE(FadeImage::Instance(engine)->IsOpaque());
 }
 
 TEST_F(GameFlowFixture, PlayAgainStartsTheSameSetAndTheNextSummaryShowsTheHighScore) {
@@ -294,7 +295,7 @@ TEST_F(GameFlowFixture, ResumeOfInitStartsTheSavedRoundAtOnce) {
     GameplaySaveData data = game->GenerateSaveData();
     data.GameControlData.GameStage = GameStage::Init;
     data.GameControlData.RoundNumber = 3;
-    ASSERT_TRUE(GameSaveManager::GameSave(data));
+    ASSERT_TRUE(GameSaveManager::Of(engine).GameSave(data));
     game->GameExit(false);
     Tick();
 
@@ -306,7 +307,7 @@ TEST_F(GameFlowFixture, ResumeOfInitStartsTheSavedRoundAtOnce) {
 
 TEST_F(GameFlowFixture, TouchRelayDropsFingersOverUiAndOutsideExpanding) {
     int relayed = 0;
-    const int id = GamePlayController::OnFingerTap().Connect([&](const Finger&) { ++relayed; });
+    const int id = GamePlayController::Instance(engine)->Fingers().OnFingerTap.Connect([&](const Finger&) { ++relayed; });
     bool overUi = false;
     touch.uiHitTest = [&](Vec2) { return overUi; };
     auto tap = [&] {
@@ -331,7 +332,7 @@ TEST_F(GameFlowFixture, TouchRelayDropsFingersOverUiAndOutsideExpanding) {
     touch.PressUp(1, {100, 100});
     engine.Tick(kStep);
     EXPECT_EQ(relayed, 1);
-    GamePlayController::OnFingerTap().Disconnect(id);
+    GamePlayController::Instance(engine)->Fingers().OnFingerTap.Disconnect(id);
 }
 
 TEST_F(GameFlowFixture, ASaveWithAFieldOutOfRangeIsRefusedAndKeptAside) {
@@ -377,7 +378,7 @@ TEST_F(GameFlowFixture, ASaveWithAFieldOutOfRangeIsRefusedAndKeptAside) {
         GameplaySaveData bad = GameSaveManager::Deserialize(good);
         ASSERT_FALSE(bad.EmpireData.VillageData.Buildings.empty());
         c.spoil(bad);
-        ASSERT_TRUE(GameSaveManager::GameSave(bad));
+        ASSERT_TRUE(GameSaveManager::Of(engine).GameSave(bad));
         Log::ClearCaptured();
         EXPECT_FALSE(game->GameResume());
         EXPECT_NE(Log::Captured().find(std::string("Unable to load game: ") + c.what + ": "), std::string::npos)
@@ -388,7 +389,7 @@ TEST_F(GameFlowFixture, ASaveWithAFieldOutOfRangeIsRefusedAndKeptAside) {
     }
     Log::SetCapture(false);
     // The save as it was resumes: only the spoilt fields were refused.
-    ASSERT_TRUE(GameSaveManager::GameSave(GameSaveManager::Deserialize(good)));
+    ASSERT_TRUE(GameSaveManager::Of(engine).GameSave(GameSaveManager::Deserialize(good)));
     ASSERT_TRUE(game->GameResume());
     EXPECT_TRUE(ReachExpanding());
 }
@@ -399,7 +400,7 @@ TEST_F(GameFlowFixture, ASaveThatCannotBeResumedIsKeptAsideAndThePopupSaysWhy) {
     const std::string good = GameSaveManager::Serialize(game->GenerateSaveData());
     game->GameExit(false);
     Tick();
-    GameController* menu = GameController::Instance();
+    GameController* menu = GameController::Instance(engine);
     int failures = 0;
     menu->OnResumeFailed.Connect([&] { ++failures; });
     struct Case {
@@ -417,13 +418,13 @@ TEST_F(GameFlowFixture, ASaveThatCannotBeResumedIsKeptAsideAndThePopupSaysWhy) {
         SCOPED_TRACE(c.what);
         GameplaySaveData bad = GameSaveManager::Deserialize(good);
         c.spoil(bad);
-        ASSERT_TRUE(GameSaveManager::GameSave(bad));
+        ASSERT_TRUE(GameSaveManager::Of(engine).GameSave(bad));
         const std::string bytes = GameSaveManager::Serialize(bad);
         const int before = failures;
         menu->GameResume();
         ASSERT_TRUE(TickUntil([&] { return failures > before; }));
-        EXPECT_FALSE(std::filesystem::exists(GameSaveManager::GameSavePath()));
-        std::ifstream aside(GameSaveManager::DataFolder() / c.aside);
+        EXPECT_FALSE(std::filesystem::exists(GameSaveManager::Of(engine).GameSavePath()));
+        std::ifstream aside(GameSaveManager::Of(engine).DataFolder() / c.aside);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), bytes) << "kept whole";
         Popup* told = PopupOf(menu->ResumeFailedPopup());
         ASSERT_NE(told, nullptr);
@@ -431,9 +432,9 @@ TEST_F(GameFlowFixture, ASaveThatCannotBeResumedIsKeptAsideAndThePopupSaysWhy) {
         ASSERT_NE(body, nullptr);
         ASSERT_NE(body->GetComponent<TextSetter>(), nullptr);
         EXPECT_EQ(body->GetComponent<TextSetter>()->Term, c.term);
-        ASSERT_TRUE(TickUntil([&] { return VisiblePopup() == told && !FadeImage::Instance()->IsFading(); }));
+        ASSERT_TRUE(TickUntil([&] { return VisiblePopup() == told && !FadeImage::Instance(engine)->IsFading(); }));
         Press(told->ButtonOk);
-        ASSERT_TRUE(TickUntil([&] { return PopupsManager::ActivePopup() == nullptr; }));
+        ASSERT_TRUE(TickUntil([&] { return PopupsManager::ActivePopupIn(engine) == nullptr; }));
     }
 }
 
@@ -441,7 +442,7 @@ TEST_F(GameFlowFixture, ASaveThatFailsIsToldOncePerGameAndPlayGoesOn) {
     // A data folder that is a plain file: no write can succeed, not even as root.
     const std::filesystem::path notAFolder = folder.Path() / "not-a-folder";
     std::ofstream(notAFolder) << "x";
-    GameSaveManager::SetDataFolder(notAFolder);
+    saves.emplace(engine, notAFolder);
     SaveFailedNotice* notice = SaveFailedNotice::Find(*game);
     ASSERT_NE(notice, nullptr);
     ASSERT_FALSE(notice->IsShown());
@@ -450,7 +451,7 @@ TEST_F(GameFlowFixture, ASaveThatFailsIsToldOncePerGameAndPlayGoesOn) {
         game->GameStart(0, 0, false);
         ASSERT_TRUE(TickUntil([&] { return notice->IsShown(); })) << "told at the first failed save";
         EXPECT_EQ(notice->ShownTerm(), "save_failed_not_writable");
-        EXPECT_EQ(GameSaveManager::LastSaveFailure(), GameSaveFailure::NotWritable);
+        EXPECT_EQ(GameSaveManager::Of(engine).LastSaveFailure(), GameSaveFailure::NotWritable);
         ASSERT_TRUE(TickUntil([&] { return !notice->IsShown(); })) << "it goes away by itself";
         // Play goes on, through the round's end and its saves, without telling again.
         ASSERT_TRUE(ReachExpanding());
@@ -470,12 +471,12 @@ TEST_F(GameFlowFixture, ASaveThatFailsIsToldOncePerGameAndPlayGoesOn) {
 
 TEST_F(GameFlowFixture, FailedResumeKeepsTheFileAsideAndShowsItsPopupOverTheMenu) {
     {
-        std::ofstream broken(GameSaveManager::GameSavePath());
+        std::ofstream broken(GameSaveManager::Of(engine).GameSavePath());
         broken << "{ not a save";
     }
     Log::SetCapture(true);
     Log::ClearCaptured();
-    GameController* menu = GameController::Instance();
+    GameController* menu = GameController::Instance(engine);
     ASSERT_NE(menu, nullptr);
     int failures = 0;
     menu->OnResumeFailed.Connect([&] { ++failures; });
@@ -485,19 +486,19 @@ TEST_F(GameFlowFixture, FailedResumeKeepsTheFileAsideAndShowsItsPopupOverTheMenu
     EXPECT_NE(Log::Captured().find("game loading failed"), std::string::npos);
     Log::SetCapture(false);
     EXPECT_EQ(failures, 1);
-    EXPECT_FALSE(std::filesystem::exists(GameSaveManager::GameSavePath()));
-    EXPECT_TRUE(std::filesystem::exists(GameSaveManager::GameSavePath().string() + ".broken"));
+    EXPECT_FALSE(std::filesystem::exists(GameSaveManager::Of(engine).GameSavePath()));
+    EXPECT_TRUE(std::filesystem::exists(GameSaveManager::Of(engine).GameSavePath().string() + ".broken"));
     EXPECT_FALSE(game->Object().ActiveSelf());
 
     Popup* told = PopupOf(menu->ResumeFailedPopup());
     ASSERT_NE(told, nullptr);
-    ASSERT_TRUE(TickUntil([&] { return VisiblePopup() == told && !FadeImage::Instance()->IsFading(); }));
-    EXPECT_NE(StartPanel::Shown(), nullptr);
-    EXPECT_FALSE(FadeImage::Instance()->IsOpaque());  // the menu is back in sight under it
+    ASSERT_TRUE(TickUntil([&] { return VisiblePopup() == told && !FadeImage::Instance(engine)->IsFading(); }));
+    EXPECT_NE(StartPanel::Shown(engine), nullptr);
+    EXPECT_FALSE(FadeImage::Instance(engine)->IsOpaque());  // the menu is back in sight under it
     EXPECT_EQ(told->ShownType(), PopupType::Ok);
     Press(told->ButtonOk);
-    ASSERT_TRUE(TickUntil([&] { return PopupsManager::ActivePopup() == nullptr; }));
-    EXPECT_NE(StartPanel::Shown(), nullptr);
+    ASSERT_TRUE(TickUntil([&] { return PopupsManager::ActivePopupIn(engine) == nullptr; }));
+    EXPECT_NE(StartPanel::Shown(engine), nullptr);
 }
 
 /// What the roller's dice give, read from the dice themselves.
@@ -520,7 +521,7 @@ RollYield YieldOf(const std::vector<DicePtr>& dice) {
 TEST_F(GameFlowFixture, RollResultsReachTheTreasuryWhenTheRollerCloses) {
     for (bool instant : {true, false}) {
         SCOPED_TRACE(instant ? "instant roll" : "thrown dice");
-        GamePlayController::instantRollEnabled = instant;
+        game->instantRollEnabled = instant;
         game->GameStart(0, 0, false);
         ASSERT_TRUE(TickUntil([&] { return RollerCloseShown() != nullptr; }));
         RollerController* roller = game->RollerController;
@@ -549,11 +550,11 @@ TEST_F(GameFlowFixture, RollResultsReachTheTreasuryWhenTheRollerCloses) {
         game->GameExit(false);
         Tick();
     }
-    GamePlayController::instantRollEnabled = false;
+    GamePlayController::Instance(engine)->instantRollEnabled = false;
 }
 
 TEST_F(GameFlowFixture, ResumeWhileTheRollerIsOpenShowsTheSavedRollAgain) {
-    GamePlayController::instantRollEnabled = true;
+    GamePlayController::Instance(engine)->instantRollEnabled = true;
     game->GameStart(0, 0, false);
     ASSERT_TRUE(TickUntil([&] { return RollerCloseShown() != nullptr; }));
     std::vector<std::int32_t> faces;
@@ -576,11 +577,11 @@ TEST_F(GameFlowFixture, ResumeWhileTheRollerIsOpenShowsTheSavedRollAgain) {
     const RollYield yield = YieldOf(game->RollerController->Dices());
     ASSERT_TRUE(ReachTokenSelection());
     EXPECT_EQ(Empire()->Treasury->Peons(), yield.peons);
-    GamePlayController::instantRollEnabled = false;
+    GamePlayController::Instance(engine)->instantRollEnabled = false;
 }
 
 TEST_F(GameFlowFixture, BotStoppedAtAnyActionCountResumesAndFinishes) {
-    GamePlayController::instantRollEnabled = true;
+    GamePlayController::Instance(engine)->instantRollEnabled = true;
     for (int stopAfter : {0, 1, 3, 7}) {
         SCOPED_TRACE(stopAfter);
         BotOptions first;
@@ -589,7 +590,7 @@ TEST_F(GameFlowFixture, BotStoppedAtAnyActionCountResumesAndFinishes) {
         auto stopped = RandomBot(engine).Run(first);
         ASSERT_EQ(stopped.size(), 1u);
         EXPECT_TRUE(stopped[0].stopped);
-        EXPECT_TRUE(GameSaveManager::GameSavedExists(true));
+        EXPECT_TRUE(GameSaveManager::Of(engine).GameSavedExists(true));
 
         BotOptions rest;
         rest.seed = 11;
@@ -599,9 +600,9 @@ TEST_F(GameFlowFixture, BotStoppedAtAnyActionCountResumesAndFinishes) {
         EXPECT_TRUE(finished[0].finished);
         EXPECT_FALSE(finished[0].stopped);
         EXPECT_EQ(finished[0].rounds, game->RoundsTotal);
-        EXPECT_FALSE(GameSaveManager::GameSavedExists(false));
+        EXPECT_FALSE(GameSaveManager::Of(engine).GameSavedExists(false));
     }
-    GamePlayController::instantRollEnabled = false;
+    GamePlayController::Instance(engine)->instantRollEnabled = false;
 }
 
 TEST_F(GameFlowFixture, BotRunsReplayWithTheSameSeed) {

@@ -44,7 +44,7 @@ protected:
                                                {"rank0", "Wanderer"}, {"rank60", "Elder"},
                                                {"saved", "Saved to {[path]}"}, {"nope", "Cannot here"},
                                                {"failed", "Not saved"}});
-        AppText::UseTable(&table_);
+        engine_.Services().Provide<LocalizationTable>(&table_);
         auto& config = engine_.CreateObject("Config").AddComponent<GameConfig>();
         config.Ranks = {{60, "rank60"}, {0, "rank0"}};
         config.Stars = {40, 60, 80};
@@ -72,7 +72,6 @@ protected:
             summary_->Stars.push_back(&engine_.CreateObject("Star", &o).AddComponent<Image>());
         Open();
     }
-    ~GameSummaryPopupTest() override { AppText::UseTable(nullptr); }
 
     LocalizationTable table_;
     GameSummaryPopup* summary_ = nullptr;
@@ -86,7 +85,7 @@ TEST_F(GameSummaryPopupTest, ShowsScoreRankAndStarsAndPlayAgainIsTheYesAnswer) {
     EXPECT_EQ(summary_->Stars[0]->color, kOn);
     EXPECT_EQ(summary_->Stars[1]->color, kOn);
     EXPECT_EQ(summary_->Stars[2]->color, kOff);
-    EXPECT_EQ(PopupsManager::ActivePopup(), summary_);
+    EXPECT_EQ(PopupsManager::ActivePopupIn(engine_), summary_);
     EXPECT_TRUE(summary_->ButtonYes->Object().ActiveSelf());
     EXPECT_TRUE(summary_->ButtonNo->Object().ActiveSelf());
     EXPECT_EQ(Played().front(), "game_end");

@@ -11,8 +11,9 @@ namespace {
 TEST(GameplaySaveData, CreateStampsTheConfiguredVersion) {
     Engine engine;
     EXPECT_EQ(GameplaySaveData::Create().Version, 1);
+    EXPECT_EQ(GameplaySaveData::Create(AppConfig::Of(engine)).Version, 1);
     engine.CreateObject("Config").AddComponent<AppConfig>().gameSaveFileVersion = 7;
-    const GameplaySaveData data = GameplaySaveData::Create();
+    const GameplaySaveData data = GameplaySaveData::Create(AppConfig::Of(engine));
     EXPECT_EQ(data.Version, 7);
     // Everything else starts as a new game's record.
     EXPECT_EQ(data.GameControlData.GameStage, GameStage::Init);

@@ -32,7 +32,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/TempFolder.h"
-#include "game/GameEvent.h"
+#include "platform/events/GameEvent.h"
 #include "platform/time/Timers.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Button.h"
@@ -492,22 +492,21 @@ TEST(ResourceDisplay, ShowsTheQuantityFromTwoAndHidesWhenUsed) {
 
 TEST(ButtonResumeController, ShowsTheButtonExactlyWhenASaveExists) {
     test::TempFolder folder;
-    GameSaveManager::SetDataFolder(folder.Path());
     Engine engine;
+    GameSaveManager saves{engine, folder.Path()};
     SceneObject& menu = engine.CreateObject("Menu");
     SceneObject& resume = engine.CreateObject("Resume", &menu);
     auto& controller = menu.AddComponent<ButtonResumeController>();
     controller.ResumeButton = &resume;
     controller.Refresh();
     EXPECT_FALSE(resume.ActiveSelf());
-    std::ofstream(GameSaveManager::GameSavePath()) << "not even a valid save";
+    std::ofstream(GameSaveManager::Of(engine).GameSavePath()) << "not even a valid save";
     controller.Refresh();
     EXPECT_TRUE(resume.ActiveSelf()) << "any save file offers a resume";
-    GameSaveManager::GameSavedDelete();
+    GameSaveManager::Of(engine).GameSavedDelete();
     menu.SetActive(false);
     menu.SetActive(true);
     EXPECT_FALSE(resume.ActiveSelf()) << "refreshed when the menu shows";
-    GameSaveManager::SetDataFolder({});
 }
 
 }  // namespace

@@ -63,14 +63,14 @@ inline bool ClaimShownToken(Popup* popup) {
 inline bool PlayToExpansion(Engine& engine, GamePlayController& game) {
     constexpr float kStep = 1.0f / 60.0f;
     for (int i = 0; i < 600; ++i) {
-        EmpireController* empire = GamePlayController::Empire();
-        const bool fading = FadeImage::Instance()->IsFading();
+        EmpireController* empire = GamePlayController::Empire(engine);
+        const bool fading = FadeImage::Instance(engine)->IsFading();
         if (empire && empire->Stage() == EmpireStage::EmpireExpanding && !empire->StageIsDone() && !fading)
             return true;
         RollerController* roller = game.RollerController;
         if (roller && roller->ButtonClose && roller->ButtonClose->Object().ActiveInHierarchy() && !fading)
             roller->ButtonClose->Click();
-        Popup* popup = PopupsManager::ActivePopup();
+        Popup* popup = PopupsManager::ActivePopupIn(engine);
         if (!TakeFirstTokens(popup) && !ClaimShownToken(popup) && popup && popup->IsVisible() && popup->ButtonYes &&
             popup->ButtonYes->Object().ActiveInHierarchy())
             popup->ButtonYes->Click();

@@ -15,7 +15,7 @@ TEST_F(TokenStagesTest, ARoundWithoutAutoUseTokensPassesTheClaimingStageWithoutA
     // Every stage entered from here on, with whether a popup was up when it began.
     std::vector<std::pair<EmpireStage, bool>> entered;
     const int connection = Empire()->OnStageStarted.Connect(
-        [&](EmpireStage stage) { entered.push_back({stage, PopupsManager::ActivePopup() != nullptr}); });
+        [&](EmpireStage stage) { entered.push_back({stage, PopupsManager::ActivePopupIn(engine) != nullptr}); });
     popup->ButtonClose->Click();
     for (int i = 0; i < 300 && Empire()->Stage() != EmpireStage::EmpireExpanding; ++i) Tick();
     Empire()->OnStageStarted.Disconnect(connection);
@@ -23,15 +23,15 @@ TEST_F(TokenStagesTest, ARoundWithoutAutoUseTokensPassesTheClaimingStageWithoutA
     EXPECT_EQ(entered[0].first, EmpireStage::TokenClaiming);
     EXPECT_EQ(entered[1].first, EmpireStage::EmpireExpanding);
     EXPECT_FALSE(entered[1].second) << "the claiming stage showed no popup";
-    EXPECT_EQ(PopupsManager::ActivePopup(), nullptr);
+    EXPECT_EQ(PopupsManager::ActivePopupIn(engine), nullptr);
     ASSERT_EQ(Empire()->TokenControllers().size(), 1u);
     EXPECT_FALSE(Empire()->TokenControllers()[0]->IsUsed()) << "it waits behind the token button";
-    EXPECT_TRUE(EmpireController::IsTokenInteractable());
+    EXPECT_TRUE(EmpireOf(engine).IsTokenInteractable());
 
     // Outside the tutorial it still waits there during the round's outro.
     std::vector<bool> interactableInOutro;
     const int outro = Empire()->OnStageStarted.Connect([&](EmpireStage stage) {
-        if (stage == EmpireStage::Outro) interactableInOutro.push_back(EmpireController::IsTokenInteractable());
+        if (stage == EmpireStage::Outro) interactableInOutro.push_back(EmpireOf(engine).IsTokenInteractable());
     });
     Empire()->StageDone();
     for (int i = 0; i < 60 && interactableInOutro.empty(); ++i) Tick();
@@ -65,14 +65,14 @@ TEST_F(TokenStagesTest, TwoAutoUseTokensShowTheirPopupsOneAfterTheOther) {
     ASSERT_TRUE(ReachExpanding());
     EXPECT_EQ(Treasury().Peons(), peons + 1);
     EXPECT_EQ(Treasury().ResourceQuantity(R("Gold")), gold + 2);
-    EXPECT_FALSE(EmpireController::IsTokenInteractable()) << "auto-use tokens never wait";
+    EXPECT_FALSE(EmpireOf(engine).IsTokenInteractable()) << "auto-use tokens never wait";
 }
 
 TEST_F(TokenStagesTest, ARedrawReplacesTheOfferForLaterRoundsAndSurvivesAResume) {
     StartGameOn({"TokenAlly", "TokenLuckyCoin", "TokenTimber", "TokenFeast", "TokenBoon", "TokenYield",
                  "TokenExport"},
                 3, 1);
-    EmpireController::SetRandomizeTokensAllowed(true);
+    EmpireOf(engine).SetRandomizeTokensAllowed(true);
     TokensSelectingPopup* popup = ReachSelection();
     ASSERT_NE(popup, nullptr);
     const TokenList table = Empire()->TokensAvailable();
@@ -93,7 +93,7 @@ TEST_F(TokenStagesTest, ARedrawReplacesTheOfferForLaterRoundsAndSurvivesAResume)
     // The next round offers the re-drawn tokens again, the table itself unchanged.
     ASSERT_TRUE(ReachExpanding());
     Empire()->RoundNext();
-    EmpireController::SetRandomizeTokensAllowed(false);
+    EmpireOf(engine).SetRandomizeTokensAllowed(false);
     popup = ReachSelection();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(game->Round(), 1);
@@ -115,11 +115,11 @@ TEST_F(TokenStagesTest, DiscardedTokensLeaveTheRegistry) {
     TokenController& token = Claim("TokenExport");
     const std::int32_t id = token.ID();
     ASSERT_GE(id, 0);
-    ASSERT_EQ(EmpireController::ElementGet(id), &token);
+    ASSERT_EQ(EmpireOf(engine).ElementGet(id), &token);
     const ObjectRef popup = token.Popup()->Ref();
     token.Discard();
     EXPECT_EQ(token.ID(), -1);  // still readable until the frame ends
-    EXPECT_EQ(EmpireController::ElementGet(id), nullptr);
+    EXPECT_EQ(EmpireOf(engine).ElementGet(id), nullptr);
     EXPECT_EQ(popup.Get(), nullptr);
 
     // The round start discards the rest: only the next round's own claim is registered.

@@ -14,35 +14,39 @@ namespace {
 
 TEST(AppConfig, DefaultsHoldWithoutAScene) {
     Engine engine;
-    EXPECT_EQ(AppConfig::TargetFrameRate(), 60);
-    EXPECT_FALSE(AppConfig::MultiTouchEnabled());
-    EXPECT_EQ(AppConfig::GameSaveFileName(), "auto.sav");
-    EXPECT_EQ(AppConfig::GameSaveFileVersion(), 1);
-    EXPECT_EQ(AppConfig::GameSaveSerializationFormatUsed(), GameSaveSerializationFormat::JSON);
-    EXPECT_EQ(AppConfig::ProfileSaveFileName(), "profile.sav");
-    EXPECT_EQ(AppConfig::ProfilesLocation(), "__SavedProfiles");
-    EXPECT_EQ(AppConfig::ProfileFileVersion(), 1);
-    EXPECT_EQ(AppConfig::AppSettingsFileName(), "__Settings");
-    EXPECT_EQ(AppConfig::AppSettingsFileVersion(), 1);
-    EXPECT_EQ(AppConfig::DebugSettingsLocation(), "__SavedPrefs");
-    EXPECT_EQ(AppConfig::ScreenshotFileName(), "QBTN_screenshot");
-    EXPECT_EQ(AppConfig::MsgCloudLoadedSuccess(), "");
+    EXPECT_EQ(AppConfig::Of(engine).targetFrameRate, 60);
+    EXPECT_FALSE(AppConfig::Of(engine).multiTouchEnabled);
+    EXPECT_EQ(AppConfig::Of(engine).gameSaveFileName, "auto.sav");
+    EXPECT_EQ(AppConfig::Of(engine).gameSaveFileVersion, 1);
+    EXPECT_EQ(AppConfig::Of(engine).gameSaveSerializationFormat, GameSaveSerializationFormat::JSON);
+    EXPECT_EQ(AppConfig::Of(engine).profileSaveFileName, "profile.sav");
+    EXPECT_EQ(AppConfig::Of(engine).profilesLocation, "__SavedProfiles");
+    EXPECT_EQ(AppConfig::Of(engine).profileFileVersion, 1);
+    EXPECT_EQ(AppConfig::Of(engine).appSettingsFileName, "__Settings");
+    EXPECT_EQ(AppConfig::Of(engine).appSettingsFileVersion, 1);
+    EXPECT_EQ(AppConfig::Of(engine).debugSettingsLocation, "__SavedPrefs");
+    EXPECT_EQ(AppConfig::Of(engine).screenshotFileName, "QBTN_screenshot");
+    EXPECT_EQ(AppConfig::Of(engine).msgCloudLoadedSuccess, "");
 }
 
-TEST(AppConfig, SceneInstanceIsFoundCachedAndForgottenWhenDestroyed) {
+TEST(AppConfig, EachEngineFindsItsOwnAndForgetsItWhenDestroyed) {
     Engine engine;
-    EXPECT_EQ(AppConfig::GameSaveFileVersion(), 1);  // nothing in the scene yet
+    EXPECT_EQ(AppConfig::Of(engine).gameSaveFileVersion, 1);  // nothing in the scene yet
     SceneObject& holder = engine.CreateObject("Config");
     holder.SetActive(false);  // configuration is read even from a hidden object
     AppConfig& config = holder.AddComponent<AppConfig>();
     config.gameSaveFileVersion = 4;
-    EXPECT_EQ(&AppConfig::Instance(), &config);
-    EXPECT_EQ(AppConfig::GameSaveFileVersion(), 4);
+    EXPECT_EQ(&AppConfig::Of(engine), &config);
+    EXPECT_EQ(AppConfig::Of(engine).gameSaveFileVersion, 4);
+
+    Engine other;  // another game in the same process reads its own (here: the defaults)
+    EXPECT_EQ(AppConfig::Of(other).gameSaveFileVersion, 1);
+    EXPECT_EQ(AppConfig::Of(engine).gameSaveFileVersion, 4);
 
     engine.Destroy(holder);
-    EXPECT_EQ(AppConfig::GameSaveFileVersion(), 1);
+    EXPECT_EQ(AppConfig::Of(engine).gameSaveFileVersion, 1);
     engine.FlushDestroyed();
-    EXPECT_EQ(AppConfig::GameSaveFileVersion(), 1);
+    EXPECT_EQ(AppConfig::Of(engine).gameSaveFileVersion, 1);
 }
 
 TEST(AppConfig, ContentSetsItsFields) {

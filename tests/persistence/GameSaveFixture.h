@@ -20,13 +20,13 @@ namespace rh::test {
 class GameSaveFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameSaveManager::SetDataFolder(folder.Path());
+        saves.emplace(engine, folder.Path());
         Log::SetEchoToStderr(false);
         Log::SetCapture(true);
         Log::ClearCaptured();
     }
     void TearDown() override {
-        GameSaveManager::SetDataFolder({});
+        saves.reset();
         Log::SetCapture(false);
         Log::ClearCaptured();
         Log::SetEchoToStderr(true);
@@ -47,6 +47,7 @@ protected:
 
     TempFolder folder;
     Engine engine;
+    std::optional<GameSaveManager> saves;
 };
 
 }  // namespace rh::test

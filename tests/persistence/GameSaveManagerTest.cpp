@@ -20,11 +20,11 @@ using GameSaveManagerTest = GameSaveFixture;
 
 TEST_F(GameSaveManagerTest, FullSaveRoundTripsWithBothDieKinds) {
     const GameplaySaveData original = test::MidGameSave();
-    ASSERT_TRUE(GameSaveManager::GameSave(original)) << Log::Captured();
+    ASSERT_TRUE(GameSaveManager::Of(engine).GameSave(original)) << Log::Captured();
     ASSERT_TRUE(fs::exists(SavePath()));
 
     std::optional<GameplaySaveData> loaded;
-    ASSERT_TRUE(GameSaveManager::GameLoad(loaded)) << Log::Captured();
+    ASSERT_TRUE(GameSaveManager::Of(engine).GameLoad(loaded)) << Log::Captured();
     ASSERT_TRUE(loaded.has_value());
     // Equal trees write equal text.
     EXPECT_EQ(GameSaveManager::Serialize(*loaded), GameSaveManager::Serialize(original));
@@ -64,7 +64,7 @@ TEST_F(GameSaveManagerTest, VillageAndItsCommandsRoundTrip) {
 }
 
 TEST_F(GameSaveManagerTest, WritesTheStoredNamesOfTheFormat) {
-    ASSERT_TRUE(GameSaveManager::GameSave(test::MidGameSave()));
+    ASSERT_TRUE(GameSaveManager::Of(engine).GameSave(test::MidGameSave()));
     const auto json = JsonRecordSerializer::Parse(ReadFile(SavePath()));
     std::string rootKeys;
     for (auto member = json.begin(); member != json.end(); ++member) rootKeys += member.key() + " ";
@@ -79,39 +79,39 @@ TEST_F(GameSaveManagerTest, WritesTheStoredNamesOfTheFormat) {
 
     // A game with no re-draw yet leaves the re-drawn tokens out.
     GameplaySaveData fresh = GameplaySaveData::Create();
-    ASSERT_TRUE(GameSaveManager::GameSave(fresh));
+    ASSERT_TRUE(GameSaveManager::Of(engine).GameSave(fresh));
     EXPECT_FALSE(JsonRecordSerializer::Parse(ReadFile(SavePath()))["EmpireData"].contains("randomizedTokens"));
     std::optional<GameplaySaveData> loaded;
-    ASSERT_TRUE(GameSaveManager::GameLoad(loaded));
+    ASSERT_TRUE(GameSaveManager::Of(engine).GameLoad(loaded));
     EXPECT_FALSE(loaded->EmpireData.randomizedTokens.has_value());
 }
 
 TEST_F(GameSaveManagerTest, MissingFileLoadsNothingAndLogsNothing) {
     std::optional<GameplaySaveData> loaded = GameplaySaveData::Create();
-    EXPECT_FALSE(GameSaveManager::GameLoad(loaded));
+    EXPECT_FALSE(GameSaveManager::Of(engine).GameLoad(loaded));
     EXPECT_FALSE(loaded.has_value());
-    EXPECT_FALSE(GameSaveManager::GameSavedExists(false));
-    EXPECT_FALSE(GameSaveManager::GameSavedExists(true));
+    EXPECT_FALSE(GameSaveManager::Of(engine).GameSavedExists(false));
+    EXPECT_FALSE(GameSaveManager::Of(engine).GameSavedExists(true));
     EXPECT_EQ(Log::Captured(), "");
 }
 
 TEST_F(GameSaveManagerTest, OtherVersionIsHandedOutButDoesNotLoad) {
-    ASSERT_TRUE(GameSaveManager::GameSave(test::MidGameSave()));  // version 1, the default
+    ASSERT_TRUE(GameSaveManager::Of(engine).GameSave(test::MidGameSave()));  // version 1, the default
     AddConfig().gameSaveFileVersion = 2;
 
     std::optional<GameplaySaveData> loaded;
-    EXPECT_FALSE(GameSaveManager::GameLoad(loaded));
+    EXPECT_FALSE(GameSaveManager::Of(engine).GameLoad(loaded));
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(loaded->Version, 1);
     EXPECT_EQ(loaded->PlayerProfileId, 3);
-    EXPECT_TRUE(GameSaveManager::GameSavedExists(false));
-    EXPECT_FALSE(GameSaveManager::GameSavedExists(true));
+    EXPECT_TRUE(GameSaveManager::Of(engine).GameSavedExists(false));
+    EXPECT_FALSE(GameSaveManager::Of(engine).GameSavedExists(true));
     EXPECT_EQ(Log::Captured(), "");
 
     // A file without any version is never taken for the current one.
     WriteFile(SavePath(), "{}");
     AddConfig();  // a second config changes nothing: the first found stays in use
-    EXPECT_FALSE(GameSaveManager::GameLoad(loaded));
+    EXPECT_FALSE(GameSaveManager::Of(engine).GameLoad(loaded));
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(loaded->Version, 0);
 }
@@ -134,31 +134,31 @@ TEST_F(GameSaveManagerTest, BrokenFileLogsAndFailsWithoutCrashing) {
         WriteFile(SavePath(), bytes);
         Log::ClearCaptured();
         std::optional<GameplaySaveData> loaded;
-        EXPECT_FALSE(GameSaveManager::GameLoad(loaded)) << bytes.substr(0, 80);
+        EXPECT_FALSE(GameSaveManager::Of(engine).GameLoad(loaded)) << bytes.substr(0, 80);
         EXPECT_FALSE(loaded.has_value());
         EXPECT_EQ(Log::Captured().rfind("W Unable to load game: JSON", 0), 0u) << Log::Captured();
-        EXPECT_FALSE(GameSaveManager::GameSavedExists(true));
-        EXPECT_TRUE(GameSaveManager::GameSavedExists(false));
+        EXPECT_FALSE(GameSaveManager::Of(engine).GameSavedExists(true));
+        EXPECT_TRUE(GameSaveManager::Of(engine).GameSavedExists(false));
     }
 }
 
 TEST_F(GameSaveManagerTest, DeleteRemovesTheSaveAndAMissingFileIsNoError) {
-    GameSaveManager::GameSavedDelete();
+    GameSaveManager::Of(engine).GameSavedDelete();
     EXPECT_EQ(Log::Captured(), "");
-    ASSERT_TRUE(GameSaveManager::GameSave(test::MidGameSave()));
-    GameSaveManager::GameSavedDelete();
+    ASSERT_TRUE(GameSaveManager::Of(engine).GameSave(test::MidGameSave()));
+    GameSaveManager::Of(engine).GameSavedDelete();
     EXPECT_FALSE(fs::exists(SavePath()));
-    EXPECT_FALSE(GameSaveManager::GameSavedExists(false));
+    EXPECT_FALSE(GameSaveManager::Of(engine).GameSavedExists(false));
     EXPECT_EQ(Log::Captured(), "");
 }
 
 TEST_F(GameSaveManagerTest, SetAsideKeepsEveryBrokenSaveAndFreesTheName) {
-    EXPECT_FALSE(GameSaveManager::GameSaveSetAside());  // nothing to keep
+    EXPECT_FALSE(GameSaveManager::Of(engine).GameSaveSetAside());  // nothing to keep
     const std::string contents[] = {"first broken", "{\"Version\": tru", "third"};
     for (const std::string& bytes : contents) {
         WriteFile(SavePath(), bytes);
-        ASSERT_TRUE(GameSaveManager::GameSaveSetAside()) << Log::Captured();
-        EXPECT_FALSE(GameSaveManager::GameSavedExists(false));
+        ASSERT_TRUE(GameSaveManager::Of(engine).GameSaveSetAside()) << Log::Captured();
+        EXPECT_FALSE(GameSaveManager::Of(engine).GameSavedExists(false));
     }
     // The oldest keeps the plain name, the later ones are numbered; none replaced another.
     EXPECT_EQ(ReadFile(folder.Path() / "auto.sav.broken"), contents[0]);
@@ -167,32 +167,32 @@ TEST_F(GameSaveManagerTest, SetAsideKeepsEveryBrokenSaveAndFreesTheName) {
     EXPECT_NE(Log::Captured().find("kept as auto.sav.broken.2"), std::string::npos) << Log::Captured();
 
     std::optional<GameplaySaveData> loaded;
-    EXPECT_TRUE(GameSaveManager::GameSave(test::MidGameSave()));
-    EXPECT_TRUE(GameSaveManager::GameLoad(loaded));
+    EXPECT_TRUE(GameSaveManager::Of(engine).GameSave(test::MidGameSave()));
+    EXPECT_TRUE(GameSaveManager::Of(engine).GameLoad(loaded));
     EXPECT_EQ(ReadFile(folder.Path() / "auto.sav.broken"), contents[0]);
 }
 
 TEST_F(GameSaveManagerTest, StatusTellsMissingReadableOtherVersionAndUnreadableApart) {
-    EXPECT_EQ(GameSaveManager::GameSavedStatus(), GameSaveStatus::Missing);
-    ASSERT_TRUE(GameSaveManager::GameSave(test::MidGameSave()));
-    EXPECT_EQ(GameSaveManager::GameSavedStatus(), GameSaveStatus::Readable);
+    EXPECT_EQ(GameSaveManager::Of(engine).GameSavedStatus(), GameSaveStatus::Missing);
+    ASSERT_TRUE(GameSaveManager::Of(engine).GameSave(test::MidGameSave()));
+    EXPECT_EQ(GameSaveManager::Of(engine).GameSavedStatus(), GameSaveStatus::Readable);
     GameplaySaveData other = test::MidGameSave();
     other.Version += 1;
-    ASSERT_TRUE(GameSaveManager::GameSave(other));
-    EXPECT_EQ(GameSaveManager::GameSavedStatus(), GameSaveStatus::OtherVersion);
+    ASSERT_TRUE(GameSaveManager::Of(engine).GameSave(other));
+    EXPECT_EQ(GameSaveManager::Of(engine).GameSavedStatus(), GameSaveStatus::OtherVersion);
     WriteFile(SavePath(), "{ not a save");
-    EXPECT_EQ(GameSaveManager::GameSavedStatus(), GameSaveStatus::Unreadable);
+    EXPECT_EQ(GameSaveManager::Of(engine).GameSavedStatus(), GameSaveStatus::Unreadable);
     EXPECT_EQ(Log::Captured(), "");
 }
 
 TEST_F(GameSaveManagerTest, SaveFailuresAreLoggedAndLeaveTheOldFile) {
-    ASSERT_TRUE(GameSaveManager::GameSave(test::MidGameSave()));
+    ASSERT_TRUE(GameSaveManager::Of(engine).GameSave(test::MidGameSave()));
     const std::string before = ReadFile(SavePath());
 
     // A record that cannot be written (a text that is not UTF-8) never reaches the file.
     GameplaySaveData bad = test::MidGameSave();
     bad.tokensInGame.push_back("\xc3");
-    EXPECT_FALSE(GameSaveManager::GameSave(bad));
+    EXPECT_FALSE(GameSaveManager::Of(engine).GameSave(bad));
     EXPECT_EQ(Log::Captured().rfind("W Unable to save game: JSON /tokensInGame/4: ", 0), 0u) << Log::Captured();
     EXPECT_EQ(ReadFile(SavePath()), before);
 
@@ -202,8 +202,8 @@ TEST_F(GameSaveManagerTest, SaveFailuresAreLoggedAndLeaveTheOldFile) {
         const char* message;
     };
     const Case cases[] = {
-        {"folder gone", [&] { GameSaveManager::SetDataFolder(folder.Path() / "missing"); }, "W Unable to save game: "},
-        {"no folder", [] { GameSaveManager::SetDataFolder({}); }, "W Unable to save game: no data folder has been set"},
+        {"folder gone", [&] { saves.emplace(engine, folder.Path() / "missing"); }, "W Unable to save game: "},
+        {"no folder", [&] { saves.reset(); }, "W Unable to save game: no data folder has been set"},
         {"name leaves the folder", [&] { AddConfig().gameSaveFileName = "../escaped.sav"; },
          "W Unable to save game: "},
         {"format not built", [&] { AddConfig().gameSaveSerializationFormat = GameSaveSerializationFormat::Binary; },
@@ -212,14 +212,14 @@ TEST_F(GameSaveManagerTest, SaveFailuresAreLoggedAndLeaveTheOldFile) {
     for (const Case& c : cases) {
         c.arrange();
         Log::ClearCaptured();
-        EXPECT_FALSE(GameSaveManager::GameSave(test::MidGameSave())) << c.what;
+        EXPECT_FALSE(GameSaveManager::Of(engine).GameSave(test::MidGameSave())) << c.what;
         EXPECT_EQ(Log::Captured().rfind(c.message, 0), 0u) << c.what << ": " << Log::Captured();
         // Loading in the same state fails too, with its own warning.
         Log::ClearCaptured();
         std::optional<GameplaySaveData> loaded;
-        EXPECT_FALSE(GameSaveManager::GameLoad(loaded)) << c.what;
+        EXPECT_FALSE(GameSaveManager::Of(engine).GameLoad(loaded)) << c.what;
         // Put everything back for the next case.
-        GameSaveManager::SetDataFolder(folder.Path());
+        saves.emplace(engine, folder.Path());
         if (SceneObject* config = engine.Find("Config")) engine.Destroy(*config);
         engine.FlushDestroyed();
     }
@@ -229,11 +229,11 @@ TEST_F(GameSaveManagerTest, SaveFailuresAreLoggedAndLeaveTheOldFile) {
 
 TEST_F(GameSaveManagerTest, ConfiguredFileNameIsUsed) {
     AddConfig().gameSaveFileName = "slot2.sav";
-    ASSERT_TRUE(GameSaveManager::GameSave(test::MidGameSave()));
-    EXPECT_EQ(GameSaveManager::GameSavePath(), folder.Path() / "slot2.sav");
+    ASSERT_TRUE(GameSaveManager::Of(engine).GameSave(test::MidGameSave()));
+    EXPECT_EQ(GameSaveManager::Of(engine).GameSavePath(), folder.Path() / "slot2.sav");
     EXPECT_TRUE(fs::exists(folder.Path() / "slot2.sav"));
     EXPECT_FALSE(fs::exists(SavePath()));
-    EXPECT_TRUE(GameSaveManager::GameSavedExists(true));
+    EXPECT_TRUE(GameSaveManager::Of(engine).GameSavedExists(true));
 }
 
 }  // namespace

@@ -59,18 +59,18 @@ TEST_F(ConstructionsTest, RowIsCrossedOffLeftToRightAndUndoTakesBackPointsAndAva
     EXPECT_FALSE(Empire()->Commands().Give(std::make_unique<CommandConstructionSpend>(Inner("ConstructionBox_12", 1).ID())))
         << "a paid inner box is not paid twice";
 
-    EXPECT_FALSE(EmpireController::ConstructionRowCompletionTest(1));
+    EXPECT_FALSE(EmpireOf(engine).ConstructionRowCompletionTest(1));
     ASSERT_TRUE(CrossOff("ConstructionBox_13"));
     ASSERT_TRUE(CrossOff("ConstructionBox_14"));
-    EXPECT_TRUE(EmpireController::ConstructionRowCompletionTest(1));
-    EXPECT_FALSE(EmpireController::ConstructionRowCompletionTest(0));
+    EXPECT_TRUE(EmpireOf(engine).ConstructionRowCompletionTest(1));
+    EXPECT_FALSE(EmpireOf(engine).ConstructionRowCompletionTest(0));
 
     // Undo back to the second box's payment, newest first.
-    for (int k = 0; k < 2 + 2 + 2; ++k) EmpireController::CommandUndo();
-    EXPECT_FALSE(EmpireController::ConstructionRowCompletionTest(1));
+    for (int k = 0; k < 2 + 2 + 2; ++k) EmpireOf(engine).CommandUndo();
+    EXPECT_FALSE(EmpireOf(engine).ConstructionRowCompletionTest(1));
     EXPECT_FALSE(third.IsCrossedOff());
     EXPECT_TRUE(third.IsAvailable());
-    EmpireController::CommandUndo();  // the second box's only payment
+    EmpireOf(engine).CommandUndo();  // the second box's only payment
     EXPECT_FALSE(second.IsCrossedOff());
     EXPECT_EQ(second.UsageCounter(), 0);
     EXPECT_EQ(second.UsageInTurnCounter(), 0) << "an undone crossing does not count for the round";
@@ -113,7 +113,7 @@ TEST_F(ConstructionsTest, BridgeFollowsItsLinkedBoxesAndUnlocksItsField) {
     EXPECT_EQ(bridgeChanges.count, 2) << "bridge 0 once (by ConstructionBox_00), bridge 1 once";
     EXPECT_EQ(bridgeChanges.lastSender, &bridge.Object());
     EXPECT_TRUE(Harvesting("FieldStone", 0).IsEgible());
-    EXPECT_FALSE(EmpireController::BridgesCompletionTest());
+    EXPECT_FALSE(EmpireOf(engine).BridgesCompletionTest());
 }
 
 TEST_F(ConstructionsTest, BlueprintFitsOnlyOnCrossedOffBoxesWithoutAShape) {
@@ -161,7 +161,7 @@ TEST_F(ConstructionsTest, TapEnlargesABoxThenPaysTheInnerBoxUnderTheFinger) {
     Tap(Inner("ConstructionBox_12", 0).Object().WorldPosition());
     EXPECT_TRUE(box.IsEnlarged);
     EXPECT_FALSE(Inner("ConstructionBox_12", 0).IsUsed()) << "the first tap only enlarges";
-    EXPECT_TRUE(EmpireController::IsAnyConstructionBoxEnlarged());
+    EXPECT_TRUE(EmpireOf(engine).IsAnyConstructionBoxEnlarged());
     Tap(Box("ConstructionBox_00").Object().WorldPosition());
     EXPECT_FALSE(Box("ConstructionBox_00").IsEnlarged) << "another box ignores taps while one is enlarged";
     EXPECT_FALSE(box.IsEnlarged) << "a tap outside returns the box to normal size";
@@ -175,7 +175,7 @@ TEST_F(ConstructionsTest, TapEnlargesABoxThenPaysTheInnerBoxUnderTheFinger) {
 
     Tap(box.Object().WorldPosition());
     ASSERT_TRUE(box.IsEnlarged);
-    EmpireController::CommandUndo();
+    EmpireOf(engine).CommandUndo();
     EXPECT_FALSE(box.IsEnlarged) << "an undo shrinks the enlarged box first";
     EXPECT_FALSE(Inner("ConstructionBox_12", 1).IsUsed());
 }

@@ -25,7 +25,7 @@ TEST_F(HarvestTest, BridgeUnlocksItsFieldAndItsUndoLocksItAgain) {
     EXPECT_FALSE(Field("FieldWood").IsUnlocked());
     EXPECT_FALSE(box.IsEgible()) << "a locked field's box is not eligible, even with peons to spare";
     EXPECT_FALSE(box.TapAction());
-    EXPECT_FALSE(CommandHarvest(box.ID()).Validate());
+    EXPECT_FALSE(Valid(CommandHarvest(box.ID())));
 
     EventCounter& fieldChanges = Count("OnFieldStatusChangeEvent");
     ASSERT_TRUE(CrossOff("ConstructionBox_00"));
@@ -35,7 +35,7 @@ TEST_F(HarvestTest, BridgeUnlocksItsFieldAndItsUndoLocksItAgain) {
     EXPECT_EQ(fieldChanges.count, 1);
     EXPECT_TRUE(box.IsEgible());
 
-    EmpireController::CommandUndo();
+    EmpireOf(engine).CommandUndo();
     EXPECT_FALSE(Bridge(0).isBuilt());
     EXPECT_FALSE(Field("FieldWood").IsUnlocked());
     EXPECT_EQ(fieldChanges.count, 2);
@@ -68,7 +68,7 @@ TEST_F(HarvestTest, RoadOfAHarvestAndItsUndo) {
     EXPECT_NE(saved.find("CommandHarvest"), std::string::npos) << "the game is saved with the command";
     EXPECT_EQ(saved, SaveJson());
 
-    EmpireController::CommandUndo();
+    EmpireOf(engine).CommandUndo();
     EXPECT_EQ(TreasuryJson(), before) << "the treasury snapshot comes back exactly";
     EXPECT_EQ(box.UsageCounter(), 0);
     EXPECT_EQ(box.UsageInTurnCounter(), 0);
@@ -84,13 +84,13 @@ TEST_F(HarvestTest, HarvestForFreeThroughTheModifiersSpendsNoPeons) {
     PeonsSet(0);
     HarvestingBox& box = Harvesting("FieldWood", 0);
     EXPECT_FALSE(box.IsEgible());
-    EXPECT_FALSE(CommandHarvest(box.ID()).Validate());
+    EXPECT_FALSE(Valid(CommandHarvest(box.ID())));
     EXPECT_FALSE(box.TapAction());
 
     Empire()->Modifiers->HarvestForFreeSet(R("Wood"));
     Empire()->RefreshNow();
     EXPECT_TRUE(box.IsEgible());
-    EXPECT_TRUE(CommandHarvest(box.ID()).Validate());
+    EXPECT_TRUE(Valid(CommandHarvest(box.ID())));
     ASSERT_TRUE(box.TapAction());
     EXPECT_EQ(Treasury().ResourceQuantity(R("Wood")), 1);
     EXPECT_EQ(Treasury().Peons(), 0);
@@ -98,7 +98,7 @@ TEST_F(HarvestTest, HarvestForFreeThroughTheModifiersSpendsNoPeons) {
     // The free harvest of another resource does not open a wood box's neighbours elsewhere.
     EXPECT_FALSE(Harvesting("FieldStone", 0).IsEgible());
 
-    EmpireController::CommandUndo();
+    EmpireOf(engine).CommandUndo();
     EXPECT_EQ(Treasury().ResourceQuantity(R("Wood")), 0);
     EXPECT_TRUE(Empire()->Modifiers->HarvestForFreeTest(R("Wood"))) << "undo leaves the modifiers alone";
 }
@@ -117,7 +117,7 @@ TEST_F(HarvestTest, FullyHarvestedEventOncePerCompletionAndClearedByUndo) {
     EXPECT_EQ(Treasury().ResourceQuantity(R("Wood")), 9);
     EXPECT_FALSE(Harvesting("FieldWood", 0).TapAction()) << "a used box gives no second harvest";
 
-    EmpireController::CommandUndo();
+    EmpireOf(engine).CommandUndo();
     EXPECT_FALSE(field.IsFullyHarvested());
     EXPECT_EQ(full.count, 1) << "clearing raises nothing";
     ASSERT_TRUE(Harvesting("FieldWood", 5).TapAction());
@@ -137,7 +137,7 @@ TEST_F(HarvestTest, TapsReachBoxesOnlyInTheEmpireExpandingStage) {
     touch.PressUp(1, screen);
     Tick();
     EXPECT_EQ(box.UsageCounter(), 1) << "a tap on an eligible box harvests it";
-    EmpireController::CommandUndo();
+    EmpireOf(engine).CommandUndo();
 
     // Eligible without peons (so the turn ends without asking), then out of the stage.
     PeonsSet(0);

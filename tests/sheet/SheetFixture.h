@@ -9,8 +9,8 @@
 #include "game/ShippedGameLoader.h"
 #include "dice/RollerController.h"
 #include "game/EmpireController.h"
-#include "game/GameEvent.h"
-#include "game/GameEventListener.h"
+#include "platform/events/GameEvent.h"
+#include "platform/events/GameEventListener.h"
 #include "game/GamePlayController.h"
 #include "game/GamePlayMofifiersController.h"
 #include "persistence/GameSaveManager.h"
@@ -60,12 +60,12 @@ protected:
     static constexpr std::uint64_t kSeed = 4242;
 
     void SetUp() override {
-        GamePlayController::instantRollEnabled = true;
         faults = test::LoadShippedGame(registry, content, engine);
         ASSERT_TRUE(faults.empty()) << faults.front().ToString();
-        GameSaveManager::SetDataFolder(folder.Path());
-        game = GamePlayController::Instance();
+        saves.emplace(engine, folder.Path());
+        game = GamePlayController::Instance(engine);
         ASSERT_NE(game, nullptr);
+        game->instantRollEnabled = true;
         // Seeded before the first draw (the table's tokens, the first roll), so a sheet test
         // plays the same game on every run.
         engine.Rng().Seed(kSeed);
@@ -85,7 +85,7 @@ protected:
         const std::int32_t round = game->Round();
         Empire()->RoundNext();
         for (int i = 0; i < 1200 && game->Round() == round; ++i) {
-            if (Popup* popup = PopupsManager::ActivePopup(); popup && popup->IsVisible() && popup->ButtonYes &&
+            if (Popup* popup = PopupsManager::ActivePopupIn(engine); popup && popup->IsVisible() && popup->ButtonYes &&
                                                              popup->ButtonYes->Object().ActiveInHierarchy())
                 popup->ButtonYes->Click();
             engine.Tick(kStep);
@@ -93,14 +93,18 @@ protected:
         return game->Round() == round + 1 && ReachExpanding();
     }
     void TearDown() override {
-        GamePlayController::instantRollEnabled = false;
-        GameSaveManager::SetDataFolder({});
+        saves.reset();
     }
 
+    /// Whether the command would be accepted now by this game's stack (it validates there).
+    template <class C> bool Valid(C command) {
+        command.BindEmpire(EmpireOf(engine));
+        return command.Validate();
+    }
     void Tick(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine.Tick(kStep);
     }
-    EmpireController* Empire() { return GamePlayController::Empire(); }
+    EmpireController* Empire() { return GamePlayController::Empire(engine); }
     TreasuryController& Treasury() { return *Empire()->Treasury; }
     const Resource* R(const char* name) { return Treasury().ResourceFind(name); }
     /// Sets the general peons to n (whatever the roll gave) and refreshes the sheet.
@@ -133,7 +137,7 @@ protected:
     HarvestingBox& Harvesting(const std::string& field, int k) {
         return *Field(field).Boxes().at(static_cast<std::size_t>(k));
     }
-    BridgeController& Bridge(std::int32_t id) { return *EmpireController::GetBridge(id); }
+    BridgeController& Bridge(std::int32_t id) { return *EmpireOf(engine).GetBridge(id); }
     /// Pays every inner box of a box through its tap action; false if one could not be paid.
     bool CrossOff(const std::string& box) {
         for (InnerBox* inner : Box(box).InnerBoxes())
@@ -152,7 +156,7 @@ protected:
     std::string SaveJson() { return GameSaveManager::Serialize(game->GenerateSaveData()); }
     std::string SavedText() {
         std::optional<GameplaySaveData> saved;
-        if (!GameSaveManager::GameLoad(saved) || !saved) return "";
+        if (!GameSaveManager::Of(engine).GameLoad(saved) || !saved) return "";
         return GameSaveManager::Serialize(*saved);
     }
     std::string TreasuryJson() {
@@ -168,6 +172,7 @@ protected:
     TouchLayer& touch = systems.touch;
     ContentFaults faults;
     test::TempFolder folder;
+    std::optional<GameSaveManager> saves;
     GamePlayController* game = nullptr;
 };
 

@@ -50,15 +50,15 @@ bool UseAToken(Engine& engine, EmpireController& empire) {
     const ResourceContainer die = dice[static_cast<std::size_t>(engine.Rng().Range(0, static_cast<int>(dice.size())))]->Result();
     const std::string dieResource = die.resource ? die.resource->Name() : "";
     if (kind == "TokenBoon") {
-        EmpireController::CommandGive(std::make_unique<CommandTokenBoon>(token.ID(), dieResource));
+        EmpireOf(engine).CommandGive(std::make_unique<CommandTokenBoon>(token.ID(), dieResource));
     } else if (kind == "TokenYield") {
-        EmpireController::CommandGive(std::make_unique<CommandTokenYield>(token.ID(), dieResource));
+        EmpireOf(engine).CommandGive(std::make_unique<CommandTokenYield>(token.ID(), dieResource));
     } else {
         std::vector<std::string> goods;
         for (const ResourceContainer& c : empire.Treasury->Resources)
             if (c.resource && c.resource->IsRealResource && c.Quantity > 0 && engine.Rng().Range(0, 2) == 0)
                 goods.push_back(c.resource->Name());
-        EmpireController::CommandGive(std::make_unique<CommandTokenExport>(token.ID(), goods));
+        EmpireOf(engine).CommandGive(std::make_unique<CommandTokenExport>(token.ID(), goods));
     }
     return true;
 }
@@ -90,7 +90,7 @@ bool PlaceAShape(Engine& engine, EmpireController& empire) {
     }
     if (places.empty()) return false;
     Place& place = places[static_cast<std::size_t>(engine.Rng().Range(0, static_cast<int>(places.size())))];
-    EmpireController::CommandGive(std::make_unique<CommandShapeBuild>(place.shape->ID(), std::move(place.boxes)));
+    EmpireOf(engine).CommandGive(std::make_unique<CommandShapeBuild>(place.shape->ID(), std::move(place.boxes)));
     return true;
 }
 
@@ -102,7 +102,7 @@ void DrawABlueprint(Engine& engine, EmpireController& empire) {
     ShapeSegments drawing{};
     for (int n = 1 + engine.Rng().Range(0, 4); n > 0; --n)
         drawing[static_cast<std::size_t>(engine.Rng().Range(0, 3))][static_cast<std::size_t>(engine.Rng().Range(0, 3))] = true;
-    EmpireController::CommandGive(std::make_unique<CommandBlueprintSet>(shape->ID(), drawing));
+    EmpireOf(engine).CommandGive(std::make_unique<CommandBlueprintSet>(shape->ID(), drawing));
 }
 
 // Seeded random games: in every round's empire-expanding stage, random harvests, payments (of
@@ -125,7 +125,7 @@ TEST_F(SheetPropertyTest, UndoingEveryCommandRestoresTheStageStartAndSavesRoundT
         int undone = 0, acted = 0, tokensUsed = 0;
         for (int round = 0; round < game->RoundsTotal; ++round) {
             ASSERT_EQ(Empire()->Stage(), EmpireStage::EmpireExpanding) << "game " << g << " round " << round;
-            Empire()->TokenControllerCreate(TokensManager::TokensFind({"TokenBoon", "TokenYield", "TokenExport"}));
+            Empire()->TokenControllerCreate(TokensManager::TokensFind(engine, {"TokenBoon", "TokenYield", "TokenExport"}));
             const std::string start = SaveJson();
             const int steps = engine.Rng().Range(1, 14);
             for (int s = 0; s < steps; ++s) {
@@ -156,7 +156,7 @@ TEST_F(SheetPropertyTest, UndoingEveryCommandRestoresTheStageStartAndSavesRoundT
                     BuildingController* b = Empire()->GetBuilding(engine.Rng().Range(0, Empire()->GetBuildingsNumber()));
                     ASSERT_TRUE(b->OnTap());
                     Tick(30);
-                    Popup* popup = PopupsManager::ActivePopup();
+                    Popup* popup = PopupsManager::ActivePopupIn(engine);
                     ASSERT_NE(popup, nullptr);
                     if (BuildingStorage* storage = b->Storage())
                         for (StorageBoxUI* box : storage->Boxes())
@@ -172,8 +172,8 @@ TEST_F(SheetPropertyTest, UndoingEveryCommandRestoresTheStageStartAndSavesRoundT
                     ASSERT_TRUE(any(building)->TapAction());
                     ++acted;
                     ++built;
-                } else if (pick == 0 && EmpireController::IsUndoPossible()) {
-                    EmpireController::CommandUndo();
+                } else if (pick == 0 && EmpireOf(engine).IsUndoPossible()) {
+                    EmpireOf(engine).CommandUndo();
                 } else if (pick == 7 && UseAToken(engine, *Empire())) {
                     ++tokensUsed;
                 } else if (pick <= 2 && !harvest.empty()) {
@@ -188,7 +188,7 @@ TEST_F(SheetPropertyTest, UndoingEveryCommandRestoresTheStageStartAndSavesRoundT
                 }
             }
             if (engine.Rng().Range(0, 2) == 0) {
-                while (EmpireController::IsUndoPossible()) EmpireController::CommandUndo();
+                while (EmpireOf(engine).IsUndoPossible()) EmpireOf(engine).CommandUndo();
                 ++undone;
                 ASSERT_EQ(SaveJson(), start) << "game " << g << " round " << round;
             }

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/GameEvent.h"
-#include "game/GameEventListener.h"
+#include "platform/events/GameEvent.h"
+#include "platform/events/GameEventListener.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
@@ -210,7 +210,7 @@ TEST_F(StorageGameTest, UndoOfTheLastPaymentTakesThePointsBackWithoutASecondGran
     EXPECT_FALSE(box.InnerBoxes()[1]->TapButton->IsInteractable()) << "a paid box's button is off";
     ASSERT_TRUE(ClosePopup());
 
-    EmpireController::CommandUndo();
+    EmpireOf(engine).CommandUndo();
     EXPECT_FALSE(box.IsUsed());
     EXPECT_EQ(Treasury().VictoryPoints(), vp);
     EXPECT_EQ(fortress.StorageBoxesUsed(), 0);
@@ -237,7 +237,7 @@ TEST_F(StorageGameTest, SecondTierOpensOnlyOnceTheFirstIsFull) {
     EXPECT_TRUE(top.IsTierAvailable());
     EXPECT_TRUE(top.InnerBoxes()[0]->IsEgible());
     // Undoing a first-tier payment closes the second tier again.
-    EmpireController::CommandUndo();
+    EmpireOf(engine).CommandUndo();
     EXPECT_EQ(fortress.Storage()->HighestAvailableTier, 1);
     EXPECT_FALSE(top.InnerBoxes()[0]->IsEgible());
 }

@@ -18,11 +18,7 @@ protected:
     AppTextTest() {
         table_.AddLanguage({"en", "English"}, {{"round_title", "Round {[round]} of {[rounds_total]}"},
                                                {"gain", "<h1>Gain</h1><n>{[apple]}"}});
-        AppText::UseTable(&table_);
-    }
-    ~AppTextTest() override {
-        AppText::UseTable(nullptr);
-        AppText::SetRoundSource({});
+        engine_.Services().Provide<LocalizationTable>(&table_);
     }
 
     LocalizationTable table_;
@@ -30,13 +26,13 @@ protected:
 };
 
 TEST_F(AppTextTest, ParseReplacesTheMarkup) {
-    EXPECT_EQ(AppText::Parse("<h1>Title</h1><n>Body"), AppText::header1S + "Title" + AppText::header1E + "\nBody");
-    EXPECT_EQ(AppText::Parse("<h0>A</h0>"), "<b><#000000FF><size=115%>A</b></color ></size >");
-    EXPECT_EQ(AppText::Parse("Gain{[apple]}{[apple]}"),
+    EXPECT_EQ(AppText::Parse(engine_, "<h1>Title</h1><n>Body"), AppText::header1S + "Title" + AppText::header1E + "\nBody");
+    EXPECT_EQ(AppText::Parse(engine_, "<h0>A</h0>"), "<b><#000000FF><size=115%>A</b></color ></size >");
+    EXPECT_EQ(AppText::Parse(engine_, "Gain{[apple]}{[apple]}"),
               "Gain<sprite name=\"apple\"><sprite name=\"apple\">");
-    EXPECT_EQ(AppText::Parse("{[vp]}12 {[star]}3"), "<sprite name=\"vp\">12 <sprite name=\"star\">3");
+    EXPECT_EQ(AppText::Parse(engine_, "{[vp]}12 {[star]}3"), "<sprite name=\"vp\">12 <sprite name=\"star\">3");
     EXPECT_EQ(AppText::Parse("<l>3</l>", kRed), "<b><size=115%><color=#FF0000FF>3</color></size ></b>");
-    EXPECT_EQ(AppText::Parse("no markup {[unknown]}"), "no markup {[unknown]}");
+    EXPECT_EQ(AppText::Parse(engine_, "no markup {[unknown]}"), "no markup {[unknown]}");
 }
 
 TEST_F(AppTextTest, PlaceholdersAreHighlightedOnceAndKept) {
@@ -49,18 +45,18 @@ TEST_F(AppTextTest, PlaceholdersAreHighlightedOnceAndKept) {
 TEST_F(AppTextTest, HighlightTakesTheSceneColour) {
     auto& text = engine_.CreateObject("Texts").AddComponent<AppText>();
     text.BuildingLevelRewardTextColor = Color{0.0f, 0.5f, 1.0f, 0.25f};
-    EXPECT_EQ(AppText::Parse("<l>"), "<b><size=115%><color=#0080FF40>");
+    EXPECT_EQ(AppText::Parse(engine_, "<l>"), "<b><size=115%><color=#0080FF40>");
 }
 
 TEST_F(AppTextTest, ParameterValues) {
-    const AppText& text = engine_.CreateObject("Texts").AddComponent<AppText>();
+    AppText& text = engine_.CreateObject("Texts").AddComponent<AppText>();
     EXPECT_EQ(text.GetParameterValue("round"), "1") << "before a game";
     EXPECT_EQ(text.GetParameterValue("rounds_total"), std::nullopt);
     EXPECT_EQ(text.GetParameterValue("gold"), "<sprite name=\"gold\">");
     EXPECT_EQ(text.GetParameterValue("path"), std::nullopt);
 
     AppText::RoundInfo round{0, 6};
-    AppText::SetRoundSource([&] { return std::optional<AppText::RoundInfo>(round); });
+    text.SetRoundSource([&] { return std::optional<AppText::RoundInfo>(round); });
     EXPECT_EQ(text.GetParameterValue("round"), "1") << "the first round";
     EXPECT_EQ(text.GetParameterValue("rounds_total"), "6");
     round.RoundNumber = 4;
@@ -69,9 +65,9 @@ TEST_F(AppTextTest, ParameterValues) {
 
 TEST_F(AppTextTest, IsAParameterProviderWhileEnabled) {
     EXPECT_EQ(table_.Translate("round_title"), "Round {[round]} of {[rounds_total]}");
-    AppText::SetRoundSource([] { return std::optional<AppText::RoundInfo>(AppText::RoundInfo{2, 8}); });
     SceneObject& o = engine_.CreateObject("Texts");
-    o.AddComponent<AppText>();
+    o.AddComponent<AppText>().SetRoundSource(
+        [] { return std::optional<AppText::RoundInfo>(AppText::RoundInfo{2, 8}); });
     EXPECT_EQ(table_.Translate("round_title"), "Round 3 of 8");
     o.SetActive(false);
     EXPECT_EQ(table_.Translate("round_title"), "Round {[round]} of {[rounds_total]}");

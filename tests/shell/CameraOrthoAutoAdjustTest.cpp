@@ -59,7 +59,7 @@ TEST(CanvasCameraSetter, TheCanvasTakesTheManagersDefaultCamera) {
     auto& uiCamera = cams.AddComponent<Camera>();
     auto& manager = cams.AddComponent<CamerasManager>();
     manager.DefaultCanvasCamera = &uiCamera;
-    EXPECT_EQ(CamerasManager::Instance(), &manager);
+    EXPECT_EQ(CamerasManager::Instance(engine), &manager);
 
     SceneObject& ui = engine.CreateObject("Ui");
     auto& canvas = ui.AddComponent<Canvas>();
@@ -67,7 +67,7 @@ TEST(CanvasCameraSetter, TheCanvasTakesTheManagersDefaultCamera) {
     EXPECT_EQ(canvas.worldCamera, &uiCamera);
 
     engine.Destroy(cams);
-    EXPECT_EQ(CamerasManager::Instance(), nullptr);
+    EXPECT_EQ(CamerasManager::Instance(engine), nullptr);
     SceneObject& later = engine.CreateObject("Later");
     auto& other = later.AddComponent<Canvas>();
     later.AddComponent<CanvasCameraSetter>();

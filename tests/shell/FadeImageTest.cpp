@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(FadeImageTest, StartsClearAndHiddenAndFadingInThenCallsBackAtOnce) {
-    EXPECT_EQ(FadeImage::Instance(), fade_);
+    EXPECT_EQ(FadeImage::Instance(engine_), fade_);
     EXPECT_FALSE(fade_->IsOpaque());
     EXPECT_FALSE(LayerShown());
     int called = 0;

@@ -23,7 +23,7 @@ TEST_F(PopupsManagerTest, OpeningTheLayerHidesBlockingLayerAndEveryPopup) {
     EXPECT_FALSE(BlockingShown());
     EXPECT_FALSE(a.Object().ActiveSelf());
     EXPECT_FALSE(b.Object().ActiveSelf());
-    EXPECT_EQ(PopupsManager::Instance(), manager_);
+    EXPECT_EQ(PopupsManager::Instance(engine_), manager_);
 }
 
 TEST_F(PopupsManagerTest, ButtonsAreShownByType) {
@@ -65,13 +65,13 @@ TEST_F(PopupsManagerTest, YesNoIgnoresTapOutsideAndNoRunsItsHandlerAfterTheHideT
     blockingButton_->Click();  // a tap outside
     RunTweens();
     EXPECT_TRUE(p.Object().ActiveSelf());
-    EXPECT_EQ(PopupsManager::ActivePopup(), &p);
+    EXPECT_EQ(PopupsManager::ActivePopupIn(engine_), &p);
     EXPECT_TRUE(calls_.empty());
 
     p.ButtonNo->Click();
     EXPECT_TRUE(calls_.empty()) << "the handler waits for the hide animation";
     EXPECT_TRUE(p.Object().ActiveSelf());
-    EXPECT_EQ(PopupsManager::ActivePopup(), nullptr);
+    EXPECT_EQ(PopupsManager::ActivePopupIn(engine_), nullptr);
     RunTweens();
     EXPECT_EQ(calls_, std::vector<std::string>{"no"});
     EXPECT_TRUE(blockingDuringHandler) << "the blocking layer goes after the handler";
@@ -110,7 +110,7 @@ TEST_F(PopupsManagerTest, SecondPopupReplacesTheUnansweredOneAtOnceWithoutItsHan
     manager_->ShowPopup(second.Object(), [this] { calls_.push_back("second ok"); }, {}, {}, {});
     EXPECT_FALSE(first.Object().ActiveSelf());
     EXPECT_FALSE(first.IsVisible());
-    EXPECT_EQ(PopupsManager::ActivePopup(), &second);
+    EXPECT_EQ(PopupsManager::ActivePopupIn(engine_), &second);
     RunTweens();
     EXPECT_TRUE(calls_.empty());
 
@@ -131,7 +131,7 @@ TEST_F(PopupsManagerTest, PopupShownFromAnAnswerKeepsTheBlockingLayer) {
     first.ButtonYes->Click();
     RunTweens();  // the first one hides, then the second one enters
     RunTweens();
-    EXPECT_EQ(PopupsManager::ActivePopup(), &second);
+    EXPECT_EQ(PopupsManager::ActivePopupIn(engine_), &second);
     EXPECT_TRUE(second.IsVisible());
     EXPECT_TRUE(BlockingShown());
     EXPECT_EQ(background_->color, manager_->BackgroundVisibleColor);
@@ -163,7 +163,7 @@ TEST_F(PopupsManagerTest, DestroyedPopupStopsBeingActive) {
     Open();
     manager_->ShowPopup(p.Object(), {}, {}, {}, {});
     engine_.Destroy(p.Object());
-    EXPECT_EQ(PopupsManager::ActivePopup(), nullptr);
+    EXPECT_EQ(PopupsManager::ActivePopupIn(engine_), nullptr);
     manager_->CloseTopMostPopup(true);  // nothing to close, nothing touched
     RunTweens();
 }

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "game/GamePlayController.h"
+#include "shell/TouchRelay.h"
 
 #include "platform/input/TouchLayer.h"
 #include "platform/physics2d/BoxCollider2D.h"
@@ -28,9 +28,9 @@ protected:
         camera_->screenSize = {100, 100};
         camera_->orthographicSize = 50;
         relays_ = {
-            touch_.OnFingerSet.Connect([](const Finger& f) { GamePlayController::OnFingerSet().Emit(f); }),
-            touch_.OnFingerUp.Connect([](const Finger& f) { GamePlayController::OnFingerUp().Emit(f); }),
-            touch_.OnFingerTap.Connect([](const Finger& f) { GamePlayController::OnFingerTap().Emit(f); }),
+            touch_.OnFingerSet.Connect([this](const Finger& f) { TouchRelay::Of(engine_).OnFingerSet.Emit(f); }),
+            touch_.OnFingerUp.Connect([this](const Finger& f) { TouchRelay::Of(engine_).OnFingerUp.Emit(f); }),
+            touch_.OnFingerTap.Connect([this](const Finger& f) { TouchRelay::Of(engine_).OnFingerTap.Emit(f); }),
         };
     }
     ~TouchHandlerFixture() override {

@@ -14,7 +14,7 @@ TEST(Vector2Extensions, MinMaxRngIsUniformBetweenTheTwoValuesInEitherOrder) {
         int low = 0;
         int high = 0;
         for (int i = 0; i < 2000; ++i) {
-            const float v = Vector2Extensions::MinMaxRng(range);
+            const float v = Vector2Extensions::MinMaxRng(range, engine.Rng());
             ASSERT_GE(v, 0.2f - 1e-6f);
             ASSERT_LE(v, 0.6f + 1e-6f);
             (v < 0.4f ? low : high) += 1;
@@ -22,7 +22,7 @@ TEST(Vector2Extensions, MinMaxRngIsUniformBetweenTheTwoValuesInEitherOrder) {
         EXPECT_GT(low, 850);  // about 1000 each
         EXPECT_GT(high, 850);
     }
-    EXPECT_EQ(Vector2Extensions::MinMaxRng({1.5f, 1.5f}), 1.5f);
+    EXPECT_EQ(Vector2Extensions::MinMaxRng({1.5f, 1.5f}, engine.Rng()), 1.5f);
 }
 
 TEST(Vector2Extensions, MinMaxRngDrawsFromTheGivenGenerator) {

@@ -18,7 +18,7 @@ protected:
     /// The round's three resource dice show apple, stone and wood, in this order (faces of the
     /// shipped die: 0 apple, 1 stone, 2 wood).
     void DiceShowAppleStoneWood() {
-        auto& dice = *EmpireController::GetDiceResource();
+        auto& dice = *EmpireOf(engine).GetDiceResource();
         ASSERT_EQ(dice.size(), 3u);
         dice[0]->RolledFace = 0;
         dice[1]->RolledFace = 1;
@@ -53,7 +53,7 @@ TEST_F(TokenEffectsTest, ExportOfWoodAndStoneGivesAPointEachAndUndoTakesItAllBac
     EXPECT_TRUE(token.IsUsed());
     ASSERT_TRUE(UntilClosed());
 
-    EmpireController::CommandUndo();
+    EmpireOf(engine).CommandUndo();
     EXPECT_EQ(Q("Wood"), 3);
     EXPECT_EQ(Q("Stone"), 1);
     EXPECT_EQ(Treasury().VictoryPoints(), vp);
@@ -79,7 +79,7 @@ TEST_F(TokenEffectsTest, ExportValidatesOnlyUnitsHeldInTheirOwnStock) {
     for (const Case& c : cases) {
         std::string label;
         for (const auto& n : c.names) label += n + " ";
-        EXPECT_EQ(CommandTokenExport(token.ID(), c.names).Validate(), c.valid) << label;
+        EXPECT_EQ(Valid(CommandTokenExport(token.ID(), c.names)), c.valid) << label;
     }
 }
 
@@ -91,7 +91,7 @@ TEST_F(TokenEffectsTest, ExportWithNothingHeldSaysSoAndCannotBeConfirmed) {
     EXPECT_FALSE(popup.ButtonOK->interactable);
     popup.Trade();
     EXPECT_FALSE(token.IsUsed());
-    EXPECT_FALSE(EmpireController::IsUndoPossible());
+    EXPECT_FALSE(EmpireOf(engine).IsUndoPossible());
 }
 
 TEST_F(TokenEffectsTest, YieldMakesAWoodBoxFreeUntilItsUndo) {
@@ -113,8 +113,8 @@ TEST_F(TokenEffectsTest, YieldMakesAWoodBoxFreeUntilItsUndo) {
     ASSERT_TRUE(box.TapAction());
     EXPECT_EQ(Q("Wood"), 1);
 
-    EmpireController::CommandUndo();  // the harvest
-    EmpireController::CommandUndo();  // the yield
+    EmpireOf(engine).CommandUndo();  // the harvest
+    EmpireOf(engine).CommandUndo();  // the yield
     EXPECT_FALSE(Empire()->Modifiers->HarvestForFreeTest(R("Wood")));
     EXPECT_FALSE(box.IsEgible()) << "it depends on peons again";
     EXPECT_FALSE(token.IsUsed());
@@ -148,10 +148,10 @@ TEST_F(TokenEffectsTest, AllyGivesOneGeneralPeonOnceAndIsNoCommand) {
     ASSERT_TRUE(popup.ButtonOK->interactable);
     popup.ButtonOK->Click();
     EXPECT_EQ(Treasury().Peons(), 1);
-    EXPECT_TRUE(EmpireController::PeonsTest(1, PeonAction::Unspecified));
-    EXPECT_TRUE(EmpireController::PeonsTest(1, PeonAction::Construct)) << "usable for any action";
+    EXPECT_TRUE(EmpireOf(engine).PeonsTest(1, PeonAction::Unspecified));
+    EXPECT_TRUE(EmpireOf(engine).PeonsTest(1, PeonAction::Construct)) << "usable for any action";
     EXPECT_TRUE(token.IsUsed());
-    EXPECT_FALSE(EmpireController::IsUndoPossible());
+    EXPECT_FALSE(EmpireOf(engine).IsUndoPossible());
     popup.Claim();
     EXPECT_EQ(Treasury().Peons(), 1);
 }
@@ -160,7 +160,7 @@ TEST_F(TokenEffectsTest, ClaimedTokenSurvivesSaveAndResumeWithIdUsageAndAFreshPo
     DiceShowAppleStoneWood();
     TokenController& boon = Claim("TokenBoon");
     Claim("TokenYield");
-    EmpireController::CommandGive(std::make_unique<CommandTokenBoon>(boon.ID(), "Stone"));
+    EmpireOf(engine).CommandGive(std::make_unique<CommandTokenBoon>(boon.ID(), "Stone"));
     std::vector<TokenControllerSaveData> before;
     for (TokenController* t : Empire()->TokenControllers()) before.push_back(t->GenerateSaveDataToken());
     ASSERT_NE(boon.Popup(), nullptr);
@@ -175,7 +175,7 @@ TEST_F(TokenEffectsTest, ClaimedTokenSurvivesSaveAndResumeWithIdUsageAndAFreshPo
     ASSERT_EQ(claimed.size(), before.size());
     for (std::size_t k = 0; k < claimed.size(); ++k) {
         EXPECT_EQ(claimed[k]->GenerateSaveDataToken(), before[k]) << k;
-        EXPECT_EQ(EmpireController::ElementGet(claimed[k]->ID()), claimed[k]);
+        EXPECT_EQ(EmpireOf(engine).ElementGet(claimed[k]->ID()), claimed[k]);
         ASSERT_NE(claimed[k]->Popup(), nullptr);
         EXPECT_FALSE(claimed[k]->Popup()->ActiveSelf());
     }
@@ -184,7 +184,7 @@ TEST_F(TokenEffectsTest, ClaimedTokenSurvivesSaveAndResumeWithIdUsageAndAFreshPo
     auto& popup = Open<TokenPopupBoon>(restored);
     EXPECT_EQ(popup.Controller(), &restored);
     EXPECT_FALSE(popup.ButtonOK->interactable);
-    EmpireController::CommandUndo();  // the restored stack still reaches the restored token
+    EmpireOf(engine).CommandUndo();  // the restored stack still reaches the restored token
     EXPECT_FALSE(restored.IsUsed());
 }
 

@@ -26,14 +26,14 @@ protected:
     void SetUp() override {
         SheetFixture::SetUp();
         if (HasFatalFailure()) return;
-        catalogue = TokensManager::Instance()->Tokens;
+        catalogue = TokensManager::Instance(engine)->Tokens;
     }
     void TearDown() override {
-        if (TokensManager* m = TokensManager::Instance()) m->Tokens = catalogue;
+        if (TokensManager* m = TokensManager::Instance(engine)) m->Tokens = catalogue;
         SheetFixture::TearDown();
     }
 
-    static const Token* T(const char* name) { return TokensManager::TokenFind(name); }
+    const Token* T(const char* name) { return TokensManager::TokenFind(engine, name); }
     /// Claims the token for this round as the selection does; the new claimed token.
     TokenController& Claim(const char* name) {
         Empire()->TokenControllerCreate({T(name)});
@@ -48,16 +48,16 @@ protected:
     /// Ticks until the popup shown is visible (come in); false after 2 s.
     bool UntilVisible(const Popup& popup) {
         for (int i = 0; i < 120; ++i) {
-            if (PopupsManager::ActivePopup() == &popup && popup.IsVisible()) return true;
+            if (PopupsManager::ActivePopupIn(engine) == &popup && popup.IsVisible()) return true;
             Tick();
         }
         return false;
     }
     /// Ticks until no popup is shown; false after 2 s.
     bool UntilClosed() {
-        for (int i = 0; i < 120 && PopupsManager::ActivePopup(); ++i) Tick();
+        for (int i = 0; i < 120 && PopupsManager::ActivePopupIn(engine); ++i) Tick();
         Tick(20);  // the hide animation of the last one
-        return PopupsManager::ActivePopup() == nullptr;
+        return PopupsManager::ActivePopupIn(engine) == nullptr;
     }
     static void Pick(std::vector<SelectableItem*> items, std::size_t k) {
         ASSERT_LT(k, items.size());
@@ -75,7 +75,7 @@ protected:
         Tick();
         TokenList only;
         for (const char* n : names) only.push_back(T(n));
-        TokensManager::Instance()->Tokens = only;
+        TokensManager::Instance(engine)->Tokens = only;
         game->TokensOnTableNumber = onTable;
         game->TokensToSelectDefaultNumber = toSelect;
         game->GameStart(0, 0, false);
@@ -84,16 +84,16 @@ protected:
     /// come in; nullptr after 10 s.
     TokensSelectingPopup* ReachSelection() {
         for (int i = 0; i < 600; ++i) {
-            auto* popup = dynamic_cast<TokensSelectingPopup*>(PopupsManager::ActivePopup());
+            auto* popup = dynamic_cast<TokensSelectingPopup*>(PopupsManager::ActivePopupIn(engine));
             if (Empire() && Empire()->Stage() == EmpireStage::TokenSelecting && popup && popup->IsVisible() &&
-                !FadeImage::Instance()->IsFading())
+                !FadeImage::Instance(engine)->IsFading())
                 return popup;
             RollerController* roller = game->RollerController;
             if (roller && roller->ButtonClose && roller->ButtonClose->Object().ActiveInHierarchy() &&
-                !FadeImage::Instance()->IsFading())
+                !FadeImage::Instance(engine)->IsFading())
                 roller->ButtonClose->Click();
             // A turn-end confirmation on the way is answered yes.
-            if (Popup* shown = PopupsManager::ActivePopup(); shown && shown != popup && shown->IsVisible() &&
+            if (Popup* shown = PopupsManager::ActivePopupIn(engine); shown && shown != popup && shown->IsVisible() &&
                                                              shown->ButtonYes &&
                                                              shown->ButtonYes->Object().ActiveInHierarchy())
                 shown->ButtonYes->Click();

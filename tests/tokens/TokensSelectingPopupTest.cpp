@@ -55,13 +55,13 @@ TEST_F(TokensSelectingPopupTest, WithOneToSelectTheLastPickIsTheChoice) {
 TEST_F(TokensSelectingPopupTest, HoldingTheBlockingLayerShowsTheSheetThroughThePopup) {
     TokensSelectingPopup* popup = NewGameOn({"TokenBoon", "TokenYield", "TokenExport"}, 3, 1);
     ASSERT_NE(popup, nullptr);
-    auto* blocking = PopupsManager::Instance()->BlockingBackground->GetComponent<Button>();
+    auto* blocking = PopupsManager::Instance(engine)->BlockingBackground->GetComponent<Button>();
     ASSERT_NE(blocking, nullptr);
     blocking->PointerDown({});
     EXPECT_EQ(popup->CanvasGroup->alpha, 0.0f);
     blocking->PointerUp({}, false);
     EXPECT_EQ(popup->CanvasGroup->alpha, 1.0f);
-    EXPECT_EQ(PopupsManager::ActivePopup(), popup) << "the press outside does not close it";
+    EXPECT_EQ(PopupsManager::ActivePopupIn(engine), popup) << "the press outside does not close it";
 }
 
 TEST_F(TokensSelectingPopupTest, TokenButtonShowsTheOneWaitingTokenOrTheChooserForMore) {
@@ -81,7 +81,7 @@ TEST_F(TokensSelectingPopupTest, TokenButtonShowsTheOneWaitingTokenOrTheChooserF
 
     TokenController& yield = Claim("TokenYield");
     button.Click();
-    auto* chooser = PopupsManager::Instance()->TokenSelectingTooltip;
+    auto* chooser = PopupsManager::Instance(engine)->TokenSelectingTooltip;
     ASSERT_TRUE(UntilVisible(*chooser));
     ASSERT_EQ(chooser->buttonsParent->ChildCount(), 2u);
     chooser->buttonsParent->Child(1)->GetComponent<Button>()->Click();

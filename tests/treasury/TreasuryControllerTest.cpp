@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/GameEvent.h"
-#include "game/GameEventListener.h"
+#include "platform/events/GameEvent.h"
+#include "platform/events/GameEventListener.h"
 #include "platform/scene/Engine.h"
 #include "treasury/Resource.h"
 

@@ -47,7 +47,7 @@ TEST_F(BlueprintCommandsTest, DrawnBlueprintIsUndoneAndRestoredFromTheBuildingRe
     const ShapeSegments tee = SegmentsOf({{0, 0}, {1, 0}, {2, 0}, {1, 1}});
     EventCounter& changed = Count("OnBlueprintChangedEvent");
 
-    EmpireController::CommandGive(std::make_unique<CommandBlueprintSet>(shape.ID(), tee));
+    EmpireOf(engine).CommandGive(std::make_unique<CommandBlueprintSet>(shape.ID(), tee));
     ASSERT_EQ(shape.Shape->Segments.size(), 4u);
     EXPECT_EQ(shape.CurrentBlueprint(), tee);
     EXPECT_TRUE(building.IsUsed()) << "the drawing building counts as used";
@@ -65,7 +65,7 @@ TEST_F(BlueprintCommandsTest, DrawnBlueprintIsUndoneAndRestoredFromTheBuildingRe
     Tick();
     EXPECT_EQ(BuildingsJson({&BuildingOf(fresh)}), drawnRecord) << "its start changes nothing";
 
-    EmpireController::CommandUndo();
+    EmpireOf(engine).CommandUndo();
     EXPECT_EQ(shape.CurrentBlueprint(), domino);
     ExpectNear(Positions(*shape.Shape), defaultPositions);
     EXPECT_FALSE(building.IsUsed());
@@ -75,11 +75,11 @@ TEST_F(BlueprintCommandsTest, DrawnBlueprintIsUndoneAndRestoredFromTheBuildingRe
 TEST_F(BlueprintCommandsTest, UndoingASecondDrawingGivesBackTheFirst) {
     BuildingShapeController& shape = MakeBuilding("BuildingShape_Domino");
     const ShapeSegments line = SegmentsOf({{0, 0}, {1, 0}, {2, 0}});
-    EmpireController::CommandGive(std::make_unique<CommandBlueprintSet>(shape.ID(), line));
+    EmpireOf(engine).CommandGive(std::make_unique<CommandBlueprintSet>(shape.ID(), line));
     ASSERT_TRUE(NextRound());  // the first drawing can no longer be undone
-    EmpireController::CommandGive(std::make_unique<CommandBlueprintSet>(shape.ID(), SegmentsOf({{0, 0}})));
+    EmpireOf(engine).CommandGive(std::make_unique<CommandBlueprintSet>(shape.ID(), SegmentsOf({{0, 0}})));
     ASSERT_EQ(shape.Shape->Segments.size(), 1u);
-    EmpireController::CommandUndo();
+    EmpireOf(engine).CommandUndo();
     EXPECT_EQ(shape.CurrentBlueprint(), line) << "not the scheme's domino";
     EXPECT_TRUE(shape.IsBlueprintDrawn());
 }
@@ -88,7 +88,7 @@ TEST_F(BlueprintCommandsTest, ADrawnBlueprintIsWhatTheDragBuilds) {
     Plenty();
     CrossOffUpTo(2, 0);
     BuildingShapeController& shape = MakeBuilding("BuildingShape_Domino");
-    EmpireController::CommandGive(std::make_unique<CommandBlueprintSet>(shape.ID(), SegmentsOf({{0, 0}, {1, 0}, {2, 0}})));
+    EmpireOf(engine).CommandGive(std::make_unique<CommandBlueprintSet>(shape.ID(), SegmentsOf({{0, 0}, {1, 0}, {2, 0}})));
     Tick();
     DragFirstSegmentTo(shape, Cell(0, 0));
     for (int c = 0; c < 3; ++c) EXPECT_TRUE(Cell(c, 0).IsShapeBuilt) << c;

@@ -45,7 +45,7 @@ TEST_F(BuildingControllerTest, TwoBoxesBuildOnTheSecondPaymentAndUndoUnbuilds) {
     EXPECT_EQ(status.count, 1);
     EXPECT_FALSE(BoxOf("Building_Sawmill", 1).TapAction()) << "a paid box cannot be paid again";
 
-    EmpireController::CommandUndo();
+    EmpireOf(engine).CommandUndo();
     EXPECT_EQ(sawmill.State(), BuildingState::Unbuilt);
     EXPECT_EQ(status.count, 2);
     EXPECT_EQ(built.count, 1);
@@ -100,7 +100,7 @@ TEST_F(BuildingControllerTest, BoxNeedsItsResourceAndPeonsJokersCovering) {
         EXPECT_EQ(box.TapAction(), c.eligible);
         if (c.eligible) {
             EXPECT_TRUE(box.IsUsed());
-            EmpireController::CommandUndo();
+            EmpireOf(engine).CommandUndo();
         }
         EXPECT_FALSE(box.IsUsed());
     }
@@ -202,13 +202,13 @@ TEST_F(BuildingControllerTest, TapOpensThePopupWithTheBuildingsTexts) {
     ASSERT_NE(quarry.Popup(), nullptr);
     EXPECT_FALSE(quarry.Popup()->ActiveSelf()) << "hidden until tapped";
     ASSERT_TRUE(OpenPopup(quarry));
-    Popup* popup = PopupsManager::ActivePopup();
+    Popup* popup = PopupsManager::ActivePopupIn(engine);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(&popup->Object(), quarry.Popup());
     EXPECT_EQ(popup->ShownType(), PopupType::OkCancel);
     ASSERT_NE(quarry.Content(), nullptr);
     ASSERT_NE(quarry.Content()->BuildingName, nullptr);
-    EXPECT_EQ(quarry.Content()->BuildingName->Text(), AppText::Translate("building_quarry_name"));
+    EXPECT_EQ(quarry.Content()->BuildingName->Text(), AppText::Translate(engine, "building_quarry_name"));
     EXPECT_FALSE(Building("Building_Mill").OnTap()) << "one popup at a time";
     EXPECT_TRUE(ClosePopup());
     EXPECT_FALSE(quarry.Popup()->ActiveSelf());
@@ -232,11 +232,11 @@ TEST_F(BuildingControllerTest, FingerTapsPayBoxesAndOpenThePopupOnTheCard) {
     };
     tap(1, box.Object().WorldPosition());
     EXPECT_TRUE(box.IsUsed());
-    EXPECT_EQ(PopupsManager::ActivePopup(), nullptr);
+    EXPECT_EQ(PopupsManager::ActivePopupIn(engine), nullptr);
     ASSERT_NE(barn.BuildingImage, nullptr);
     tap(2, barn.BuildingImage->Object().WorldPosition());
-    ASSERT_NE(PopupsManager::ActivePopup(), nullptr);
-    EXPECT_EQ(&PopupsManager::ActivePopup()->Object(), barn.Popup());
+    ASSERT_NE(PopupsManager::ActivePopupIn(engine), nullptr);
+    EXPECT_EQ(&PopupsManager::ActivePopupIn(engine)->Object(), barn.Popup());
     Tick(60);
     ASSERT_TRUE(ClosePopup());
 
@@ -245,7 +245,7 @@ TEST_F(BuildingControllerTest, FingerTapsPayBoxesAndOpenThePopupOnTheCard) {
     Tick();
     ASSERT_NE(Empire()->Stage(), EmpireStage::EmpireExpanding);
     tap(3, barn.BuildingImage->Object().WorldPosition());
-    EXPECT_EQ(PopupsManager::ActivePopup(), nullptr);
+    EXPECT_EQ(PopupsManager::ActivePopupIn(engine), nullptr);
 }
 
 // A saved building whose template the content no longer has is reported and left out; the
@@ -257,7 +257,7 @@ TEST_F(BuildingControllerTest, ResumeWithoutABuildingsTemplateLeavesItOutWithAWa
     ASSERT_EQ(data.EmpireData.VillageData.Buildings.size(), 6u);
     data.EmpireData.VillageData.Buildings[0].TemplateId = 99;
     const std::int32_t marketBox = BoxOf("Building_Market", 0).ID();
-    ASSERT_TRUE(GameSaveManager::GameSave(data));
+    ASSERT_TRUE(GameSaveManager::Of(engine).GameSave(data));
     game->GameExit(false);
     Log::SetCapture(true);
     Log::ClearCaptured();
@@ -268,15 +268,16 @@ TEST_F(BuildingControllerTest, ResumeWithoutABuildingsTemplateLeavesItOutWithAWa
     EXPECT_EQ(Empire()->GetBuildingsNumber(), 5);
     EXPECT_EQ(BoxOf("Building_Market", 0).ID(), marketBox);
     EXPECT_TRUE(BoxOf("Building_Market", 0).IsUsed());
-    EXPECT_TRUE(EmpireController::IsUndoPossible()) << "the market's payment is still undoable";
-    EmpireController::CommandUndo();
+    EXPECT_TRUE(EmpireOf(engine).IsUndoPossible()) << "the market's payment is still undoable";
+    EmpireOf(engine).CommandUndo();
     EXPECT_FALSE(BoxOf("Building_Market", 0).IsUsed());
 }
 
 TEST(BuildingContent, DescriptionFillsTheRewardAndKeepsAnEmptyText) {
-    EXPECT_EQ(BuildingContent::DescriptionText("", 3), "");
-    EXPECT_EQ(BuildingContent::DescriptionText("Plain words", 3), "Plain words");
-    const std::string filled = BuildingContent::DescriptionText("Gain {[reward]} wood, {[reward]} times", 4);
+    Engine engine;
+    EXPECT_EQ(BuildingContent::DescriptionText(engine, "", 3), "");
+    EXPECT_EQ(BuildingContent::DescriptionText(engine, "Plain words", 3), "Plain words");
+    const std::string filled = BuildingContent::DescriptionText(engine, "Gain {[reward]} wood, {[reward]} times", 4);
     EXPECT_EQ(filled.find("{[reward]}"), std::string::npos) << filled;
     EXPECT_NE(filled.find("4"), std::string::npos) << filled;
 }

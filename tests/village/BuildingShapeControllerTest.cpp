@@ -54,7 +54,7 @@ TEST_F(BuildingShapeControllerTest, DropOnCrossedOffBoxesBuildsAndUndoTakesItBac
     EXPECT_FALSE(AnyMarkerShown());
     EXPECT_FALSE(shape.IsEgible()) << "one-use, and this round's blueprint is used";
 
-    EmpireController::CommandUndo();
+    EmpireOf(engine).CommandUndo();
     Tick();
     EXPECT_FALSE(Cell(0, 0).IsShapeBuilt);
     EXPECT_FALSE(Cell(1, 0).IsShapeBuilt);

@@ -61,12 +61,12 @@ TEST_F(ShapePropertyTest, UndoingEverythingRestoresTheStartAndBuildingRecordsRou
                     if (i->IsEgible()) inner.push_back(i);
             const int action = Pick(6);
             BuildingShapeController& shape = *shapes[static_cast<std::size_t>(Pick(2))];
-            if (action == 0 && EmpireController::IsUndoPossible()) {
-                EmpireController::CommandUndo();
+            if (action == 0 && EmpireOf(engine).IsUndoPossible()) {
+                EmpireOf(engine).CommandUndo();
             } else if (action <= 2 && !inner.empty()) {
                 ASSERT_TRUE(inner[static_cast<std::size_t>(Pick(static_cast<int>(inner.size())))]->TapAction());
             } else if (action == 3) {
-                EmpireController::CommandGive(std::make_unique<CommandBlueprintSet>(shape.ID(), RandomBlueprint()));
+                EmpireOf(engine).CommandGive(std::make_unique<CommandBlueprintSet>(shape.ID(), RandomBlueprint()));
                 ++drawn;
             } else {
                 const std::int32_t used = Treasury().BlueprintsUsed();
@@ -76,7 +76,7 @@ TEST_F(ShapePropertyTest, UndoingEverythingRestoresTheStartAndBuildingRecordsRou
             ASSERT_EQ(shape.Mode, PreviewMode::Preview) << "every drag ends at home";
         }
         if (Pick(2) == 0) {
-            while (EmpireController::IsUndoPossible()) EmpireController::CommandUndo();
+            while (EmpireOf(engine).IsUndoPossible()) EmpireOf(engine).CommandUndo();
             ++undone;
             ASSERT_EQ(State(buildings), start) << "round " << round;
         }

@@ -96,7 +96,7 @@ TEST_F(ShippedShapesTest, AFingerOnTheRestingShapePicksItUpWhereTheCardsTapOpens
     touch.PressUp(1, on);
     Tick();
     EXPECT_EQ(shape.Mode, PreviewMode::Preview);
-    EXPECT_EQ(PopupsManager::ActivePopup(), nullptr) << "a tap on the shape is the shape's";
+    EXPECT_EQ(PopupsManager::ActivePopupIn(engine), nullptr) << "a tap on the shape is the shape's";
     EXPECT_EQ(shape.Object().WorldPosition(), home);
 
     const Vec2 away{on.x, on.y - 500.0f};
@@ -110,15 +110,15 @@ TEST_F(ShippedShapesTest, AFingerOnTheRestingShapePicksItUpWhereTheCardsTapOpens
     Tick();
     EXPECT_EQ(shape.Mode, PreviewMode::Preview);
     EXPECT_EQ(shape.Object().WorldPosition(), home) << "dropped off the sheet: back to the card";
-    EXPECT_EQ(PopupsManager::ActivePopup(), nullptr);
+    EXPECT_EQ(PopupsManager::ActivePopupIn(engine), nullptr);
 
     ASSERT_NE(sawmill.BuildingImage, nullptr);
     const Vec2 picture = camera->WorldToScreen(sawmill.BuildingImage->Object().WorldPosition());
     touch.PressDown(3, picture);
     touch.PressUp(3, picture);
     Tick();
-    ASSERT_NE(PopupsManager::ActivePopup(), nullptr);
-    EXPECT_EQ(&PopupsManager::ActivePopup()->Object(), sawmill.Popup());
+    ASSERT_NE(PopupsManager::ActivePopupIn(engine), nullptr);
+    EXPECT_EQ(&PopupsManager::ActivePopupIn(engine)->Object(), sawmill.Popup());
 }
 
 // A shape's points score only for a building without building boxes, and every building of the

@@ -40,18 +40,18 @@ protected:
     bool OpenPopup(BuildingController& building) {
         if (!building.OnTap()) return false;
         for (int i = 0; i < 120; ++i) {
-            if (PopupsManager::ActivePopup() && PopupsManager::ActivePopup()->IsVisible()) return true;
+            if (PopupsManager::ActivePopupIn(engine) && PopupsManager::ActivePopupIn(engine)->IsVisible()) return true;
             Tick();
         }
         return false;
     }
     /// Presses the popup's own button (Ok) and waits until it has gone.
     bool ClosePopup() {
-        Popup* popup = PopupsManager::ActivePopup();
+        Popup* popup = PopupsManager::ActivePopupIn(engine);
         if (!popup || !popup->ButtonOk) return false;
         popup->ButtonOk->Click();
         for (int i = 0; i < 120 && popup->Object().ActiveSelf(); ++i) Tick();
-        return PopupsManager::ActivePopup() == nullptr && !popup->Object().ActiveSelf();
+        return PopupsManager::ActivePopupIn(engine) == nullptr && !popup->Object().ActiveSelf();
     }
 };
 

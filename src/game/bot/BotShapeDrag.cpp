@@ -22,12 +22,12 @@ constexpr std::int64_t kBotFinger = 9000;
 
 std::vector<std::vector<BotShapeDrag::Target>> BotShapeDrag::Options(Engine& engine) {
     std::vector<std::vector<Target>> out;
-    EmpireController* empire = GamePlayController::Empire();
+    EmpireController* empire = GamePlayController::Empire(engine);
     ConstructionsController* sheet = empire ? empire->Constructions() : nullptr;
     // Shapes follow fingers in the expansion stage only, and a popup covers the sheet (one
     // coming in too).
     if (!sheet || !sheet->Grid || !empire->IsInteractable() || empire->StageIsDone()) return out;
-    if (PopupsManager::ActivePopup()) return out;
+    if (PopupsManager::ActivePopupIn(engine)) return out;
     const GridCells cells = sheet->Grid->Cells();
     for (BuildingShapeController* shape : engine.FindObjectsOfType<BuildingShapeController>()) {
         if (!shape->IsEgible() || shape->isLocked || shape->Mode != PreviewMode::Preview) continue;

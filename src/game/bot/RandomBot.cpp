@@ -102,15 +102,15 @@ std::vector<BotGameResult> RandomBot::Run(const BotOptions& options) {
 namespace {
 
 /// The screen is dark or changing: nothing can be pressed.
-bool ScreenBusy() {
-    const FadeImage* fade = FadeImage::Instance();
+bool ScreenBusy(Engine& engine) {
+    const FadeImage* fade = FadeImage::Instance(engine);
     return fade && (fade->IsFading() || fade->IsOpaque());
 }
 
 /// The summary popup is open and has finished coming in.
-bool SummaryShown(const GamePlayController& game) {
+bool SummaryShown(Engine& engine, const GamePlayController& game) {
     const GameSummaryPopup* summary = game.SummaryPopup();
-    return summary && PopupsManager::ActivePopup() == summary && summary->IsVisible() && !ScreenBusy();
+    return summary && PopupsManager::ActivePopupIn(engine) == summary && summary->IsVisible() && !ScreenBusy(engine);
 }
 
 }  // namespace
@@ -123,8 +123,8 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
     // Seeded before the press that begins the game; nothing draws from the generator between
     // a press and the game it starts, so a game replays the same begun either way.
     engine_->Rng().Seed(seed);
-    GamePlayController* game = GamePlayController::Instance();
-    GameController* menu = GameController::Instance();
+    GamePlayController* game = GamePlayController::Instance(*engine_);
+    GameController* menu = GameController::Instance(*engine_);
     if (!game || !menu) return result;
 
     std::int32_t score = 0;
@@ -138,7 +138,7 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
 
     if (begin != Begin::PlayAgain) {
         StartPanel* panel = nullptr;
-        for (int i = 0; i < options.maxFramesPerGame && !(panel = StartPanel::Shown()); ++i) engine_->Tick(kStep);
+        for (int i = 0; i < options.maxFramesPerGame && !(panel = StartPanel::Shown(*engine_)); ++i) engine_->Tick(kStep);
         Button* press = !panel ? nullptr : begin == Begin::Resume ? panel->Resume : panel->Play;
         if (!press || !press->Object().ActiveInHierarchy()) {
             disconnect();
@@ -159,14 +159,14 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
             // Begun once the menu has faded out and the new game's empire exists. A resumed game
             // may be at its summary already; a game begun by Play again is not begun while the
             // previous one's summary is still up.
-            EmpireController* e = GamePlayController::Empire();
+            EmpireController* e = GamePlayController::Empire(*engine_);
             started = e && game->Control() &&
                       (begin == Begin::Resume || game->Control()->GameStage != GameStage::GameSummary);
             if (!started) continue;
             result.villageSetId = e->VillageSetId();
         }
         if (DragStep(result)) continue;
-        if (SummaryShown(*game)) {
+        if (SummaryShown(*engine_, *game)) {
             summary = true;
             break;
         }
@@ -180,7 +180,7 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
             }
         }
         if (actionsLeft >= 0 && result.actions >= actionsLeft && (!options.stopWhen || calmFrames >= kCalmFrames)) {
-            result.stopped = GameSaveManager::GameSavedExists(false);
+            result.stopped = GameSaveManager::Of(*engine_).GameSavedExists(false);
             result.finished = result.stopped;
             break;
         }
@@ -196,15 +196,15 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
         if (Button* answer = another ? popup->ButtonYes : popup->ButtonNo) answer->Click();
         // After the last game the road ends on the menu, faded in.
         if (!another)
-            for (int i = 0; i < 600 && (!StartPanel::Shown() || ScreenBusy()); ++i) engine_->Tick(kStep);
+            for (int i = 0; i < 600 && (!StartPanel::Shown(*engine_) || ScreenBusy(*engine_)); ++i) engine_->Tick(kStep);
     }
     if (result.stopped && options.onLastFrame) {
         // The picture of the stop shows what the last press opened, come to rest: a popup in
         // full, the screen faded in.
         for (int i = 0; i < 20; ++i) engine_->Tick(kStep);
         for (int i = 0; i < 120; ++i) {
-            const Popup* shown = PopupsManager::ActivePopup();
-            if (!ScreenBusy() && (!shown || shown->IsVisible())) break;
+            const Popup* shown = PopupsManager::ActivePopupIn(*engine_);
+            if (!ScreenBusy(*engine_) && (!shown || shown->IsVisible())) break;
             engine_->Tick(kStep);
         }
         // A popup that has just come in plays its short effects (a token's shine) first.
@@ -213,7 +213,7 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
     }
     if (result.stopped) {
         // As if the app were closed: whatever popup is open goes with it, and the save stays.
-        if (PopupsManager* manager = PopupsManager::Instance()) manager->CloseTopMostPopup(true);
+        if (PopupsManager* manager = PopupsManager::Instance(*engine_)) manager->CloseTopMostPopup(true);
         game->GameExit(false);
     }
     return result;
@@ -222,7 +222,7 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
 bool RandomBot::DragStep(BotGameResult& result) {
     if (dragLanding_) {
         dragLanding_ = false;
-        const EmpireController* empire = GamePlayController::Empire();
+        const EmpireController* empire = GamePlayController::Empire(*engine_);
         if (empire && empire->Commands().Commands().size() > commandsBeforeDrag_) ++result.shapes;
     }
     if (!drag_.Active()) return false;
@@ -231,9 +231,9 @@ bool RandomBot::DragStep(BotGameResult& result) {
 }
 
 bool RandomBot::Act(BotGameResult& result) {
-    if (ScreenBusy()) return false;
+    if (ScreenBusy(*engine_)) return false;
     // While a popup is open only its own answers can be pressed, and only once it is in.
-    const Popup* popup = PopupsManager::ActivePopup();
+    const Popup* popup = PopupsManager::ActivePopupIn(*engine_);
     if (popup && !popup->IsVisible()) return false;
     struct Choice {
         Button* button = nullptr;
@@ -263,7 +263,7 @@ bool RandomBot::Act(BotGameResult& result) {
     }
     // The sheet's eligible elements, through their tap actions, as a player taps them; not
     // while a popup is open.
-    EmpireController* empire = GamePlayController::Empire();
+    EmpireController* empire = GamePlayController::Empire(*engine_);
     if (!popup && empire && empire->IsInteractable() && !empire->StageIsDone()) {
         std::vector<Choice> sheet;
         for (HarvestingBox* h : engine_->FindObjectsOfType<HarvestingBox>())

@@ -2,6 +2,8 @@
 
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/UiTypes.h"
+#include "platform/events/GameEvent.h"
+#include "platform/events/GameEventListener.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/CircleCollider2D.h"
 #include "platform/physics2d/PolygonCollider2D.h"
@@ -13,6 +15,10 @@ namespace rh {
 
 void RegisterEngineTypes(ComponentRegistry& registry) {
     // Content names are the members' own names: these fields are stored under them.
+    registry.RegisterAsset<GameEvent>("GameEvent").Action("Trigger", &GameEvent::Trigger);
+    registry.Register<GameEventListener>("GameEventListener")
+        .Field("Event", &GameEventListener::Event)
+        .Field("Response", &GameEventListener::Response);
     registry.Register<Camera>("Camera")
         .Field("orthographicSize", &Camera::orthographicSize)
         .Field("screenSize", &Camera::screenSize)

@@ -10,7 +10,6 @@
 namespace rh {
 
 namespace {
-Engine* g_current = nullptr;
 
 void CollectLive(const SceneObject& o, std::vector<Component*>& out) {
     if (!o.ActiveInHierarchy()) return;
@@ -26,20 +25,12 @@ std::size_t detail::NextLiveListSlot() {
     return next++;
 }
 
-Engine::Engine() : previous_(g_current) { g_current = this; }
+Engine::Engine() = default;
 
 Engine::~Engine() {
     while (!roots_.empty()) Destroy(*roots_.back());
     FlushDestroyed();
-    if (g_current == this) g_current = previous_;
 }
-
-Engine& Engine::Current() {
-    if (!g_current) throw std::logic_error("no engine is running");
-    return *g_current;
-}
-
-bool Engine::HasCurrent() { return g_current != nullptr; }
 
 void Engine::SetTimeScale(float scale) { time_.timeScale = std::max(0.0f, scale); }
 

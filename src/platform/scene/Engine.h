@@ -16,10 +16,9 @@ namespace rh {
 
 /// The frame loop and the owner of the scene tree.
 ///
-/// One engine is current at a time (the last one made). The engine layer itself never uses
-/// Engine::Current(): steps, live lists, services and templates reach their own engine. It
-/// stays for game code that still finds its services through it, until that code reaches
-/// them through its own engine too.
+/// An engine is one game: nothing in it is process-wide. Steps, live lists, services and
+/// templates reach their own engine, and so does every component (GetEngine), so any number
+/// of engines live side by side in one process.
 ///
 /// Tick(dt): systems of the Input phase; Start of new components; Update of every active
 /// component; the components' steps; Timers, Tweens, Physics, Late and Draw systems; then the
@@ -30,9 +29,6 @@ public:
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-
-    static Engine& Current();
-    static bool HasCurrent();
 
     /// Advances one frame of dt real seconds (scaled by the time scale for game time).
     void Tick(float dt);
@@ -117,7 +113,6 @@ private:
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     std::vector<SceneObject*> deadComponentOwners_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
-    Engine* previous_ = nullptr;
 };
 
 }  // namespace rh

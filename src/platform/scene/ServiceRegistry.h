@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
+
+#include "platform/scene/ObjectRef.h"
 
 namespace rh {
 
@@ -24,10 +27,25 @@ template <class T> struct ServiceKey {
 class ServiceRegistry {
 public:
     /// Makes service the provider of T (replacing any other); nullptr withdraws it.
-    template <class T> void Provide(T* service) { Set(&detail::ServiceKey<T>::id, service); }
+    template <class T> void Provide(T* service) { Set(&detail::ServiceKey<T>::id, service, ObjectRef{}); }
+    /// The same, for a provider that lives on a scene object: it counts as withdrawn once that
+    /// object is destroyed, even when the provider never had the chance to withdraw itself.
+    template <class T> void Provide(T* service, ObjectRef guard) {
+        Set(&detail::ServiceKey<T>::id, service, std::move(guard));
+    }
     /// Withdraws T only when service is its current provider.
     template <class T> void Withdraw(const T* service) {
-        if (Find<T>() == service) Set(&detail::ServiceKey<T>::id, nullptr);
+        if (Find<T>() == service) Set(&detail::ServiceKey<T>::id, nullptr, ObjectRef{});
+    }
+    /// The provider of T; when there is none, a T made and owned by the registry (so by its
+    /// engine) becomes the provider. For plain per-game objects that several components share
+    /// and none owns (a relay of events).
+    template <class T> T& Owned() {
+        if (T* known = Find<T>()) return *known;
+        auto made = std::make_shared<T>();
+        owned_.push_back(made);
+        Provide<T>(made.get());
+        return *made;
     }
     /// The provider of T, or nullptr.
     template <class T> T* Find() const { return static_cast<T*>(Get(&detail::ServiceKey<T>::id)); }
@@ -35,15 +53,17 @@ public:
     std::size_t Count() const;
 
 private:
-    void Set(const void* key, void* service);
+    void Set(const void* key, void* service, ObjectRef guard);
     void* Get(const void* key) const;
 
     struct Entry {
         const void* key;
         void* service;
+        ObjectRef guard;
     };
     // A handful of services, looked up often: a flat list beats a map here.
     std::vector<Entry> entries_;
+    std::vector<std::shared_ptr<void>> owned_;
 };
 
 }  // namespace rh

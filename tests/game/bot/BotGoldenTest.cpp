@@ -47,17 +47,15 @@ GoldenRun PlayBot(std::uint64_t seed, std::int64_t maxActions) {
     test::TempFolder folder;
     const ContentFaults faults = test::LoadShippedGame(registry, content, engine);
     EXPECT_TRUE(faults.empty()) << faults.front().ToString();
-    GameSaveManager::SetDataFolder(folder.Path());
-    GamePlayController::instantRollEnabled = true;
+    GameSaveManager saves{engine, folder.Path()};
+    GamePlayController::Instance(engine)->instantRollEnabled = true;
     BotOptions options;
     options.seed = seed;
     options.maxActions = maxActions;
     const auto results = RandomBot(engine).Run(options);
     GoldenRun run;
     if (!results.empty()) run.line = RandomBot::FormatGame(1, results.front());
-    run.save = ReadFile(GameSaveManager::GameSavePath());
-    GamePlayController::instantRollEnabled = false;
-    GameSaveManager::SetDataFolder({});
+    run.save = ReadFile(saves.GameSavePath());
     return run;
 }
 

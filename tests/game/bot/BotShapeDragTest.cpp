@@ -38,7 +38,7 @@ TEST_F(BotShapeDragTest, EveryOfferedPlaceBuildsThroughTheTouchLayer) {
         for (ConstructionBox* box : Sheet().Boxes) built += box->IsShapeBuilt ? 1 : 0;
         EXPECT_EQ(built, 3);
         EXPECT_TRUE(BotShapeDrag::Options(engine).empty()) << "one blueprint a round";
-        EmpireController::CommandUndo();
+        EmpireOf(engine).CommandUndo();
         Tick();
     }
 }

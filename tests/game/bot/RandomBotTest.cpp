@@ -31,8 +31,8 @@ TEST(RandomBot, EveryGameHarvestsConstructsAndScores) {
     test::TempFolder folder;
     faults = test::LoadShippedGame(registry, content, engine);
     ASSERT_TRUE(faults.empty()) << faults.front().ToString();
-    GameSaveManager::SetDataFolder(folder.Path());
-    GamePlayController::instantRollEnabled = true;
+    GameSaveManager saves{engine, folder.Path()};
+    GamePlayController::Instance(engine)->instantRollEnabled = true;
 
     BotOptions options;
     options.games = 50;
@@ -53,8 +53,6 @@ TEST(RandomBot, EveryGameHarvestsConstructsAndScores) {
     EXPECT_GT(building, 40);
     EXPECT_GT(storing, 25);
     EXPECT_GT(shaping, 40) << "shapes dragged onto the sheet in most games";
-    GamePlayController::instantRollEnabled = false;
-    GameSaveManager::SetDataFolder({});
 }
 
 // The last round's outro save resumes straight into the summary: for the bot, as for a player,
@@ -67,8 +65,8 @@ TEST(RandomBot, AResumedSaveThatGoesStraightToTheSummaryIsAFinishedGame) {
     test::TempFolder folder;
     const ContentFaults faults = test::LoadShippedGame(registry, content, engine);
     ASSERT_TRUE(faults.empty()) << faults.front().ToString();
-    GameSaveManager::SetDataFolder(folder.Path());
-    GamePlayController::instantRollEnabled = true;
+    GameSaveManager saves{engine, folder.Path()};
+    GamePlayController::Instance(engine)->instantRollEnabled = true;
 
     // A save of the last round's outro, made from a real game's save.
     BotOptions stop;
@@ -76,12 +74,12 @@ TEST(RandomBot, AResumedSaveThatGoesStraightToTheSummaryIsAFinishedGame) {
     stop.seed = 5;
     ASSERT_TRUE(RandomBot(engine).Run(stop).at(0).stopped);
     std::optional<GameplaySaveData> save;
-    ASSERT_TRUE(GameSaveManager::GameLoad(save));
-    GamePlayController* game = GamePlayController::Instance();
+    ASSERT_TRUE(GameSaveManager::Of(engine).GameLoad(save));
+    GamePlayController* game = GamePlayController::Instance(engine);
     save->GameControlData.RoundNumber = game->RoundsTotal - 1;
     save->GameControlData.GameStage = GameStage::EmpireExpanding;
     save->EmpireData.Stage = EmpireStage::Outro;
-    ASSERT_TRUE(GameSaveManager::GameSave(*save));
+    ASSERT_TRUE(GameSaveManager::Of(engine).GameSave(*save));
 
     BotOptions resume;
     resume.resume = true;
@@ -92,8 +90,6 @@ TEST(RandomBot, AResumedSaveThatGoesStraightToTheSummaryIsAFinishedGame) {
     EXPECT_FALSE(results[0].stopped);
     EXPECT_EQ(results[0].rounds, game->RoundsTotal);
     EXPECT_EQ(results[0].actions, 0);
-    GamePlayController::instantRollEnabled = false;
-    GameSaveManager::SetDataFolder({});
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ protected:
         for (Camera* c : Camera::AllCameras(shipped.engine)) c->screenSize = kWindow;
         shipped.touch.OnFingerDown.Connect([this](const Finger& f) { downs.push_back(f); });
         shipped.touch.OnFingerTap.Connect([this](const Finger&) { ++taps; });
-        panel = StartPanel::Shown();
+        panel = StartPanel::Shown(shipped.engine);
         if (panel && panel->Play) panel->Play->OnClick.AddListener([this](const ActionArgs&) { ++plays; });
     }
 
@@ -92,8 +92,8 @@ TEST_F(InputRouterTest, ATouchOnAButtonClicksOnceAndReachesTheTouchLayerAsOverTh
 TEST_F(InputRouterTest, EscapeOnTheStartPanelAsksToQuit) {
     ASSERT_TRUE(shipped.faults.empty()) << shipped.faults.front().ToString();
     // As the app wires it: Back goes to the panel shown, whose content binds it to Quit.
-    router.OnBack.Connect([] {
-        if (StartPanel* p = StartPanel::Shown()) p->Back();
+    router.OnBack.Connect([this] {
+        if (StartPanel* p = StartPanel::Shown(shipped.engine)) p->Back();
     });
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
@@ -104,7 +104,7 @@ TEST_F(InputRouterTest, EscapeOnTheStartPanelAsksToQuit) {
     // Hidden, the panel no longer answers Back.
     test::ShippedContent other;
     other.engine.Find("StartPanel")->SetActive(false);
-    EXPECT_EQ(StartPanel::Shown(), nullptr);
+    EXPECT_EQ(StartPanel::Shown(other.engine), nullptr);
 }
 
 }  // namespace

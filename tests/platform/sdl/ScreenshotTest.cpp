@@ -26,7 +26,7 @@ TEST(Screenshot, WritesAPngOfTheStartPanel) {
     test::ShippedContent shipped;
     ASSERT_TRUE(shipped.faults.empty()) << shipped.faults.front().ToString();
     Engine& engine = shipped.engine;
-    StartPanel* start = StartPanel::Shown();
+    StartPanel* start = StartPanel::Shown(engine);
     ASSERT_NE(start, nullptr) << "the scene Main shows the start panel";
     ASSERT_TRUE(start->Play && start->Resume && start->Quit);
     SceneRenderer renderer(target->Renderer(), std::string(ROLLHAVEN_TEST_CONTENT) + "/sprites");

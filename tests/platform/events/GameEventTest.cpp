@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/GameEvent.h"
-#include "game/GameEventListener.h"
+#include "platform/events/GameEvent.h"
+#include "platform/events/GameEventListener.h"
 #include "platform/scene/Engine.h"
 
 namespace rh {

@@ -1,8 +1,8 @@
-#include "game/GameEvent.h"
+#include "platform/events/GameEvent.h"
 
 #include <algorithm>
 
-#include "game/GameEventListener.h"
+#include "platform/events/GameEventListener.h"
 
 namespace rh {
 

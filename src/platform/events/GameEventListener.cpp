@@ -1,6 +1,6 @@
-#include "game/GameEventListener.h"
+#include "platform/events/GameEventListener.h"
 
-#include "game/GameEvent.h"
+#include "platform/events/GameEvent.h"
 
 namespace rh {
 

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "treasury/PeonAction.h"
+
+namespace rh {
+
+class BridgeController;
+class ConstructionsController;
+class Command;
+class Component;
+class ConstructionBox;
+class DiceResource;
+class DiceWorker;
+class EmpireController;
+class EmpireElement;
+class Engine;
+class GamePlayMofifiersController;
+class Resource;
+class ResourceContainer;
+class TreasuryController;
+
+/// What a rule reaches of its game's running empire: the element registry and the command
+/// stack, the treasury, the round's dice and token allowances, the construction sheet. One per
+/// game, provided in its engine's services by the gameplay flow; a component finds it with
+/// EmpireOf(*this), a command through the stack that runs it (Command::Empire()).
+///
+/// The base itself is the answer when no game runs (no empire yet, a bare scene): no id (-1),
+/// nothing found, every test false, gains and commands dropped. It holds no state.
+class EmpireServices {
+public:
+    virtual ~EmpireServices() = default;
+
+    /// The running empire, or nullptr.
+    virtual EmpireController* Active() const { return nullptr; }
+    /// The running empire's treasury and play modifiers, or nullptr.
+    virtual TreasuryController* Treasury() const { return nullptr; }
+    virtual GamePlayMofifiersController* Modifiers() const { return nullptr; }
+
+    virtual std::int32_t ElementRegister(EmpireElement& element);
+    virtual void ElementUnregister(EmpireElement& element);
+    virtual EmpireElement* ElementGet(std::int32_t elementId) const;
+    /// Validates, pushes and executes the command, then saves the game; a command that fails
+    /// its validation is dropped without a message, a stack entry or a save.
+    virtual void CommandGive(std::unique_ptr<Command> command);
+    /// Undoes the newest command of the round and saves; nothing on an empty stack.
+    virtual void CommandUndo();
+    /// False without an empire and in the tutorial game, whatever the stack holds.
+    virtual bool IsUndoPossible() const { return false; }
+
+    // The treasury's operations on the running empire; nothing (false, nullptr) without one.
+    void ResourceGain(const ResourceContainer& container, bool isSound) const;
+    void ResourceSink(const ResourceContainer& container, DiscountType discountType, bool triggerSpentEvent) const;
+    bool ResourceTest(const ResourceContainer& container, DiscountType discountType, bool isJokerAllowed) const;
+    bool ResourcesTest(const std::vector<ResourceContainer>& containers, DiscountType discountType,
+                       bool isJokerAllowed) const;
+    const Resource* ResourceFind(std::string_view name) const;
+    void PeonsGain(std::int32_t peons, bool isSound, PeonAction limitedToAction) const;
+    void PeonsSink(std::int32_t peons, PeonAction limitedToAction) const;
+    bool PeonsTest(std::int32_t peons, PeonAction limitedToAction) const;
+    void VPGain(std::int32_t vp, bool isSound) const;
+
+    /// The running empire's dice lists themselves (abilities take dice out before a re-roll);
+    /// nullptr without an empire.
+    virtual std::vector<std::shared_ptr<DiceResource>>* GetDiceResource() const { return nullptr; }
+    virtual std::vector<std::shared_ptr<DiceWorker>>* GetDiceWorker() const { return nullptr; }
+    virtual void TokensToSelectNumberIncrease(std::int32_t) {}
+    virtual void SetRandomizeTokensAllowed(bool) {}
+    /// An empire exists, one of its claimed tokens is neither used nor auto-use, and the
+    /// tutorial allows tokens.
+    virtual bool IsTokenInteractable() const { return false; }
+    /// The HUD's token button: the claimed tokens neither auto-use nor used; with more than
+    /// one the chooser (TokensSelectingTooltip), with one its popup, with none nothing.
+    virtual void TokenPopupShow() {}
+    /// An empire exists and it is not in its outro.
+    virtual bool IsTurnEndActive() const { return false; }
+
+    /// The construction sheet's bridge with that id; nullptr without a sheet or such a bridge.
+    virtual BridgeController* GetBridge(std::int32_t) const { return nullptr; }
+    virtual bool IsAnyConstructionBoxEnlarged() const { return false; }
+    virtual void ReduceAnyEnlargedConstructionBox() {}
+    /// The imperial construction boxes in sheet order; empty without a sheet.
+    virtual std::vector<ConstructionBox*> ImperialConstructionBoxes() const { return {}; }
+    virtual bool ConstructionRowCompletionTest(std::int32_t) const { return false; }
+    virtual bool BridgesCompletionTest() const { return false; }
+
+    /// The answer when no game runs.
+    static EmpireServices& None();
+};
+
+/// The empire services of the component's own game (its engine's), or the answer of no game.
+EmpireServices& EmpireOf(const Component& from);
+EmpireServices& EmpireOf(Engine& engine);
+
+}  // namespace rh
