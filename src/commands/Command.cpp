@@ -1,7 +1,6 @@
 #include "commands/Command.h"
 
 #include "commands/EmpireServices.h"
-#include "game/GamePlayMofifiersController.h"
 #include "treasury/TreasuryController.h"
 
 namespace rh {
@@ -19,15 +18,10 @@ void Command::TreasuryRestore() {
     if (treasury && treasurySnapshot) treasury->RestoreSnapshot(*treasurySnapshot);
 }
 
-void Command::ModifiersSnapshot() {
-    if (GamePlayMofifiersController* modifiers = Empire().Modifiers()) modifiersSnapshot = modifiers->GenerateSaveData();
-}
+void Command::ModifiersSnapshot() { modifiersSnapshot = Empire().ModifiersSnapshot(); }
 
 void Command::ModifiersRestore() {
-    GamePlayMofifiersController* modifiers = Empire().Modifiers();
-    TreasuryController* treasury = Empire().Treasury();
-    // The modifiers name resources; the treasury turns the names back into resources.
-    if (modifiers && treasury && modifiersSnapshot) modifiers->Restore(*modifiersSnapshot, *treasury);
+    if (modifiersSnapshot) Empire().ModifiersRestore(*modifiersSnapshot);
 }
 
 }  // namespace rh

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "game/GamePlayModifiersSaveData.h"
+#include "commands/GamePlayModifiersSaveData.h"
 #include "treasury/TreasurySaveData.h"
 
 namespace rh {

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "commands/GamePlayModifiersSaveData.h"
 #include "treasury/PeonAction.h"
 
 namespace rh {
@@ -40,6 +42,10 @@ public:
     /// The running empire's treasury and play modifiers, or nullptr.
     virtual TreasuryController* Treasury() const { return nullptr; }
     virtual GamePlayMofifiersController* Modifiers() const { return nullptr; }
+    /// The play modifiers' record, for a command's snapshot (nothing without a game), and its
+    /// restore (the treasury turns the saved names back into resources).
+    virtual std::optional<GamePlayModifiersSaveData> ModifiersSnapshot() const { return std::nullopt; }
+    virtual void ModifiersRestore(const GamePlayModifiersSaveData&) {}
 
     virtual std::int32_t ElementRegister(EmpireElement& element);
     virtual void ElementUnregister(EmpireElement& element);

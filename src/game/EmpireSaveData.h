@@ -9,7 +9,7 @@
 #include "dice/DiceResource.h"
 #include "dice/DiceWorker.h"
 #include "game/EmpireStage.h"
-#include "game/GamePlayModifiersSaveData.h"
+#include "commands/GamePlayModifiersSaveData.h"
 #include "sheet/ConstructionsSaveData.h"
 #include "sheet/FieldsSaveData.h"
 #include "tokens/TokenControllerSaveData.h"

@@ -2,11 +2,13 @@
 
 #include "game/EmpireController.h"
 #include "game/GamePlayController.h"
+#include "game/GamePlayMofifiersController.h"
 #include "platform/log/Log.h"
 #include "sheet/ConstructionsController.h"
 #include "shell/PopupsManager.h"
 #include "tokens/TokenController.h"
 #include "tokens/TokensSelectingTooltip.h"
+#include "treasury/TreasuryController.h"
 
 namespace rh {
 
@@ -20,6 +22,18 @@ TreasuryController* GameEmpireServices::Treasury() const {
 GamePlayMofifiersController* GameEmpireServices::Modifiers() const {
     EmpireController* e = Active();
     return e ? e->Modifiers : nullptr;
+}
+
+std::optional<GamePlayModifiersSaveData> GameEmpireServices::ModifiersSnapshot() const {
+    if (const GamePlayMofifiersController* modifiers = Modifiers()) return modifiers->GenerateSaveData();
+    return std::nullopt;
+}
+
+void GameEmpireServices::ModifiersRestore(const GamePlayModifiersSaveData& data) {
+    GamePlayMofifiersController* modifiers = Modifiers();
+    TreasuryController* treasury = Treasury();
+    // The modifiers name resources; the treasury turns the names back into resources.
+    if (modifiers && treasury) modifiers->Restore(data, *treasury);
 }
 
 std::int32_t GameEmpireServices::ElementRegister(EmpireElement& element) {

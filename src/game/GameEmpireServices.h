@@ -16,6 +16,8 @@ public:
     EmpireController* Active() const override;
     TreasuryController* Treasury() const override;
     GamePlayMofifiersController* Modifiers() const override;
+    std::optional<GamePlayModifiersSaveData> ModifiersSnapshot() const override;
+    void ModifiersRestore(const GamePlayModifiersSaveData& data) override;
 
     std::int32_t ElementRegister(EmpireElement& element) override;
     void ElementUnregister(EmpireElement& element) override;

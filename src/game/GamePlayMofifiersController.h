@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/GamePlayModifiersSaveData.h"
+#include "commands/GamePlayModifiersSaveData.h"
 #include "platform/scene/Component.h"
 
 namespace rh {

@@ -24,7 +24,7 @@ void HudRoundLabel::Refresh() {
         return;
     }
     const bool last = info->round + 1 >= info->roundsTotal;
-    std::string text = AppText::Translate(last ? TermLast : Term);
+    std::string text = AppText::Translate(GetEngine(), last ? TermLast : Term);
     // The table fills these from the scene's AppText when there is one; the host's numbers
     // are the same, and they also serve a HUD shown without it.
     ReplaceAll(text, "{[round]}", std::to_string(info->round + 1));

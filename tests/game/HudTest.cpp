@@ -183,7 +183,7 @@ TEST_F(HudFixture, TheJokerCounterShowsWhileTheJokerIsHeld) {
 TEST_F(HudFixture, TheRoundCaptionNamesTheRoundAndMarksTheLast) {
     LocalizationTable table;
     LocalizationLoader::LoadFolder(table, std::filesystem::path(ROLLHAVEN_TEST_CONTENT) / "i18n");
-    AppText::UseTable(&table);
+    engine.Services().Provide<LocalizationTable>(&table);
     auto* caption = hudObject->GetComponentInChildren<HudRoundLabel>(true);
     ASSERT_NE(caption, nullptr);
     ASSERT_NE(caption->Label, nullptr);
@@ -210,7 +210,7 @@ TEST_F(HudFixture, TheRoundCaptionNamesTheRoundAndMarksTheLast) {
             EXPECT_EQ(caption->Label->color == caption->ColorLast, c.last) << c.shown;
         }
     }
-    AppText::UseTable(nullptr);
+    engine.Services().Withdraw<LocalizationTable>(&table);
 }
 
 // In any window shape the HUD keeps to the board's column: the column the world camera gives

@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <algorithm>
 #include <functional>
 #include <cmath>
@@ -56,7 +58,7 @@ struct Screen {
     explicit Screen(const std::string& language) {
         faults = LocalizationLoader::LoadFolder(table, kContent + "/i18n");
         table.SetLanguage(language);
-        AppText::UseTable(&table);
+        engine.Services().Provide<LocalizationTable>(&table);
         RegisterEngineTypes(registry);
         RegisterGameTypes(registry);
         content.Load(kContent, faults);
@@ -66,7 +68,7 @@ struct Screen {
             if (SceneObject* made = content.Templates().Instantiate(layer, engine, &faults))
                 if (auto* m = made->GetComponent<PopupsManager>()) popups = m;
     }
-    ~Screen() { AppText::UseTable(nullptr); }
+    ~Screen() { engine.Services().Withdraw<LocalizationTable>(&table); }
 
     /// Copies a template under the popups layer and opens it as the player sees it; nullptr
     /// for a template that is no popup.
@@ -288,18 +290,19 @@ TEST(Readability, TheGameScreenIsLargeAndContrastedEnoughAtPhoneSize) {
         LocalizationTable table;
         ASSERT_TRUE(LocalizationLoader::LoadFolder(table, kContent + "/i18n").empty());
         table.SetLanguage(language);
-        AppText::UseTable(&table);
         ComponentRegistry registry;
         ContentLoader content{registry};
         Engine engine;
         StandardSystems::AddTo(engine);
+        engine.Services().Provide<LocalizationTable>(&table);
         test::TempFolder folder;
-        GameSaveManager::SetDataFolder(folder.Path());
+        std::optional<GameSaveManager> saves;
+        saves.emplace(engine, folder.Path());
         const ContentFaults faults = test::LoadShippedGame(registry, content, engine);
         ASSERT_TRUE(faults.empty()) << faults.front().ToString();
-        GamePlayController* game = GamePlayController::Instance();
+        GamePlayController* game = GamePlayController::Instance(engine);
         ASSERT_NE(game, nullptr);
-        GamePlayController::instantRollEnabled = true;
+        game->instantRollEnabled = true;
         game->GameStart(0, 0, false);
         // Started as Play starts it: the start panel hides.
         if (SceneObject* start = engine.Find("StartPanel")) start->SetActive(false);
@@ -313,7 +316,7 @@ TEST(Readability, TheGameScreenIsLargeAndContrastedEnoughAtPhoneSize) {
         };
         ExpectLegible(engine, std::string(language) + " game", cardName);
         // Each building's popup, as a tap on its card opens it: its name and description too.
-        EmpireController* empire = GamePlayController::Empire();
+        EmpireController* empire = GamePlayController::Empire(engine);
         ASSERT_NE(empire, nullptr);
         ASSERT_NE(empire->Village(), nullptr);
         for (BuildingController* building : empire->Village()->Buildings()) {
@@ -325,14 +328,13 @@ TEST(Readability, TheGameScreenIsLargeAndContrastedEnoughAtPhoneSize) {
             ASSERT_NE(popup, nullptr);
             ExpectLegible(engine, what, {}, popup);
             for (const auto& [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}}) ExpectFits(engine, w, h, what, popup);
-            if (PopupsManager* popups = PopupsManager::Instance()) popups->CloseTopMostPopup(true);
+            if (PopupsManager* popups = PopupsManager::Instance(engine)) popups->CloseTopMostPopup(true);
             for (int i = 0; i < 120; ++i) engine.Tick(kStep);
         }
-        GamePlayController::instantRollEnabled = false;
         game->GameExit(false);
         engine.Tick(kStep);
-        GameSaveManager::SetDataFolder({});
-        AppText::UseTable(nullptr);
+        saves.reset();
+        engine.Services().Withdraw<LocalizationTable>(&table);
     }
 }
 

@@ -29,13 +29,13 @@ struct ShippedContent {
     ShippedContent() {
         for (auto& f : LocalizationLoader::LoadFolder(localization, std::string(ROLLHAVEN_TEST_CONTENT) + "/i18n"))
             faults.push_back(std::move(f));
-        AppText::UseTable(&localization);
+        engine.Services().Provide<LocalizationTable>(&localization);
         RegisterEngineTypes(registry);
         RegisterGameTypes(registry);
         content.Load(ROLLHAVEN_TEST_CONTENT, faults);
         if (faults.empty()) content.Templates().LoadScene("Main", engine, &faults);
     }
-    ~ShippedContent() { AppText::UseTable(nullptr); }
+    ~ShippedContent() { engine.Services().Withdraw<LocalizationTable>(&localization); }
     ShippedContent(const ShippedContent&) = delete;
     ShippedContent& operator=(const ShippedContent&) = delete;
 };
