@@ -52,6 +52,8 @@ public:
 
 private:
     WindowFrontEnd() = default;
+    /// One frame: events, Engine::Tick with the time since the last frame, draw, present.
+    void Frame(Engine& engine);
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> scene_;
@@ -59,6 +61,7 @@ private:
     InputRouter input_;
     bool quit_ = false;
     bool videoInit_ = false;
+    Uint64 lastFrame_ = 0;
 };
 
 }  // namespace rh

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/storage/StorageError.h"
+#include "platform/web/BrowserStorage.h"
 
 namespace rh {
 
@@ -61,6 +62,7 @@ void SyncFolder(const std::filesystem::path& folder) {
     Descriptor dir(OpenRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Get() < 0) Fail("open folder", folder, errno);
     if (::fsync(dir.Get()) != 0) Fail("sync folder", folder, errno);
+    BrowserStorage::FolderChanged();
 }
 
 }  // namespace

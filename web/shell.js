@@ -1,0 +1,59 @@
+// The page's side of the game: the runtime's settings, the data folder on the browser's
+// persistent storage, the service worker, and the first frame's timing.
+'use strict';
+(function () {
+  var status = document.getElementById('status');
+  var copying = false, again = false;
+
+  // Copies the in-memory data folder to the browser's database. The runtime writes every
+  // change of the folder in one transaction, so a reload finds the old or the new state.
+  // One copy at a time; a change made during a copy is copied once that one ends.
+  function persist() {
+    if (copying) { again = true; return; }
+    copying = true;
+    FS.syncfs(false, function (error) {
+      copying = false;
+      if (error) console.warn('rollhaven: could not keep the data folder: ' + error);
+      window.rollhavenSaved = (window.rollhavenSaved || 0) + 1;
+      if (again) { again = false; persist(); }
+    });
+  }
+
+  window.Module = {
+    canvas: document.getElementById('canvas'),
+    arguments: ['--data-dir', '/data'],
+    rollhavenPersist: persist,
+    preRun: [function () {
+      FS.mkdir('/data');
+      FS.mount(IDBFS, {}, '/data');
+      Module.addRunDependency('data-folder');
+      FS.syncfs(true, function (error) {
+        if (error) console.warn('rollhaven: could not read the kept data folder: ' + error);
+        Module.removeRunDependency('data-folder');
+      });
+    }],
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.warn(text); },
+    setStatus: function (text) { if (status) status.textContent = text; },
+    onRuntimeInitialized: function () {
+      if (status) status.remove();
+      status = null;
+      // The first drawn frame, measured from navigation.
+      requestAnimationFrame(function () {
+        requestAnimationFrame(function () {
+          window.rollhavenFirstFrameMs = performance.now();
+        });
+      });
+    },
+    onAbort: function (what) {
+      document.body.insertAdjacentHTML('beforeend',
+        '<div id="status">Rollhaven cannot run in this browser (' + String(what) + ').</div>');
+    }
+  };
+
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    navigator.serviceWorker.register('sw.js').catch(function (e) {
+      console.warn('rollhaven: no offline start: ' + e);
+    });
+  }
+})();
