@@ -8,19 +8,22 @@
 #include <string>
 #include <string_view>
 
+#include "persistence/GameRecordTypes.h"
 #include "persistence/GameSaveManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    // Every record kind of the game, as the game save reads with, so real saves get through.
+    const rh::RecordTypes& types = rh::GameRecordTypes();
     std::string written;
     try {
-        const rh::GameplaySaveData record = rh::GameSaveManager::Deserialize(bytes);
-        written = rh::GameSaveManager::Serialize(record);
+        const rh::GameplaySaveData record = rh::GameSaveManager::Deserialize(bytes, types);
+        written = rh::GameSaveManager::Serialize(record, types);
     } catch (const std::exception&) {
         return 0;  // refused input: what GameLoad logs as "Unable to load game: "
     }
     // What was read is a valid tree: it must survive its own round trip unchanged.
-    const rh::GameplaySaveData again = rh::GameSaveManager::Deserialize(written);
-    if (rh::GameSaveManager::Serialize(again) != written) std::abort();
+    const rh::GameplaySaveData again = rh::GameSaveManager::Deserialize(written, types);
+    if (rh::GameSaveManager::Serialize(again, types) != written) std::abort();
     return 0;
 }

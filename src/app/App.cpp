@@ -30,7 +30,9 @@
 #include "village/BuildingShapeController.h"
 #include "game/EmpireController.h"
 #include "game/bot/RandomBot.h"
+#include "shell/FadeImage.h"
 #include "shell/GameTypes.h"
+#include "shell/PopupsManager.h"
 #include "shell/StartPanel.h"
 
 #ifdef ROLLHAVEN_HAS_SDL
@@ -70,7 +72,8 @@ App::App(AppOptions options, const char* argv0)
       content_(registry_) {
     RegisterEngineTypes(registry_);
     RegisterGameTypes(registry_);
-    // The game's texts come from the app's table.
+    // The game's texts come from the app's table, which the engine offers as a service.
+    engine_.Services().Provide<LocalizationTable>(&localization_);
     AppText::UseTable(&localization_);
     if (options_.seed) engine_.Rng().Seed(*options_.seed);
     StandardSystems::AddTo(engine_);
@@ -316,6 +319,24 @@ int App::RunBot() {
         std::fprintf(stderr, "rollhaven: unknown bot '%s' (known: random)\n", options_.bot.c_str());
         return 2;
     }
+    const GamePlayController* game = GamePlayController::Instance();
+    if (!game) {
+        std::fprintf(stderr, "rollhaven: the content has no game scene for the bot to play\n");
+        return 1;
+    }
+    if (const std::vector<std::int32_t> sets = game->VillageSetIds();
+        std::find(sets.begin(), sets.end(), options_.villageSetId) == sets.end()) {
+        std::string known;
+        for (std::int32_t id : sets) known += (known.empty() ? "" : ", ") + std::to_string(id);
+        std::fprintf(stderr, "rollhaven: --set %d: no such village set (known: %s)\n", options_.villageSetId,
+                     known.c_str());
+        return 2;
+    }
+    if (options_.resume && GameSaveManager::GameSavedStatus() == GameSaveStatus::Missing) {
+        std::fprintf(stderr, "rollhaven: --resume: there is no saved game to resume in %s\n",
+                     GameSaveManager::DataFolder().string().c_str());
+        return kExitNothingToResume;
+    }
     // For this run only: the player's stored setting is not changed.
     if (options_.instantRoll) settings_->Current.IsRollInstant = true;
     BotOptions bot;
@@ -340,6 +361,17 @@ int App::RunBot() {
         }
         renderer.emplace(target->Renderer(), (*ContentDir() / "sprites").string());
         shotFailed = true;  // until the frame is written
+        // The drag shot needs a moment where a shape fits: the bot leaves every shape unused
+        // and plays on past its limit until one fits, in the expansion stage with nothing over
+        // the sheet.
+        if (options_.dragShot) bot.placeShapes = false;
+        if (options_.dragShot)
+            bot.stopWhen = [this] {
+                const EmpireController* empire = GamePlayController::Empire();
+                const FadeImage* fade = FadeImage::Instance();
+                return empire && empire->IsInteractable() && !empire->StageIsDone() && !PopupsManager::ActivePopup() &&
+                       !(fade && (fade->IsFading() || fade->IsOpaque())) && !BotShapeDrag::Options(engine_).empty();
+            };
         bot.onLastFrame = [&] {
             if (options_.dragShot && !DragToHold()) return;
             std::string shotError;
@@ -412,7 +444,7 @@ int App::RunWindow() {
     WindowFrontEnd::Options windowOptions;
     windowOptions.spritesDirectory = (*ContentDir() / "sprites").string();
     std::string error;
-    auto window = WindowFrontEnd::Open(windowOptions, &error);
+    auto window = WindowFrontEnd::Open(engine_, windowOptions, &error);
     if (!window) {
         std::fprintf(stderr,
                      "rollhaven: %s.\n"
@@ -421,7 +453,7 @@ int App::RunWindow() {
                      error.c_str());
         return 1;
     }
-    TouchLayerSink touch(*engine_.GetSystem<TouchLayer>());
+    TouchLayerSink touch(*engine_.GetSystem<TouchLayer>(), engine_);
     window->AddPressSink(touch);
     auto& audio = engine_.AddSystem<AudioSystem>(SdlMixerAudio::OpenOrNull());
     audio.Backend().Music().CrossFadeTo("theme_menu", 0.6f, 0.8f, 1.5f);

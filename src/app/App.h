@@ -67,8 +67,11 @@ public:
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    /// Runs the chosen mode; returns the process exit code.
+    /// Runs the chosen mode; returns the process exit code: 0 success, 1 a reported fault,
+    /// 2 bad options or a missing folder, kExitNothingToResume for --resume without a save.
     int Run();
+
+    static constexpr int kExitNothingToResume = 3;
 
     ComponentRegistry& Registry() { return registry_; }
     Engine& GetEngine() { return engine_; }

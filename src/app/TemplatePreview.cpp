@@ -27,7 +27,7 @@ bool ShowTemplatePreview(Engine& engine, const TemplateLibrary& templates, const
     SceneObject* layer = nullptr;
     for (const char* layerName : kLayers) {
         if (name == layerName || !templates.Find(layerName)) continue;
-        SceneObject* made = templates.Instantiate(layerName, nullptr);
+        SceneObject* made = templates.Instantiate(layerName, engine);
         if (made && made->GetComponent<PopupsManager>()) layer = made;
     }
     SceneObject* parent = layer;

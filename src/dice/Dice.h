@@ -15,7 +15,7 @@ class Template;
 
 /// A die: a plain record whose only state is the face that is up. Saved by value in the game
 /// save; lists that mix both kinds hold it through std::unique_ptr<Dice> and store each die
-/// with its concrete type name (see DiceRecordTypes).
+/// with its concrete type name (see persistence/GameRecordTypes).
 ///
 /// The face's result, sprite and physical template come from the scene's die configuration
 /// (DiceResourceConfig, DiceWorkerConfig), reached through their Current(); the record itself

@@ -619,7 +619,7 @@ void EmpireController::StageStart() {
             break;
         case EmpireStage::Outro: {
             outroDelay_ = 0.0f;
-            if (game && game->RoundsTotal == game->Round() + 1) Raise(OnFinalRoundOutroEvent, nullptr);
+            if (game && game->Round() + 1 >= game->RoundsTotal) Raise(OnFinalRoundOutroEvent, nullptr);
             StageDone(outroDelay_);
             break;
         }

@@ -9,6 +9,7 @@
 #include "shell/FadeImage.h"
 #include "shell/PopupsManager.h"
 #include "shell/StartPanel.h"
+#include "shell/TextSetter.h"
 
 namespace rh {
 
@@ -71,17 +72,18 @@ void GameController::GameResume() {
     Deactivate([this] {
         GamePlayController* game = Game();
         if (game && game->GameResume()) return;
-        // Keep what could not be read, so nothing is lost and the next game can save.
+        // Keep what could not be resumed, so nothing is lost and the next game can save.
+        const bool otherVersion = GameSaveManager::GameSavedStatus() == GameSaveStatus::OtherVersion;
         GameSaveManager::GameSaveSetAside();
         Activate();
-        ResumeFailedPopupShow();
+        ResumeFailedPopupShow(otherVersion);
         OnResumeFailed.Emit();
     }, nullptr);
 }
 
 SceneObject* GameController::ResumeFailedPopup() const { return resumeFailedPopup_.Get(); }
 
-void GameController::ResumeFailedPopupShow() {
+void GameController::ResumeFailedPopupShow(bool otherVersion) {
     PopupsManager* manager = PopupsManager::Instance();
     if (!manager) {
         Log::Warning("no popups layer in the scene: the failed resume is not shown");
@@ -97,6 +99,12 @@ void GameController::ResumeFailedPopupShow() {
         copy->SetActive(false);
         resumeFailedPopup_ = copy->Ref();
     }
+    // The body says why: the copy's "Body" text is set before the popup shows (and enables it).
+    if (SceneObject* body = resumeFailedPopup_.Get()->FindChild("Body"))
+        if (auto* text = body->GetComponent<TextSetter>()) {
+            text->Term = otherVersion ? ResumeOtherVersionTerm : ResumeFailedTerm;
+            text->SetText();
+        }
     manager->ShowPopup(*resumeFailedPopup_.Get(), {}, {}, {}, {});
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
@@ -31,14 +32,19 @@ public:
     /// The popup that tells the player a saved game could not be read; copied once under the
     /// scene's popups layer when first needed.
     const Template* ResumeFailedPopupTemplate = nullptr;
+    /// The body texts of that popup: a save that could not be read, one of another version.
+    std::string ResumeFailedTerm = "resume_failed_text";
+    std::string ResumeOtherVersionTerm = "resume_version_text";
 
     static GameController* Instance() { return instance_; }
 
     /// Fades the menu out, then starts a new game.
     void PlaySet(std::int32_t villageSetId, MyTweenColor* fadeOutTween = nullptr);
-    /// Fades the menu out, then resumes the saved game. A save that cannot be read keeps the
-    /// file beside the save as "<name>.broken", shows the menu again with the popup that says
-    /// so, and raises OnResumeFailed.
+    /// Fades the menu out, then resumes the saved game. A save that cannot be resumed (it does
+    /// not read, its content is out of range, or another version wrote it) is kept beside the
+    /// save as "<name>.broken" (or the first free "<name>.broken.N"); the menu shows again with
+    /// the popup that says why (ResumeFailedTerm or ResumeOtherVersionTerm as its body), and
+    /// OnResumeFailed is raised.
     void GameResume();
     /// Leaves the running game at once and shows the menu.
     void ExitToMenu();
@@ -62,7 +68,7 @@ protected:
 private:
     GamePlayController* Game();
     void ResumeButtonRefresh();
-    void ResumeFailedPopupShow();
+    void ResumeFailedPopupShow(bool otherVersion);
 
     ObjectRef resumeFailedPopup_;
 

@@ -10,7 +10,9 @@
 #include "game/GamePlayMofifiersController.h"
 #include "sheet/SOElementsLibrary.h"
 #include "game/GameSummaryPopup.h"
+#include "game/SaveFailedNotice.h"
 #include "platform/content/ComponentRegistry.h"
+#include "shell/TextSetter.h"
 #include "sheet/ElementsLibrary.h"
 #include "sheet/ElementsSet.h"
 // The gameplay HUD.
@@ -236,10 +238,20 @@ void RegisterGameFlowTypes(ComponentRegistry& registry) {
         .Action("OnTurnEndConfirmation", &EmpireController::OnTurnEndConfirmation)
         .Action("OnTokenAutoClaim", &EmpireController::OnTokenAutoClaim);
 
+    registry.Register<SaveFailedNotice>("SaveFailedNotice")
+        .Field("Panel", &SaveFailedNotice::Panel)
+        .Field("Text", &SaveFailedNotice::Text)
+        .Field("ShowSeconds", &SaveFailedNotice::ShowSeconds)
+        .Field("DiskFullTerm", &SaveFailedNotice::DiskFullTerm)
+        .Field("NotWritableTerm", &SaveFailedNotice::NotWritableTerm)
+        .Field("OtherTerm", &SaveFailedNotice::OtherTerm);
+
     registry.Register<GameController>("GameController")
         .Field("GamePlay", &GameController::GamePlay)
         .Field("FirstVillageSetId", &GameController::FirstVillageSetId)
         .Field("ResumeFailedPopupTemplate", &GameController::ResumeFailedPopupTemplate)
+        .Field("ResumeFailedTerm", &GameController::ResumeFailedTerm)
+        .Field("ResumeOtherVersionTerm", &GameController::ResumeOtherVersionTerm)
         .Action("ExitToMenu", &GameController::ExitToMenu)
         .Action("GameResume", &GameController::GameResume);
     RegisterHudTypes(registry);

@@ -1,5 +1,6 @@
 #include "game/GamePlayController.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -7,6 +8,8 @@
 #include "dice/RollerController.h"
 #include "game/GameConfig.h"
 #include "game/GameController.h"
+#include "game/GameSaveCheck.h"
+#include "game/SaveFailedNotice.h"
 #include "game/GameSummaryPopup.h"
 #include "game/HudController.h"
 #include "persistence/GameSaveManager.h"
@@ -132,6 +135,7 @@ void GamePlayController::GameNew(std::int32_t villageSetId, bool isTutorial) {
     // Interim tutorial: the tutorial script comes with the tutorial work; the stand-in keeps
     // the state of the save and is never enabled.
     (void)isTutorial;
+    saveFailureTold_ = false;
     tutorialEnabled_ = false;
     tutorialStep_ = -1;
     if (Profile* profile = ActiveProfile()) profile->GameStarted();
@@ -151,6 +155,17 @@ bool GamePlayController::GameLoad() {
         Object().SetActive(false);
         return false;
     }
+    GameSaveLimits limits{RoundsTotal, DicesResourceNumber, DicesWorkerNumber, {}};
+    if (VillagesLibrary)
+        limits.villageSetExists = [sets = VillageSetIds()](std::int32_t id) {
+            return std::find(sets.begin(), sets.end(), id) != sets.end();
+        };
+    if (const std::string fault = GameSaveCheck::Fault(*data, limits); !fault.empty()) {
+        Log::Warning("Unable to load game: " + fault);
+        Log::Warning("game loading failed");
+        Object().SetActive(false);
+        return false;
+    }
     playerProfileId_ = data->PlayerProfileId;
     tokensInGame_ = TokensManager::TokensFind(data->tokensInGame);
     DiceInit();
@@ -160,6 +175,7 @@ bool GamePlayController::GameLoad() {
         Object().SetActive(false);
         return false;
     }
+    saveFailureTold_ = false;
     tutorialEnabled_ = false;  // the stand-in is never enabled; its step is kept
     tutorialStep_ = data->GameTutirialData.currentStep;
     if (RollerController) RollerController->Restore(data->DiceRollerData);
@@ -195,7 +211,13 @@ void GamePlayController::GameFlush() {
     for (SceneObject* o : empires) GetEngine().Destroy(*o);
 }
 
-void GamePlayController::GameSave() { GameSaveManager::GameSave(GenerateSaveData()); }
+void GamePlayController::GameSave() {
+    if (GameSaveManager::GameSave(GenerateSaveData()) || saveFailureTold_) return;
+    // Once per game: the player learns that this game cannot be kept, and why; play goes on.
+    saveFailureTold_ = true;
+    if (SaveFailedNotice* notice = SaveFailedNotice::Find(*this)) notice->Show(GameSaveManager::LastSaveFailure());
+    else Log::Warning("no save-failed notice in the scene: the player is not told that saving fails");
+}
 
 void GamePlayController::GameSaveFlush() { GameSaveManager::GameSavedDelete(); }
 
@@ -216,6 +238,14 @@ GameplaySaveData GamePlayController::GenerateSaveData() const {
 
 const ElementsLibrary* GamePlayController::GetElementsLibrary(std::int32_t libraryId) const {
     return ElementsLibrary::Find(ElementsLibraries, libraryId);
+}
+
+std::vector<std::int32_t> GamePlayController::VillageSetIds() const {
+    std::vector<std::int32_t> ids;
+    if (!VillagesLibrary) return ids;
+    for (const auto& [id, set] : VillagesLibrary->Elements)
+        if (dynamic_cast<const BuildingsElementsSet*>(set)) ids.push_back(id);
+    return ids;
 }
 
 const BuildingsElementsSet* GamePlayController::VillageSetOf(std::int32_t villageSetId) const {
@@ -311,7 +341,8 @@ void GamePlayController::RoundStart() {
 
 bool GamePlayController::RoundFinalize() {
     // Interim: the achievement checks of a round's end come with the achievements work.
-    if (RoundsTotal == gameControl_->RoundNumber + 1) {
+    // At or past the last round: a game never plays beyond its rounds.
+    if (gameControl_->RoundNumber + 1 >= RoundsTotal) {
         gameControl_->GameStage = GameStage::GameSummary;
         GameSaveManager::GameSavedDelete();
         return false;
@@ -461,6 +492,10 @@ std::vector<bool> GamePlayController::GameTutorialTokensAvaililibity() const {
     return {};
 }
 
-bool GamePlayController::GameTutorialTokenIsActive() const { return EmpireController::IsTurnEndActive(); }
+bool GamePlayController::GameTutorialTokenIsActive() const {
+    // Outside the tutorial a waiting token may be used at any stage, the outro included;
+    // the interim tutorial keeps tokens to the stages before the outro.
+    return !GameTutorialIsEnabled() || EmpireController::IsTurnEndActive();
+}
 
 }  // namespace rh

@@ -151,6 +151,8 @@ public:
     /// The village set of that id in VillagesLibrary; nullptr when it holds none.
     const BuildingsElementsSet* VillageSetOf(std::int32_t villageSetId) const;
     /// The first library in ElementsLibraries with that Id, or nullptr.
+    /// The ids of the village sets VillagesLibrary holds, in id order.
+    std::vector<std::int32_t> VillageSetIds() const;
     const ElementsLibrary* GetElementsLibrary(std::int32_t libraryId) const;
 
 protected:
@@ -188,6 +190,8 @@ private:
     /// the game itself.
     bool tutorialEnabled_ = false;
     int tutorialStep_ = -1;
+    /// The player was told this game cannot be saved (once per game).
+    bool saveFailureTold_ = false;
     std::vector<int> touchConnections_;
     /// Interim profile (see InterimHighScore): village set id -> best score.
     std::map<std::int32_t, std::int32_t> interimHighScores_;

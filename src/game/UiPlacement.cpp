@@ -7,13 +7,13 @@
 
 namespace rh {
 
-Camera* UiPlacement::MainCamera() {
-    const auto cameras = Camera::AllCameras();
+Camera* UiPlacement::MainCamera(Engine& engine) {
+    const auto cameras = Camera::AllCameras(engine);
     return cameras.empty() ? nullptr : cameras.front();
 }
 
 std::optional<Vec2> UiPlacement::WorldToCanvas(Vec3 world, const SceneObject& uiObject) {
-    Camera* camera = MainCamera();
+    Camera* camera = MainCamera(uiObject.GetEngine());
     Canvas* canvas = uiObject.GetComponentInParent<Canvas>();
     if (!camera || !canvas || canvas->Scale() <= 0.0f) return std::nullopt;
     // Camera and canvas both measure the screen in window pixels, top-left origin, y down.

@@ -8,6 +8,7 @@
 namespace rh {
 
 class Camera;
+class Engine;
 class RectTransform;
 class SceneObject;
 
@@ -16,7 +17,7 @@ class SceneObject;
 class UiPlacement {
 public:
     /// The camera the world (the sheet) is seen through: the first enabled one by depth.
-    static Camera* MainCamera();
+    static Camera* MainCamera(Engine& engine);
     /// The canvas point (canvas units, y down) over a world position, through the main camera
     /// and the canvas above `uiObject`; nothing without a camera or a canvas.
     static std::optional<Vec2> WorldToCanvas(Vec3 world, const SceneObject& uiObject);

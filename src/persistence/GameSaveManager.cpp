@@ -1,15 +1,16 @@
 #include "persistence/GameSaveManager.h"
 
+#include <cerrno>
 #include <stdexcept>
 #include <string>
 
-#include "commands/CommandsTypes.h"
-#include "dice/DiceRecordTypes.h"
 #include "persistence/AppConfig.h"
+#include "persistence/GameRecordTypes.h"
 #include "platform/log/Log.h"
 #include "platform/storage/FileStore.h"
 #include "platform/storage/JsonRecordSerializer.h"
 #include "platform/storage/RecordTypes.h"
+#include "platform/storage/StorageError.h"
 
 namespace rh {
 
@@ -26,16 +27,13 @@ FileStore Store() {
     return FileStore(Folder());
 }
 
-const RecordTypes& SaveRecordTypes() {
-    // The polymorphic records of the save tree, registered once before the first use.
-    static const bool registered = [] {
-        RegisterDiceRecordTypes(RecordTypes::Global());
-        RegisterCommandRecordTypes(RecordTypes::Global());
-        return true;
-    }();
-    (void)registered;
-    return RecordTypes::Global();
+// The registry set with SetRecordTypes; kept beside the folder, as the app hands both over.
+const RecordTypes*& ChosenTypes() {
+    static const RecordTypes* types = nullptr;
+    return types;
 }
+
+const RecordTypes& SaveRecordTypes() { return ChosenTypes() ? *ChosenTypes() : GameRecordTypes(); }
 
 void CheckFormat() {
     const GameSaveSerializationFormat format = AppConfig::GameSaveSerializationFormatUsed();
@@ -53,26 +51,65 @@ const std::filesystem::path& GameSaveManager::DataFolder() { return Folder(); }
 
 std::filesystem::path GameSaveManager::GameSavePath() { return Folder() / AppConfig::GameSaveFileName(); }
 
+void GameSaveManager::SetRecordTypes(const RecordTypes* types) { ChosenTypes() = types; }
+
 std::string GameSaveManager::Serialize(const GameplaySaveData& gameData) {
-    CheckFormat();
-    return JsonRecordSerializer::ToJson(gameData, SaveRecordTypes());
+    return Serialize(gameData, SaveRecordTypes());
 }
 
-GameplaySaveData GameSaveManager::Deserialize(std::string_view bytes) {
+GameplaySaveData GameSaveManager::Deserialize(std::string_view bytes) { return Deserialize(bytes, SaveRecordTypes()); }
+
+std::string GameSaveManager::Serialize(const GameplaySaveData& gameData, const RecordTypes& types) {
     CheckFormat();
-    return JsonRecordSerializer::FromJson<GameplaySaveData>(bytes, SaveRecordTypes());
+    return JsonRecordSerializer::ToJson(gameData, types);
 }
+
+GameplaySaveData GameSaveManager::Deserialize(std::string_view bytes, const RecordTypes& types) {
+    CheckFormat();
+    return JsonRecordSerializer::FromJson<GameplaySaveData>(bytes, types);
+}
+
+namespace {
+
+GameSaveFailure& LastFailure() {
+    static GameSaveFailure failure = GameSaveFailure::None;
+    return failure;
+}
+
+GameSaveFailure FailureOf(int code) {
+    switch (code) {
+        case ENOSPC:
+        case EDQUOT: return GameSaveFailure::DiskFull;
+        case EROFS:
+        case EACCES:
+        case EPERM:
+        case ENOTDIR:
+        case ENOENT:
+        case EISDIR: return GameSaveFailure::NotWritable;
+        default: return GameSaveFailure::Other;
+    }
+}
+
+}  // namespace
 
 bool GameSaveManager::GameSave(const GameplaySaveData& gameData) {
     try {
         const FileStore store = Store();
         store.WriteText(AppConfig::GameSaveFileName(), Serialize(gameData));
+        LastFailure() = GameSaveFailure::None;
         return true;
+    } catch (const StorageError& error) {
+        LastFailure() = FailureOf(error.Code());
+        Log::Warning(std::string("Unable to save game: ") + error.what());
+        return false;
     } catch (const std::exception& error) {
+        LastFailure() = GameSaveFailure::Other;
         Log::Warning(std::string("Unable to save game: ") + error.what());
         return false;
     }
 }
+
+GameSaveFailure GameSaveManager::LastSaveFailure() { return LastFailure(); }
 
 bool GameSaveManager::GameLoad(std::optional<GameplaySaveData>& gameData) {
     gameData.reset();
@@ -111,15 +148,38 @@ bool GameSaveManager::GameSavedExists(bool doVersionTest) {
     }
 }
 
+GameSaveStatus GameSaveManager::GameSavedStatus() {
+    try {
+        const FileStore store = Store();
+        const std::string& name = AppConfig::GameSaveFileName();
+        if (!store.Exists(name)) return GameSaveStatus::Missing;
+        const GameplaySaveData data = Deserialize(store.ReadText(name));
+        return data.Version == AppConfig::GameSaveFileVersion() ? GameSaveStatus::Readable
+                                                                 : GameSaveStatus::OtherVersion;
+    } catch (const std::exception&) {
+        return GameSaveStatus::Unreadable;
+    }
+}
+
+std::string GameSaveManager::SetAsideName(std::string_view name, int n) {
+    std::string aside = std::string(name) + kBrokenSuffix;
+    if (n > 0) aside += "." + std::to_string(n);
+    return aside;
+}
+
 bool GameSaveManager::GameSaveSetAside() {
     try {
         const FileStore store = Store();
         const std::string& name = AppConfig::GameSaveFileName();
         if (!store.Exists(name)) return false;
-        const std::string aside = name + kBrokenSuffix;
-        store.Rename(name, aside);
-        Log::Info("The saved game that could not be loaded was kept as " + aside);
-        return true;
+        // Every save set aside is kept: the first free of name.broken, name.broken.1, ...
+        for (int n = 0; n < kSetAsideLimit; ++n) {
+            const std::string aside = SetAsideName(name, n);
+            if (!store.RenameNoReplace(name, aside)) continue;
+            Log::Info("The saved game that could not be loaded was kept as " + aside);
+            return true;
+        }
+        throw std::runtime_error(std::to_string(kSetAsideLimit) + " saved games are already kept aside");
     } catch (const std::exception& error) {
         Log::Warning(std::string("Unable to set aside saved game: ") + error.what());
         return false;

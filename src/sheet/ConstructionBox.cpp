@@ -198,7 +198,7 @@ void ConstructionBox::Tap(const Finger& finger) {
     if (!IsEnlarged) {
         if (EmpireController::IsAnyConstructionBoxEnlarged()) return;
     }
-    const std::vector<Collider2D*> hits = Physics2D::OverlapPointAll(point, Physics2D::kTouchLayers);
+    const std::vector<Collider2D*> hits = Physics2D::OverlapPointAll(GetEngine(), point, Physics2D::kTouchLayers);
     const bool mine = std::any_of(hits.begin(), hits.end(), [this](const Collider2D* c) { return BelongsTo(*c, Object()); });
     if (!mine) {
         Decrease(false);

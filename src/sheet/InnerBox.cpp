@@ -68,7 +68,7 @@ bool InnerBox::OnTap(const Finger& finger) {
     if (!camera) return false;
     const Vec2 point = camera->ScreenToWorld(finger.screenPosition).XY();
     bool hit = false;
-    for (const Collider2D* c : Physics2D::OverlapPointAll(point, Physics2D::kTouchLayers))
+    for (const Collider2D* c : Physics2D::OverlapPointAll(GetEngine(), point, Physics2D::kTouchLayers))
         if (&c->Object() == &Object()) hit = true;
     if (!hit) return false;
     // The construction box use sound plays here with the audio work.

@@ -8,7 +8,6 @@
 #include "platform/content/Template.h"
 #include "platform/log/Log.h"
 #include "progression/VillageTheme.h"
-#include "platform/storage/RecordTypes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "sheet/Area2d.h"
@@ -18,8 +17,6 @@
 #include "sheet/StackElement.h"
 #include "sheet/StorageBoxUI.h"
 #include "sheet/BuildingsElementsSet.h"
-#include "sheet/CommandConstructionSpend.h"
-#include "sheet/CommandHarvest.h"
 #include "sheet/ConstructionBox.h"
 #include "sheet/ConstructionsController.h"
 #include "sheet/EmpireElementBinding.h"
@@ -96,8 +93,6 @@ void RegisterSheetTypes(ComponentRegistry& registry) {
     RegisterConstructionTypes(registry);
     RegisterFieldTypes(registry);
     RegisterStorageTypes(registry);
-    RecordTypes::Global().Register<CommandConstructionSpend, Command>();
-    RecordTypes::Global().Register<CommandHarvest, Command>();
 }
 
 void RegisterConstructionTypes(ComponentRegistry& registry) {

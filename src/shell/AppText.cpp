@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/i18n/LocalizationTable.h"
+#include "platform/scene/Engine.h"
 #include "shell/SceneSingleton.h"
 
 namespace rh {
@@ -67,8 +68,12 @@ void AppText::SetRoundSource(std::function<std::optional<RoundInfo>()> source) {
 void AppText::UseTable(LocalizationTable* table) { TablePointer() = table; }
 
 LocalizationTable& AppText::Table() {
-    LocalizationTable* table = TablePointer();
-    return table ? *table : LocalizationTable::Instance();
+    if (LocalizationTable* table = TablePointer()) return *table;
+    if (Engine::HasCurrent())
+        if (auto* table = Engine::Current().Services().Find<LocalizationTable>()) return *table;
+    // No table handed over (tests of parts without the app): terms show as themselves.
+    static LocalizationTable none;
+    return none;
 }
 
 std::string AppText::Translate(std::string_view term) { return Table().Translate(term); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -17,10 +18,7 @@ public:
     /// Shuffles the list in place: for i from 0 to count - 2, swaps item i with an item picked
     /// uniformly in [i, count). The dice roller's throwing places and any list of the game.
     template <class T> static void Shuffle(std::vector<T>& list, Random& random) {
-        for (std::size_t i = 0; i + 1 < list.size(); ++i) {
-            const auto j = static_cast<std::size_t>(random.Range(static_cast<int>(i), static_cast<int>(list.size())));
-            std::swap(list[i], list[j]);
-        }
+        random.Shuffle(std::span<T>(list));
     }
 };
 

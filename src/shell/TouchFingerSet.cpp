@@ -1,8 +1,12 @@
 #include "shell/TouchFingerSet.h"
 
+#include "game/GamePlayController.h"
+
 #include <vector>
 
 namespace rh {
+
+Signal<const Finger&>& TouchFingerSet::Source() { return GamePlayController::OnFingerSet(); }
 
 void TouchFingerSet::OnFinger(const Finger& finger) {
     Vec2 world;

@@ -12,7 +12,7 @@ public:
     ActionList OnFingerSet;
 
 protected:
-    Signal<const Finger&>& Source(TouchLayer& touch) override { return touch.OnFingerSet; }
+    Signal<const Finger&>& Source() override;
     void OnFinger(const Finger& finger) override;
 };
 

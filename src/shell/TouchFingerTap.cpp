@@ -1,8 +1,12 @@
 #include "shell/TouchFingerTap.h"
 
+#include "game/GamePlayController.h"
+
 #include <vector>
 
 namespace rh {
+
+Signal<const Finger&>& TouchFingerTap::Source() { return GamePlayController::OnFingerTap(); }
 
 void TouchFingerTap::OnFinger(const Finger& finger) {
     Vec2 world;

@@ -14,7 +14,7 @@ public:
     ActionList OnTapped;
 
 protected:
-    Signal<const Finger&>& Source(TouchLayer& touch) override { return touch.OnFingerTap; }
+    Signal<const Finger&>& Source() override;
     void OnFinger(const Finger& finger) override;
 };
 

@@ -10,14 +10,13 @@
 namespace rh {
 
 void TouchHandler::OnEnable() {
-    touch_ = GetEngine().GetSystem<TouchLayer>();
-    if (!touch_) return;
-    connection_ = Source(*touch_).Connect([this](const Finger& finger) { OnFinger(finger); });
+    connection_ = Source().Connect([this](const Finger& finger) {
+        if (!finger.isOverGui) OnFinger(finger);
+    });
 }
 
 void TouchHandler::OnDisable() {
-    if (touch_) Source(*touch_).Disconnect(connection_);
-    touch_ = nullptr;
+    Source().Disconnect(connection_);
     connection_ = 0;
 }
 
@@ -26,7 +25,7 @@ bool TouchHandler::HitTest(const Finger& finger, Vec2& worldPoint, std::vector<C
     const Camera* camera = Camera::FindFor(Object());
     if (!camera) return false;
     worldPoint = camera->ScreenToWorld(finger.screenPosition).XY();
-    hits = Physics2D::OverlapPointAll(worldPoint, Physics2D::kTouchLayers);
+    hits = Physics2D::OverlapPointAll(GetEngine(), worldPoint, Physics2D::kTouchLayers);
     return true;
 }
 

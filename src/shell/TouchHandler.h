@@ -10,16 +10,17 @@ namespace rh {
 
 class Collider2D;
 
-/// Base of the components that turn one finger event of the touch layer into an event of
-/// their own object. Listens while enabled, to the engine's TouchLayer system (which must be
-/// added before the handler is enabled); a handler enabled without one hears nothing.
+/// Base of the components that turn one finger event on the sheet into an event of their own
+/// object. Listens while enabled to the gameplay controller's relay of the touch layer, which
+/// passes on only fingers that are not over the UI while the empire is expanding; a finger
+/// over the UI is ignored here too, so a tap on a popup or the HUD never reaches the sheet.
 class TouchHandler : public Component {
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// The touch layer's event this handler follows.
-    virtual Signal<const Finger&>& Source(TouchLayer& touch) = 0;
+    /// The relayed event this handler follows.
+    virtual Signal<const Finger&>& Source() = 0;
     virtual void OnFinger(const Finger& finger) = 0;
 
     /// The finger's world point through the camera that sees this object, and every collider
@@ -29,7 +30,6 @@ protected:
     bool HitsOwnObject(const std::vector<Collider2D*>& hits) const;
 
 private:
-    TouchLayer* touch_ = nullptr;
     int connection_ = 0;
 };
 

@@ -123,9 +123,9 @@ void BuildingShapeController::FingerSet(const Finger& finger) {
     if (!isEgible_ || isLocked) return;
     // Picked up by a finger that went down on the shape: one sliding onto it from elsewhere
     // (a drag of another shape over this card) leaves it resting.
-    if (!HitsObject(Physics2D::OverlapPointAll(point.XY(), Physics2D::kTouchLayers), Shape->Object())) return;
+    if (!HitsObject(Physics2D::OverlapPointAll(GetEngine(), point.XY(), Physics2D::kTouchLayers), Shape->Object())) return;
     const Vec2 start = camera->ScreenToWorld(finger.startScreenPosition).XY();
-    if (!HitsObject(Physics2D::OverlapPointAll(start, Physics2D::kTouchLayers), Shape->Object())) return;
+    if (!HitsObject(Physics2D::OverlapPointAll(GetEngine(), start, Physics2D::kTouchLayers), Shape->Object())) return;
     Pickup();
 }
 

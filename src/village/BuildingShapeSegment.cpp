@@ -10,7 +10,7 @@
 namespace rh {
 
 ConstructionBox* BuildingShapeSegment::CollisionTest() const {
-    for (Collider2D* c : Physics2D::OverlapPointAll(Object().WorldPosition().XY(), CollisionLayerMask))
+    for (Collider2D* c : Physics2D::OverlapPointAll(GetEngine(), Object().WorldPosition().XY(), CollisionLayerMask))
         if (auto* box = c->GetComponent<ConstructionBox>()) return box;
     return nullptr;
 }

@@ -7,7 +7,6 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Template.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/storage/RecordTypes.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -20,8 +19,6 @@
 #include "village/BuildingShapeController.h"
 #include "village/BuildingShapeScheme.h"
 #include "village/BuildingShapeSegment.h"
-#include "village/CommandBlueprintSet.h"
-#include "village/CommandShapeBuild.h"
 
 namespace rh {
 
@@ -75,11 +72,6 @@ void RegisterShapeTypes(ComponentRegistry& registry) {
         .Field("Grid", &BlueprintUI::Grid)
         .Field("SegmentUITemplate", &BlueprintUI::SegmentUITemplate);
     registry.Register<BlueprintUISegment>("BlueprintUISegment").Field("Image", &BlueprintUISegment::Image);
-}
-
-void RegisterShapeCommandRecordTypes(RecordTypes& types) {
-    types.Register<CommandShapeBuild, Command>();
-    types.Register<CommandBlueprintSet, Command>();
 }
 
 }  // namespace rh

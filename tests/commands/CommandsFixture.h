@@ -10,6 +10,7 @@
 #include "game/EmpireController.h"
 #include "game/GamePlayController.h"
 #include "game/GamePlayMofifiersController.h"
+#include "persistence/GameRecordTypes.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentLoader.h"
@@ -119,8 +120,11 @@ protected:
     static constexpr float kStep = 1.0f / 60.0f;
 
     void SetUp() override {
-        RecordTypes::Global().Register<CommandTestSpendWood, Command>();
-        RecordTypes::Global().Register<CommandTestYield, Command>();
+        // The game's kinds and this suite's own, for the saves the commands write.
+        RegisterGameRecordTypes(recordTypes);
+        recordTypes.Register<CommandTestSpendWood, Command>();
+        recordTypes.Register<CommandTestYield, Command>();
+        GameSaveManager::SetRecordTypes(&recordTypes);
         faults = test::LoadShippedGame(registry, content, engine);
         ASSERT_TRUE(faults.empty()) << faults.front().ToString();
         GameSaveManager::SetDataFolder(folder.Path());
@@ -164,6 +168,7 @@ protected:
     void TearDown() override {
         Log::SetCapture(false);
         GameSaveManager::SetDataFolder({});
+        GameSaveManager::SetRecordTypes(nullptr);
     }
 
     void Tick(int frames = 1) {
@@ -190,6 +195,7 @@ protected:
         return GameSaveManager::Serialize(*saved);
     }
 
+    RecordTypes recordTypes;
     ComponentRegistry registry;
     ContentLoader content{registry};
     /// The sheetless empire's templates; outlives the engine, whose game names it.

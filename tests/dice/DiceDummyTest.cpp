@@ -14,7 +14,7 @@ namespace {
 using testing_dice::RollerFixture;
 
 DiceDummy& MakeDummy(RollerFixture& f) {
-    SceneObject* o = f.templates.Instantiate("DieResource", nullptr);
+    SceneObject* o = f.templates.Instantiate("DieResource", f.engine);
     return *o->GetComponent<DiceDummy>();
 }
 

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "game/ButtonTurnEnd.h"
 #include "game/Counter.h"
 #include "game/GameSummaryPopup.h"
+#include "game/SaveFailedNotice.h"
 #include "game/HudController.h"
 #include "game/bot/RandomBot.h"
 #include "persistence/GameSaveManager.h"
@@ -36,6 +39,7 @@
 #include "shell/GameTypes.h"
 #include "shell/PopupsManager.h"
 #include "shell/StartPanel.h"
+#include "shell/TextSetter.h"
 #include "treasury/Resource.h"
 #include "treasury/TreasuryController.h"
 
@@ -330,6 +334,140 @@ TEST_F(GameFlowFixture, TouchRelayDropsFingersOverUiAndOutsideExpanding) {
     GamePlayController::OnFingerTap().Disconnect(id);
 }
 
+TEST_F(GameFlowFixture, ASaveWithAFieldOutOfRangeIsRefusedAndKeptAside) {
+    game->GameStart(0, 0, false);
+    ASSERT_TRUE(ReachExpanding());
+    const std::string good = GameSaveManager::Serialize(game->GenerateSaveData());
+    game->GameExit(false);
+    Tick();
+    struct Case {
+        const char* what;
+        std::function<void(GameplaySaveData&)> spoil;
+    };
+    const Case cases[] = {
+        {"EmpireData.Stage", [](GameplaySaveData& d) { d.EmpireData.Stage = static_cast<EmpireStage>(77); }},
+        {"EmpireData.Stage", [](GameplaySaveData& d) { d.EmpireData.Stage = static_cast<EmpireStage>(-1); }},
+        {"GameControlData.GameStage",
+         [](GameplaySaveData& d) { d.GameControlData.GameStage = static_cast<GameStage>(99); }},
+        {"GameControlData.GameStage",
+         [](GameplaySaveData& d) { d.GameControlData.GameStage = static_cast<GameStage>(-1); }},
+        {"GameControlData.RoundNumber", [this](GameplaySaveData& d) { d.GameControlData.RoundNumber = game->RoundsTotal; }},
+        {"GameControlData.RoundNumber", [](GameplaySaveData& d) { d.GameControlData.RoundNumber = 1000000; }},
+        {"GameControlData.RoundNumber", [](GameplaySaveData& d) { d.GameControlData.RoundNumber = -1; }},
+        {"EmpireData.StageSubStep", [](GameplaySaveData& d) {
+             d.EmpireData.StageSubStep = static_cast<std::int32_t>(d.EmpireData.VillageData.Buildings.size()) + 1;
+         }},
+        {"EmpireData.StageSubStep", [](GameplaySaveData& d) { d.EmpireData.StageSubStep = -1; }},
+        {"EmpireData.VillageSetId", [](GameplaySaveData& d) { d.EmpireData.VillageSetId = 42; }},
+        {"EmpireData.TreasuryData.Peons", [](GameplaySaveData& d) { d.EmpireData.TreasuryData.Peons = -3; }},
+        {"EmpireData.VillageData.Buildings[0].State",
+         [](GameplaySaveData& d) { d.EmpireData.VillageData.Buildings[0].State = 3; }},
+        {"EmpireData.DiceResource", [](GameplaySaveData& d) {
+             d.EmpireData.DiceResource.assign(4, DiceResource{});
+         }},
+        {"EmpireData.DiceWorker[0].RolledFace", [](GameplaySaveData& d) {
+             d.EmpireData.DiceWorker.assign(1, DiceWorker{});
+             d.EmpireData.DiceWorker[0].RolledFace = 6;
+         }},
+        {"DiceRollerData.Stage", [](GameplaySaveData& d) { d.DiceRollerData.Stage = static_cast<RollerControllerStage>(5); }},
+    };
+    Log::SetCapture(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameplaySaveData bad = GameSaveManager::Deserialize(good);
+        ASSERT_FALSE(bad.EmpireData.VillageData.Buildings.empty());
+        c.spoil(bad);
+        ASSERT_TRUE(GameSaveManager::GameSave(bad));
+        Log::ClearCaptured();
+        EXPECT_FALSE(game->GameResume());
+        EXPECT_NE(Log::Captured().find(std::string("Unable to load game: ") + c.what + ": "), std::string::npos)
+            << Log::Captured();
+        EXPECT_NE(Log::Captured().find("game loading failed"), std::string::npos);
+        EXPECT_FALSE(game->Object().ActiveSelf()) << "no game runs";
+        Tick();
+    }
+    Log::SetCapture(false);
+    // The save as it was resumes: only the spoilt fields were refused.
+    ASSERT_TRUE(GameSaveManager::GameSave(GameSaveManager::Deserialize(good)));
+    ASSERT_TRUE(game->GameResume());
+    EXPECT_TRUE(ReachExpanding());
+}
+
+TEST_F(GameFlowFixture, ASaveThatCannotBeResumedIsKeptAsideAndThePopupSaysWhy) {
+    game->GameStart(0, 0, false);
+    ASSERT_TRUE(ReachExpanding());
+    const std::string good = GameSaveManager::Serialize(game->GenerateSaveData());
+    game->GameExit(false);
+    Tick();
+    GameController* menu = GameController::Instance();
+    int failures = 0;
+    menu->OnResumeFailed.Connect([&] { ++failures; });
+    struct Case {
+        const char* what;
+        std::function<void(GameplaySaveData&)> spoil;
+        const char* aside;
+        const char* term;
+    };
+    const Case cases[] = {
+        {"a stage out of range", [](GameplaySaveData& d) { d.EmpireData.Stage = static_cast<EmpireStage>(77); },
+         "auto.sav.broken", "resume_failed_text"},
+        {"another version", [](GameplaySaveData& d) { d.Version += 1; }, "auto.sav.broken.1", "resume_version_text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameplaySaveData bad = GameSaveManager::Deserialize(good);
+        c.spoil(bad);
+        ASSERT_TRUE(GameSaveManager::GameSave(bad));
+        const std::string bytes = GameSaveManager::Serialize(bad);
+        const int before = failures;
+        menu->GameResume();
+        ASSERT_TRUE(TickUntil([&] { return failures > before; }));
+        EXPECT_FALSE(std::filesystem::exists(GameSaveManager::GameSavePath()));
+        std::ifstream aside(GameSaveManager::DataFolder() / c.aside);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), bytes) << "kept whole";
+        Popup* told = PopupOf(menu->ResumeFailedPopup());
+        ASSERT_NE(told, nullptr);
+        SceneObject* body = told->Object().FindChild("Body");
+        ASSERT_NE(body, nullptr);
+        ASSERT_NE(body->GetComponent<TextSetter>(), nullptr);
+        EXPECT_EQ(body->GetComponent<TextSetter>()->Term, c.term);
+        ASSERT_TRUE(TickUntil([&] { return VisiblePopup() == told && !FadeImage::Instance()->IsFading(); }));
+        Press(told->ButtonOk);
+        ASSERT_TRUE(TickUntil([&] { return PopupsManager::ActivePopup() == nullptr; }));
+    }
+}
+
+TEST_F(GameFlowFixture, ASaveThatFailsIsToldOncePerGameAndPlayGoesOn) {
+    // A data folder that is a plain file: no write can succeed, not even as root.
+    const std::filesystem::path notAFolder = folder.Path() / "not-a-folder";
+    std::ofstream(notAFolder) << "x";
+    GameSaveManager::SetDataFolder(notAFolder);
+    SaveFailedNotice* notice = SaveFailedNotice::Find(*game);
+    ASSERT_NE(notice, nullptr);
+    ASSERT_FALSE(notice->IsShown());
+    for (int game_ = 0; game_ < 2; ++game_) {
+        SCOPED_TRACE(game_);
+        game->GameStart(0, 0, false);
+        ASSERT_TRUE(TickUntil([&] { return notice->IsShown(); })) << "told at the first failed save";
+        EXPECT_EQ(notice->ShownTerm(), "save_failed_not_writable");
+        EXPECT_EQ(GameSaveManager::LastSaveFailure(), GameSaveFailure::NotWritable);
+        ASSERT_TRUE(TickUntil([&] { return !notice->IsShown(); })) << "it goes away by itself";
+        // Play goes on, through the round's end and its saves, without telling again.
+        ASSERT_TRUE(ReachExpanding());
+        Empire()->Treasury->ResetPeonsResourcesDiscountsBlueprints();
+        PressTurnEnd();
+        bool toldAgain = false;
+        ASSERT_TRUE(TickUntil([&] {
+            toldAgain = toldAgain || notice->IsShown();
+            return game->Round() == 1;
+        }));
+        ASSERT_TRUE(ReachExpanding());
+        EXPECT_FALSE(toldAgain || notice->IsShown());
+        game->GameExit(false);
+        Tick();
+    }
+}
+
 TEST_F(GameFlowFixture, FailedResumeKeepsTheFileAsideAndShowsItsPopupOverTheMenu) {
     {
         std::ofstream broken(GameSaveManager::GameSavePath());
@@ -477,7 +615,7 @@ TEST_F(GameFlowFixture, BotRunsReplayWithTheSameSeed) {
     ASSERT_EQ(a.size(), 3u);
     ASSERT_EQ(b.size(), 3u);
     for (std::size_t i = 0; i < a.size(); ++i)
-        EXPECT_EQ(RandomBot::FormatGame(1, a[i]), RandomBot::FormatGame(1, b[i]));
+        EXPECT_EQ(RandomBot::FormatGame(1, a[i]), RandomBot::FormatGame(1, b[i])) << "game " << i + 1;
 }
 
 }  // namespace

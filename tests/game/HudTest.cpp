@@ -77,7 +77,7 @@ protected:
         treasury = &empire.AddComponent<TreasuryController>();
         for (const char* name : {"Apple", "Stone", "Wood", "Gold"})
             treasury->Resources.emplace_back(content.Assets().Get<Resource>(name), 0);
-        if (faults.empty()) hudObject = content.Templates().Instantiate("Hud", nullptr, &faults);
+        if (faults.empty()) hudObject = content.Templates().Instantiate("Hud", engine, &faults);
         if (hudObject) hud = hudObject->GetComponent<HudController>();
         if (hud) hud->SetHost(&host);
     }

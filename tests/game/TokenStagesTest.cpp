@@ -27,6 +27,16 @@ TEST_F(TokenStagesTest, ARoundWithoutAutoUseTokensPassesTheClaimingStageWithoutA
     ASSERT_EQ(Empire()->TokenControllers().size(), 1u);
     EXPECT_FALSE(Empire()->TokenControllers()[0]->IsUsed()) << "it waits behind the token button";
     EXPECT_TRUE(EmpireController::IsTokenInteractable());
+
+    // Outside the tutorial it still waits there during the round's outro.
+    std::vector<bool> interactableInOutro;
+    const int outro = Empire()->OnStageStarted.Connect([&](EmpireStage stage) {
+        if (stage == EmpireStage::Outro) interactableInOutro.push_back(EmpireController::IsTokenInteractable());
+    });
+    Empire()->StageDone();
+    for (int i = 0; i < 60 && interactableInOutro.empty(); ++i) Tick();
+    Empire()->OnStageStarted.Disconnect(outro);
+    EXPECT_EQ(interactableInOutro, std::vector<bool>{true});
 }
 
 TEST_F(TokenStagesTest, TwoAutoUseTokensShowTheirPopupsOneAfterTheOther) {

@@ -152,20 +152,37 @@ TEST_F(GameSaveManagerTest, DeleteRemovesTheSaveAndAMissingFileIsNoError) {
     EXPECT_EQ(Log::Captured(), "");
 }
 
-TEST_F(GameSaveManagerTest, SetAsideKeepsTheBrokenBytesAndFreesTheName) {
+TEST_F(GameSaveManagerTest, SetAsideKeepsEveryBrokenSaveAndFreesTheName) {
     EXPECT_FALSE(GameSaveManager::GameSaveSetAside());  // nothing to keep
-    WriteFile(SavePath(), "older broken");
-    ASSERT_TRUE(GameSaveManager::GameSaveSetAside());
-    WriteFile(SavePath(), "{\"Version\": tru");
-    std::optional<GameplaySaveData> loaded;
-    ASSERT_FALSE(GameSaveManager::GameLoad(loaded));
+    const std::string contents[] = {"first broken", "{\"Version\": tru", "third"};
+    for (const std::string& bytes : contents) {
+        WriteFile(SavePath(), bytes);
+        ASSERT_TRUE(GameSaveManager::GameSaveSetAside()) << Log::Captured();
+        EXPECT_FALSE(GameSaveManager::GameSavedExists(false));
+    }
+    // The oldest keeps the plain name, the later ones are numbered; none replaced another.
+    EXPECT_EQ(ReadFile(folder.Path() / "auto.sav.broken"), contents[0]);
+    EXPECT_EQ(ReadFile(folder.Path() / "auto.sav.broken.1"), contents[1]);
+    EXPECT_EQ(ReadFile(folder.Path() / "auto.sav.broken.2"), contents[2]);
+    EXPECT_NE(Log::Captured().find("kept as auto.sav.broken.2"), std::string::npos) << Log::Captured();
 
-    ASSERT_TRUE(GameSaveManager::GameSaveSetAside()) << Log::Captured();
-    EXPECT_EQ(ReadFile(folder.Path() / "auto.sav.broken"), "{\"Version\": tru");  // the newer replaces the older
-    EXPECT_FALSE(GameSaveManager::GameSavedExists(false));
+    std::optional<GameplaySaveData> loaded;
     EXPECT_TRUE(GameSaveManager::GameSave(test::MidGameSave()));
     EXPECT_TRUE(GameSaveManager::GameLoad(loaded));
-    EXPECT_EQ(ReadFile(folder.Path() / "auto.sav.broken"), "{\"Version\": tru");
+    EXPECT_EQ(ReadFile(folder.Path() / "auto.sav.broken"), contents[0]);
+}
+
+TEST_F(GameSaveManagerTest, StatusTellsMissingReadableOtherVersionAndUnreadableApart) {
+    EXPECT_EQ(GameSaveManager::GameSavedStatus(), GameSaveStatus::Missing);
+    ASSERT_TRUE(GameSaveManager::GameSave(test::MidGameSave()));
+    EXPECT_EQ(GameSaveManager::GameSavedStatus(), GameSaveStatus::Readable);
+    GameplaySaveData other = test::MidGameSave();
+    other.Version += 1;
+    ASSERT_TRUE(GameSaveManager::GameSave(other));
+    EXPECT_EQ(GameSaveManager::GameSavedStatus(), GameSaveStatus::OtherVersion);
+    WriteFile(SavePath(), "{ not a save");
+    EXPECT_EQ(GameSaveManager::GameSavedStatus(), GameSaveStatus::Unreadable);
+    EXPECT_EQ(Log::Captured(), "");
 }
 
 TEST_F(GameSaveManagerTest, SaveFailuresAreLoggedAndLeaveTheOldFile) {

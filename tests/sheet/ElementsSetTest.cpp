@@ -95,7 +95,7 @@ TEST_F(SheetContent, SetsStartAtTheirDefaultSizeAndIndexAlongRows) {
 }
 
 TEST_F(SheetContent, PopulatePlacesCopiesOnTheGridWithTemplateInfoAndRefreshFollowsTheEvent) {
-    SceneObject* matrixObject = templates.Instantiate("Matrix", nullptr);
+    SceneObject* matrixObject = templates.Instantiate("Matrix", engine);
     ASSERT_NE(matrixObject, nullptr);
     auto* matrix = matrixObject->GetComponent<ElementsMatrix>();
     auto* grid = matrixObject->GetComponent<Grid2d>();

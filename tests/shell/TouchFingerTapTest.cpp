@@ -95,5 +95,18 @@ TEST_F(TouchFingerTapTest, CameraOffsetMovesTheWorldPoint) {
     EXPECT_EQ(taps_, 1);
 }
 
+TEST_F(TouchFingerTapTest, AFingerOverTheUiNeverTapsTheSheet) {
+    // Even if a relay lets one through, a tap on a popup or the HUD stays off the sheet.
+    SceneObject& box = BoxObject("Box", {0, 0});
+    Target(box);
+    bool overUi = true;
+    touch_.uiHitTest = [&](Vec2) { return overUi; };
+    Tap({0, 0});
+    EXPECT_EQ(taps_, 0);
+    overUi = false;
+    Tap({0, 0});
+    EXPECT_EQ(taps_, 1);
+}
+
 }  // namespace
 }  // namespace rh

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+
+#include "game/GamePlayController.h"
 
 #include "platform/input/TouchLayer.h"
 #include "platform/physics2d/BoxCollider2D.h"
@@ -12,7 +15,9 @@
 namespace rh {
 
 /// An engine with a touch layer and a 100 x 100 px camera at the world origin showing one
-/// world unit per pixel, so screen (50, 50) is world (0, 0) and screen y runs down.
+/// world unit per pixel, so screen (50, 50) is world (0, 0) and screen y runs down. The
+/// handlers hear the gameplay controller's relay; with no game here, the fixture stands in for
+/// it and passes every finger of the touch layer on unfiltered.
 class TouchHandlerFixture : public ::testing::Test {
 protected:
     static constexpr float kDt = 1.0f / 60.0f;
@@ -22,6 +27,16 @@ protected:
         camera_ = &cam.AddComponent<Camera>();
         camera_->screenSize = {100, 100};
         camera_->orthographicSize = 50;
+        relays_ = {
+            touch_.OnFingerSet.Connect([](const Finger& f) { GamePlayController::OnFingerSet().Emit(f); }),
+            touch_.OnFingerUp.Connect([](const Finger& f) { GamePlayController::OnFingerUp().Emit(f); }),
+            touch_.OnFingerTap.Connect([](const Finger& f) { GamePlayController::OnFingerTap().Emit(f); }),
+        };
+    }
+    ~TouchHandlerFixture() override {
+        touch_.OnFingerSet.Disconnect(relays_[0]);
+        touch_.OnFingerUp.Disconnect(relays_[1]);
+        touch_.OnFingerTap.Disconnect(relays_[2]);
     }
 
     static Vec2 ScreenOf(Vec2 world) { return {world.x + 50.0f, 50.0f - world.y}; }
@@ -44,6 +59,7 @@ protected:
     Engine engine_;
     TouchLayer& touch_;
     Camera* camera_ = nullptr;
+    std::array<int, 3> relays_{};
 };
 
 }  // namespace rh

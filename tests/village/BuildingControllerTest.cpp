@@ -54,6 +54,34 @@ TEST_F(BuildingControllerTest, TwoBoxesBuildOnTheSecondPaymentAndUndoUnbuilds) {
     EXPECT_EQ(Treasury().Peons(), peons - 1);
 }
 
+// A tap on a popup or the HUD lying over the sheet acts on nothing under it; the same tap
+// with nothing over the sheet pays the box.
+TEST_F(BuildingControllerTest, ATapOverTheUiNeverPaysTheBoxUnderIt) {
+    Plenty();
+    BuildingBox& box = BoxOf("Building_Sawmill", 0);
+    ASSERT_TRUE(box.IsEgible());
+    Camera* camera = Camera::FindFor(box.Object());
+    ASSERT_NE(camera, nullptr);
+    camera->screenSize = {1080.0f, 1920.0f};
+    const Vec2 screen = camera->WorldToScreen(box.Object().WorldPosition());
+    const std::int32_t peons = Treasury().Peons();
+    bool overUi = true;
+    touch.uiHitTest = [&overUi](Vec2) { return overUi; };
+    auto tap = [&](std::int64_t finger) {
+        touch.PressDown(finger, screen);
+        touch.PressUp(finger, screen);
+        Tick();
+    };
+    tap(1);
+    EXPECT_FALSE(box.IsUsed());
+    EXPECT_EQ(Treasury().Peons(), peons);
+    overUi = false;
+    tap(2);
+    EXPECT_TRUE(box.IsUsed());
+    EXPECT_EQ(Treasury().Peons(), peons - 1);
+    touch.uiHitTest = nullptr;
+}
+
 // A box is eligible only while the resource (no discount, jokers allowed) and the village
 // peons are there; the command refuses what the box's eligibility refuses.
 TEST_F(BuildingControllerTest, BoxNeedsItsResourceAndPeonsJokersCovering) {

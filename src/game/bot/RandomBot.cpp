@@ -27,6 +27,10 @@ namespace rh {
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;  // seconds per frame
+/// Frames a moment accepted by BotOptions::stopWhen must last before the bot stops there.
+constexpr int kCalmFrames = 60;
+/// Games a stop waiting for its moment may run into, counting the first.
+constexpr int kMomentGamesAtMost = 8;
 /// Weights of a choice: the turn end and undo stay rare so that a round sees other actions,
 /// yet common enough that every game ends.
 constexpr int kWeightTurnEnd = 1;
@@ -76,12 +80,18 @@ std::string RandomBot::FormatGame(int index, const BotGameResult& r) {
 
 std::vector<BotGameResult> RandomBot::Run(const BotOptions& options) {
     std::vector<BotGameResult> results;
+    placeShapes_ = options.placeShapes;
     std::int64_t actionsLeft = options.maxActions;
     Begin begin = options.resume ? Begin::Resume : Begin::Play;
-    for (int k = 0; k < options.games; ++k) {
+    // A stop waiting for its moment goes on into further games when a game ends first.
+    const bool waitsForMoment = options.maxActions >= 0 && options.stopWhen;
+    const int gamesAtMost = waitsForMoment ? std::max(options.games, kMomentGamesAtMost) : options.games;
+    for (int k = 0; k < gamesAtMost; ++k) {
         const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(k);
-        BotGameResult r = PlayOne(options, seed, begin, k + 1 < options.games, actionsLeft);
-        if (actionsLeft >= 0) actionsLeft -= r.actions;
+        const bool another = k + 1 < options.games || (waitsForMoment && k + 1 < gamesAtMost);
+        BotGameResult r = PlayOne(options, seed, begin, another, actionsLeft);
+        // A limit waiting for its moment may be passed: what is left is then none, not unlimited.
+        if (actionsLeft >= 0) actionsLeft = std::max<std::int64_t>(0, actionsLeft - r.actions);
         results.push_back(r);
         if (!r.finished || r.stopped) break;
         begin = Begin::PlayAgain;
@@ -134,18 +144,24 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
             disconnect();
             return result;
         }
+        // The set the player asked for is the one Play starts.
+        if (begin == Begin::Play) menu->FirstVillageSetId = options.villageSetId;
         press->Click();
     }
 
     bool started = false;
     bool summary = false;
+    int calmFrames = 0;
     for (int frame = 0; frame < options.maxFramesPerGame; ++frame) {
         engine_->Tick(kStep);
         if (resumeFailed) break;
         if (!started) {
-            // Begun once the menu has faded out and the new game's empire exists.
+            // Begun once the menu has faded out and the new game's empire exists. A resumed game
+            // may be at its summary already; a game begun by Play again is not begun while the
+            // previous one's summary is still up.
             EmpireController* e = GamePlayController::Empire();
-            started = e && game->Control() && game->Control()->GameStage != GameStage::GameSummary;
+            started = e && game->Control() &&
+                      (begin == Begin::Resume || game->Control()->GameStage != GameStage::GameSummary);
             if (!started) continue;
             result.villageSetId = e->VillageSetId();
         }
@@ -154,7 +170,16 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
             summary = true;
             break;
         }
-        if (actionsLeft >= 0 && result.actions >= actionsLeft) {
+        if (actionsLeft >= 0 && result.actions >= actionsLeft && options.stopWhen) {
+            // The moment must last: the bot holds still while it does (what the last press
+            // started, a popup coming, may end it), and plays on when it ends.
+            if (options.stopWhen()) {
+                if (++calmFrames < kCalmFrames) continue;
+            } else {
+                calmFrames = 0;
+            }
+        }
+        if (actionsLeft >= 0 && result.actions >= actionsLeft && (!options.stopWhen || calmFrames >= kCalmFrames)) {
             result.stopped = GameSaveManager::GameSavedExists(false);
             result.finished = result.stopped;
             break;
@@ -262,7 +287,7 @@ bool RandomBot::Act(BotGameResult& result) {
             choices.push_back(c);
         }
         // A shape that fits somewhere: dragged there by finger, as a player does.
-        shapeOptions = BotShapeDrag::Options(*engine_);
+        if (placeShapes_) shapeOptions = BotShapeDrag::Options(*engine_);
         if (!shapeOptions.empty()) {
             const auto& targets =
                 shapeOptions[static_cast<std::size_t>(engine_->Rng().Range(0, static_cast<int>(shapeOptions.size())))];
@@ -282,15 +307,12 @@ bool RandomBot::Act(BotGameResult& result) {
             choices.push_back(c);
         }
     }
-    int total = 0;
-    for (const auto& c : choices) total += c.weight;
-    if (total == 0) return false;
-    int pick = engine_->Rng().Range(0, total);
-    for (const auto& c : choices) {
-        if (pick >= c.weight) {
-            pick -= c.weight;
-            continue;
-        }
+    std::vector<int> weights;
+    weights.reserve(choices.size());
+    for (const auto& c : choices) weights.push_back(c.weight);
+    const std::size_t picked = engine_->Rng().WeightedIndex(weights);
+    if (picked < choices.size()) {
+        const Choice& c = choices[picked];
         const std::size_t given = empire ? empire->Commands().Commands().size() : 0;
         if (c.toggle) {
             c.toggle->SetIsOn(!c.toggle->IsOn());

@@ -45,6 +45,13 @@ struct BotOptions {
     std::int64_t maxActions = -1;
     /// Go on from the saved game instead of starting the first game anew.
     bool resume = false;
+    /// With maxActions: the bot stops at its limit only at a moment this accepts for a second
+    /// (none: at once), playing on until then; when a game ends first, it plays further games
+    /// (up to 8 in all) until such a moment comes.
+    std::function<bool()> stopWhen;
+    /// Whether the bot drags building shapes itself; off, every shape stays unused, so one
+    /// that fits can still be found late in the game (the drag shot).
+    bool placeShapes = true;
     /// Frames after which a game that has not ended counts as stuck (a failure).
     int maxFramesPerGame = 200000;
     /// Runs once, at the moment the bot stops: on its action limit (before the game is left)
@@ -63,8 +70,10 @@ struct BotOptions {
 /// and undo have small fixed weights so that every game ends. Choices go through the engine's
 /// seeded Random, so a seed replays a run exactly.
 ///
-/// A game starts from the start panel's Play (or Resume) and ends at its summary popup: the
-/// bot presses Play again when another game follows and Exit after the last one.
+/// A game starts from the start panel's Play (on the asked village set, as a player choosing
+/// it) or Resume, and ends at its summary popup: the bot presses Play again when another game
+/// follows and Exit after the last one. A resumed save that goes straight to the summary (the
+/// last round's outro) is a finished game, as a player simply sees the summary.
 ///
 /// Drives a loaded game scene (the start panel with its GameController, the gameplay root,
 /// the popups and fade layers) with a fixed step of 1/60 s.
@@ -98,6 +107,7 @@ private:
     /// The lift was fed: the next tick drops the shape (and may give its command).
     bool dragLanding_ = false;
     std::size_t commandsBeforeDrag_ = 0;
+    bool placeShapes_ = true;
 };
 
 }  // namespace rh

@@ -269,8 +269,21 @@ void TemplateLibrary::Report(const ContentFaults& found, ContentFaults* faults) 
 }
 
 SceneObject* TemplateLibrary::Instantiate(const Template& tmpl, SceneObject* parent, ContentFaults* faults) const {
+    if (!parent) {
+        Report({{tmpl.File(), tmpl.JsonPath(), "a copy of '" + tmpl.Name() + "' needs a parent or an engine"}}, faults);
+        return nullptr;
+    }
+    return Copy(tmpl, parent->GetEngine(), parent, faults);
+}
+
+SceneObject* TemplateLibrary::Instantiate(const Template& tmpl, Engine& engine, ContentFaults* faults) const {
+    return Copy(tmpl, engine, nullptr, faults);
+}
+
+SceneObject* TemplateLibrary::Copy(const Template& tmpl, Engine& engine, SceneObject* parent,
+                                   ContentFaults* faults) const {
     Build build;
-    build.engine = parent ? &parent->GetEngine() : &Engine::Current();
+    build.engine = &engine;
     build.embedding.push_back(&tmpl);
     SceneObject& staging = build.engine->CreateObject("(staging " + tmpl.Name() + ")");
     staging.SetActive(false);
@@ -287,6 +300,12 @@ SceneObject* TemplateLibrary::Instantiate(const Template& tmpl, SceneObject* par
 
 SceneObject* TemplateLibrary::Instantiate(std::string_view name, SceneObject* parent, ContentFaults* faults) const {
     if (const Template* tmpl = Find(name)) return Instantiate(*tmpl, parent, faults);
+    Report({{"", "", "no template named '" + std::string(name) + "'"}}, faults);
+    return nullptr;
+}
+
+SceneObject* TemplateLibrary::Instantiate(std::string_view name, Engine& engine, ContentFaults* faults) const {
+    if (const Template* tmpl = Find(name)) return Instantiate(*tmpl, engine, faults);
     Report({{"", "", "no template named '" + std::string(name) + "'"}}, faults);
     return nullptr;
 }

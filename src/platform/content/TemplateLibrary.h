@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -54,12 +55,18 @@ public:
     std::vector<std::string> SceneNames() const;
     std::size_t Size() const { return templates_.size(); }
 
-    /// A deep copy named "<template name>(Clone)" under parent (nullptr: a root of the current
-    /// engine). Faults go to `faults`, or to the log when it is nullptr; a copy with faults is
-    /// still returned, with the broken fields left at their defaults. nullptr only when the
-    /// template's root itself cannot be built.
+    /// A deep copy named "<template name>(Clone)" under parent, in the parent's engine. Faults
+    /// go to `faults`, or to the log when it is nullptr; a copy with faults is still returned,
+    /// with the broken fields left at their defaults. nullptr when the template's root itself
+    /// cannot be built, or when parent is nullptr (a fault: a root copy names its engine).
     SceneObject* Instantiate(const Template& tmpl, SceneObject* parent, ContentFaults* faults = nullptr) const;
     SceneObject* Instantiate(std::string_view name, SceneObject* parent, ContentFaults* faults = nullptr) const;
+    /// The same copy as a root of engine.
+    SceneObject* Instantiate(const Template& tmpl, Engine& engine, ContentFaults* faults = nullptr) const;
+    SceneObject* Instantiate(std::string_view name, Engine& engine, ContentFaults* faults = nullptr) const;
+    /// A literal nullptr parent is refused when compiling: a root copy names its engine.
+    SceneObject* Instantiate(const Template&, std::nullptr_t, ContentFaults* = nullptr) const = delete;
+    SceneObject* Instantiate(std::string_view, std::nullptr_t, ContentFaults* = nullptr) const = delete;
     /// Builds a scene's objects, keeping their names, as roots of `engine` (or under parent).
     /// Paths may reach any object of the same scene.
     std::vector<SceneObject*> LoadScene(std::string_view name, Engine& engine, ContentFaults* faults = nullptr,
@@ -76,6 +83,7 @@ private:
                            SceneObject& parent, Build& build) const;
     void AddComponents(const nlohmann::json& list, const std::string& file, const std::string& path,
                        SceneObject& object, Build& build) const;
+    SceneObject* Copy(const Template& tmpl, Engine& engine, SceneObject* parent, ContentFaults* faults) const;
     static void ResolvePending(Build& build, const SceneObject& scope, bool scopeIncluded);
     static void Report(const ContentFaults& found, ContentFaults* faults);
 
@@ -86,6 +94,6 @@ private:
 };
 
 /// A copy of a template under parent, through the library that loaded it.
-SceneObject* Instantiate(const Template& tmpl, SceneObject* parent = nullptr);
+SceneObject* Instantiate(const Template& tmpl, SceneObject* parent);
 
 }  // namespace rh

@@ -13,11 +13,6 @@ constexpr std::string_view kOpen = "{[";
 constexpr std::string_view kClose = "]}";
 }  // namespace
 
-LocalizationTable& LocalizationTable::Instance() {
-    static LocalizationTable table;
-    return table;
-}
-
 void LocalizationTable::AddLanguage(Language language, Terms terms) {
     auto it = std::find_if(languages_.begin(), languages_.end(),
                            [&](const Language& l) { return l.code == language.code; });

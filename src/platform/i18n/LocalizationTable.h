@@ -29,9 +29,6 @@ class LocalizationTable {
 public:
     using Terms = std::map<std::string, std::string, std::less<>>;
 
-    /// The table the game uses.
-    static LocalizationTable& Instance();
-
     /// Adds a language, or replaces the terms and name of the language with the same code
     /// (keeping its place in the list). The first language added becomes the current one.
     void AddLanguage(Language language, Terms terms);

@@ -70,6 +70,10 @@ DiceWorld::DiceWorld(DiceWorldConfig config) : config_(config), impl_(std::make_
         throw std::invalid_argument("DiceWorld: the table needs a positive width, depth, height and wall");
     config_.MaxStepsPerAdvance = std::max(config_.MaxStepsPerAdvance, 1);
 
+    BuildTable();
+}
+
+void DiceWorld::BuildTable() {
     // Process-wide in Bullet (see DiceWorldConfig::TimeToSleep).
     gDeactivationTime = config_.TimeToSleep;
     impl_->world->setGravity(btVector3(0.0f, -config_.Gravity, 0.0f));
@@ -89,6 +93,17 @@ DiceWorld::DiceWorld(DiceWorldConfig config) : config_(config), impl_(std::make_
     const Vec3 endHalf{w + t, 0.5f * h + t, ht};
     impl_->AddSlab({0.0f, 0.5f * h, -d - ht}, endHalf, config_.WallFriction, config_.WallRestitution);
     impl_->AddSlab({0.0f, 0.5f * h, d + ht}, endHalf, config_.WallFriction, config_.WallRestitution);
+}
+
+void DiceWorld::Rebuild() {
+    // Bullet keeps state from earlier bodies (its broadphase tree and pair cache, contact
+    // pools) that changes the order it solves contacts in, and the accumulator keeps a
+    // fraction of a step: either would make the same throw land differently after other
+    // throws. An empty table is rebuilt from nothing instead, so a throw onto it replays
+    // exactly (a seeded game gives the same rolls whatever was rolled before it).
+    impl_ = std::make_unique<Impl>();
+    pending_ = 0.0;
+    BuildTable();
 }
 
 DiceWorld::~DiceWorld() = default;
@@ -141,11 +156,13 @@ void DiceWorld::RemoveDie(DieId die) {
         if (other.id != die) other.body->activate(true);
     impl_->world->removeRigidBody(it->body.get());
     list.erase(it);
+    if (list.empty()) Rebuild();
 }
 
 void DiceWorld::RemoveAllDice() {
     for (auto& b : impl_->dice) impl_->world->removeRigidBody(b.body.get());
     impl_->dice.clear();
+    Rebuild();
 }
 
 bool DiceWorld::Contains(DieId die) const {

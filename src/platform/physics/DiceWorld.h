@@ -38,8 +38,10 @@ public:
     /// A new die lying asleep at the centre of the floor with face 5 up, to be thrown or laid
     /// out next.
     DieId AddDie(const DieConfig& die = {});
+    /// Once the last die is gone the table starts afresh (no Bullet state and no pending time
+    /// kept), so a throw onto an empty table lands the same whatever was thrown before.
     void RemoveDie(DieId die);
-    /// Removes every die.
+    /// Removes every die; the table starts afresh as above.
     void RemoveAllDice();
     bool Contains(DieId die) const;
     std::size_t DieCount() const;
@@ -82,6 +84,10 @@ private:
     struct Body;
     Body& BodyOf(DieId die);
     const Body& BodyOf(DieId die) const;
+    /// Adds the table's slabs to a new world.
+    void BuildTable();
+    /// A new Bullet world with only the table, and no pending time (the last die is gone).
+    void Rebuild();
     void Teleport(Body& body, Vec3 position, const Quat& rotation);
 
     DiceWorldConfig config_;

@@ -1,19 +1,12 @@
 #include "platform/physics2d/Collider2D.h"
 
-#include <algorithm>
+#include "platform/scene/Engine.h"
 
 namespace rh {
 
-namespace {
-std::vector<Collider2D*>& Registry() {
-    static std::vector<Collider2D*> colliders;
-    return colliders;
-}
-}  // namespace
+const std::vector<Collider2D*>& Collider2D::All(Engine& engine) { return engine.Live<Collider2D>().Items(); }
 
-const std::vector<Collider2D*>& Collider2D::All() { return Registry(); }
-
-void Collider2D::OnEnable() { Registry().push_back(this); }
-void Collider2D::OnDisable() { std::erase(Registry(), this); }
+void Collider2D::OnEnable() { GetEngine().Live<Collider2D>().Join(this); }
+void Collider2D::OnDisable() { GetEngine().Live<Collider2D>().Leave(this); }
 
 }  // namespace rh

@@ -22,8 +22,8 @@ public:
 
     bool OverlapPoint(Vec2 worldPoint) const { return WorldShape().Contains(worldPoint); }
 
-    /// Every collider taking part in queries, in the order they were enabled.
-    static const std::vector<Collider2D*>& All();
+    /// Every collider of the engine taking part in queries, in the order they were enabled.
+    static const std::vector<Collider2D*>& All(Engine& engine);
 
 protected:
     void OnEnable() override;

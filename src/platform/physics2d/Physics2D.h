@@ -8,8 +8,10 @@
 namespace rh {
 
 class Collider2D;
+class Engine;
 
-/// Point and overlap queries over the enabled 2D colliders. A layer mask has bit i set for
+/// Point and overlap queries over one engine's enabled 2D colliders (a collider's own engine
+/// for OverlapCollider). A layer mask has bit i set for
 /// layer i; a collider's layer is its object's. Results come in the order the colliders were
 /// enabled. A linear scan: meant for the hundreds of colliders of one sheet.
 class Physics2D {
@@ -23,15 +25,15 @@ public:
     static bool InMask(int layer, std::uint32_t layerMask);
 
     /// Every collider whose outline contains the point, boundary included.
-    static std::vector<Collider2D*> OverlapPointAll(Vec2 worldPoint, std::uint32_t layerMask = kAllLayers);
+    static std::vector<Collider2D*> OverlapPointAll(Engine& engine, Vec2 worldPoint, std::uint32_t layerMask = kAllLayers);
     /// The first of OverlapPointAll, or nullptr.
-    static Collider2D* OverlapPoint(Vec2 worldPoint, std::uint32_t layerMask = kAllLayers);
+    static Collider2D* OverlapPoint(Engine& engine, Vec2 worldPoint, std::uint32_t layerMask = kAllLayers);
     /// Every other collider sharing an area with this one (touching is not overlapping).
     static std::vector<Collider2D*> OverlapCollider(const Collider2D& collider,
                                                     std::uint32_t layerMask = kAllLayers);
     /// Every collider sharing an area with the axis-aligned world rectangle between two
     /// opposite corners.
-    static std::vector<Collider2D*> OverlapArea(Vec2 cornerA, Vec2 cornerB,
+    static std::vector<Collider2D*> OverlapArea(Engine& engine, Vec2 cornerA, Vec2 cornerB,
                                                 std::uint32_t layerMask = kAllLayers);
 };
 

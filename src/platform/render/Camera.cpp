@@ -2,14 +2,9 @@
 
 #include <algorithm>
 
-namespace rh {
+#include "platform/scene/Engine.h"
 
-namespace {
-std::vector<Camera*>& Registry() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
-}  // namespace
+namespace rh {
 
 float Camera::UnitsPerPixel() const {
     return screenSize.y > 0.0f ? (orthographicSize * 2.0f) / screenSize.y : 0.0f;
@@ -34,17 +29,17 @@ bool Camera::Sees(const SceneObject& object) const {
     return object.layer >= 0 && object.layer < 32 && (cullingMask & (1u << object.layer)) != 0;
 }
 
-void Camera::OnEnable() { Registry().push_back(this); }
-void Camera::OnDisable() { std::erase(Registry(), this); }
+void Camera::OnEnable() { GetEngine().Live<Camera>().Join(this); }
+void Camera::OnDisable() { GetEngine().Live<Camera>().Leave(this); }
 
-std::vector<Camera*> Camera::AllCameras() {
-    auto list = Registry();
+std::vector<Camera*> Camera::AllCameras(Engine& engine) {
+    std::vector<Camera*> list = engine.Live<Camera>().Items();
     std::stable_sort(list.begin(), list.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return list;
 }
 
 Camera* Camera::FindFor(const SceneObject& object) {
-    for (Camera* c : AllCameras())
+    for (Camera* c : AllCameras(object.GetEngine()))
         if (c->Sees(object)) return c;
     return nullptr;
 }

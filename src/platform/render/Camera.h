@@ -29,9 +29,10 @@ public:
     float UnitsPerPixel() const;
     bool Sees(const SceneObject& object) const;
 
-    /// Every enabled camera, in order of depth.
-    static std::vector<Camera*> AllCameras();
-    /// The first enabled camera (by depth) that sees the object's layer, or nullptr.
+    /// Every enabled camera of the engine, in order of depth.
+    static std::vector<Camera*> AllCameras(Engine& engine);
+    /// The first enabled camera (by depth) of the object's engine that sees the object's
+    /// layer, or nullptr.
     static Camera* FindFor(const SceneObject& object);
 
 protected:

@@ -1,6 +1,7 @@
 #include "platform/scene/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <stdexcept>
 
@@ -19,6 +20,11 @@ void CollectLive(const SceneObject& o, std::vector<Component*>& out) {
 }
 
 }  // namespace
+
+std::size_t detail::NextLiveListSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
 
 Engine::Engine() : previous_(g_current) { g_current = this; }
 

@@ -7,6 +7,7 @@
 
 #include "platform/random/Random.h"
 #include "platform/scene/EngineSystem.h"
+#include "platform/scene/LiveList.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/ServiceRegistry.h"
 #include "platform/scene/Time.h"
@@ -15,8 +16,10 @@ namespace rh {
 
 /// The frame loop and the owner of the scene tree.
 ///
-/// One engine is current at a time (the last one made); statics that need "the" engine
-/// (singleton lookups, steps' waits) use Engine::Current().
+/// One engine is current at a time (the last one made). The engine layer itself never uses
+/// Engine::Current(): steps, live lists, services and templates reach their own engine. It
+/// stays for game code that still finds its services through it, until that code reaches
+/// them through its own engine too.
 ///
 /// Tick(dt): systems of the Input phase; Start of new components; Update of every active
 /// component; the components' steps; Timers, Tweens, Physics, Late and Draw systems; then the
@@ -43,6 +46,16 @@ public:
     /// This game's services (the engine is one game): see ServiceRegistry.
     ServiceRegistry& Services() { return services_; }
     const ServiceRegistry& Services() const { return services_; }
+
+    /// The enabled components of type T in this engine (see LiveList): Canvas, Camera and
+    /// Collider2D keep theirs here.
+    template <class T> LiveList<T>& Live() {
+        const std::size_t slot = detail::LiveListSlot<T>();
+        if (slot >= live_.size()) live_.resize(slot + 1);
+        std::unique_ptr<LiveListBase>& list = live_[slot];
+        if (!list) list = std::make_unique<LiveList<T>>();
+        return static_cast<LiveList<T>&>(*list);
+    }
 
     // --- scene ----------------------------------------------------------------------------
     /// A new active object under parent (nullptr: a root).
@@ -97,6 +110,8 @@ private:
     Time time_;
     Random random_;
     ServiceRegistry services_;
+    /// By LiveListSlot; declared before the roots so that it outlives their OnDisable.
+    std::vector<std::unique_ptr<LiveListBase>> live_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<std::unique_ptr<SceneObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;

@@ -2,11 +2,19 @@
 
 #include "platform/scene/Engine.h"
 
+#include <cassert>
+
 namespace rh {
 
 namespace {
 
-const Engine& CurrentEngine() { return Engine::Current(); }
+/// The engine of the step suspending in h. Every step reaches a wait only after Begin (or
+/// through an outer step that was begun), so the link is always set there.
+const Engine& OwnerEngine(Step::Handle h) {
+    const Engine* engine = h.promise().engine;
+    assert(engine && "a step waits before it was begun by an engine");
+    return *engine;
+}
 
 bool WaitIsOver(const StepWait& wait, const Engine& engine) {
     const Time& t = engine.GetTime();
@@ -24,6 +32,7 @@ bool WaitIsOver(const StepWait& wait, const Engine& engine) {
 
 std::coroutine_handle<> Step::await_suspend(std::coroutine_handle<promise_type> outer) {
     auto& inner = handle_.promise();
+    inner.engine = outer.promise().engine;
     inner.continuation = outer;
     outer_ = outer;
     outer.promise().child = &inner;
@@ -39,8 +48,9 @@ void Step::await_resume() {
     if (handle_ && handle_.promise().error) std::rethrow_exception(handle_.promise().error);
 }
 
-void Step::Begin(const Engine&) {
+void Step::Begin(const Engine& engine) {
     if (!handle_ || handle_.done()) return;
+    handle_.promise().engine = &engine;
     handle_.resume();
     if (handle_.done() && handle_.promise().error) std::rethrow_exception(handle_.promise().error);
 }
@@ -63,19 +73,19 @@ bool Step::Advance(const Engine& engine) {
 void NextFrame::await_suspend(Step::Handle h) const noexcept {
     auto& w = h.promise().wait;
     w.kind = StepWait::Kind::NextFrame;
-    w.frame = CurrentEngine().GetTime().frameCount;
+    w.frame = OwnerEngine(h).GetTime().frameCount;
 }
 
 void WaitSeconds::await_suspend(Step::Handle h) const noexcept {
     auto& w = h.promise().wait;
     w.kind = StepWait::Kind::ScaledSeconds;
-    w.wakeTime = CurrentEngine().GetTime().time + seconds;
+    w.wakeTime = OwnerEngine(h).GetTime().time + seconds;
 }
 
 void WaitSecondsRealtime::await_suspend(Step::Handle h) const noexcept {
     auto& w = h.promise().wait;
     w.kind = StepWait::Kind::UnscaledSeconds;
-    w.wakeTime = CurrentEngine().GetTime().unscaledTime + seconds;
+    w.wakeTime = OwnerEngine(h).GetTime().unscaledTime + seconds;
 }
 
 void WaitUntil::await_suspend(Step::Handle h) const {

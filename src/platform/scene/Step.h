@@ -31,6 +31,9 @@ class Step {
 public:
     struct promise_type {
         StepWait wait;
+        /// The engine whose clock this step's waits read: set by Begin for a started step and
+        /// handed to an awaited step by the step awaiting it.
+        const Engine* engine = nullptr;
         /// The innermost step currently awaited by this one, if any.
         promise_type* child = nullptr;
         std::coroutine_handle<> continuation;

@@ -16,6 +16,8 @@ namespace rh {
 /// game can tell a press on the interface from one on the sheet.
 class InputRouter {
 public:
+    explicit InputRouter(Engine& engine) : pointer_(engine) {}
+
     void Dispatch(const InputAction& action);
     /// Maps one SDL event and dispatches what it means.
     void Feed(InputMapper& mapper, const SDL_Event& event) {

@@ -34,7 +34,7 @@ void SceneRenderer::Draw(Engine& engine) {
     SDL_RenderClear(renderer_);
     DrawWorld(engine, w, h);
     cubes_.Draw(engine, w, h);
-    DrawUi(w, h);
+    DrawUi(engine, w, h);
     sprites_.EndFrame();
     labels_.EndFrame();
     ++frames_;
@@ -42,7 +42,7 @@ void SceneRenderer::Draw(Engine& engine) {
 
 void SceneRenderer::DrawWorld(Engine& engine, int w, int h) {
     auto all = engine.FindObjectsOfType<SpriteRenderer>();
-    for (Camera* camera : Camera::AllCameras()) {
+    for (Camera* camera : Camera::AllCameras(engine)) {
         camera->screenSize = {static_cast<float>(w), static_cast<float>(h)};
         const float upp = camera->UnitsPerPixel();
         if (upp <= 0.0f) continue;
@@ -102,8 +102,8 @@ void SceneRenderer::DrawWorldLabels(Engine& engine, const Camera& camera, float 
     }
 }
 
-void SceneRenderer::DrawUi(int w, int h) {
-    for (Canvas* canvas : Canvas::AllCanvases()) {
+void SceneRenderer::DrawUi(Engine& engine, int w, int h) {
+    for (Canvas* canvas : Canvas::AllCanvases(engine)) {
         canvas->screenSize = {static_cast<float>(w), static_cast<float>(h)};
         const float scale = canvas->Scale();
         UiTree::Walk(*canvas, [&](const UiNode& node) {

@@ -42,7 +42,7 @@ private:
     void DrawWorld(Engine& engine, int w, int h);
     /// Labels outside every canvas, over the sprites one camera sees.
     void DrawWorldLabels(Engine& engine, const Camera& camera, float upp);
-    void DrawUi(int w, int h);
+    void DrawUi(Engine& engine, int w, int h);
     void DrawImage(const Image& image, const Rect& px, const Color& color);
     void DrawPlaceholder(const Rect& px, float alpha);
 

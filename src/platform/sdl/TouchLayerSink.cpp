@@ -4,8 +4,8 @@
 
 namespace rh {
 
-TouchLayerSink::TouchLayerSink(TouchLayer& layer) : layer_(layer) {
-    layer_.uiHitTest = [](Vec2 screen) { return UiPointer::IsOverUi(screen); };
+TouchLayerSink::TouchLayerSink(TouchLayer& layer, Engine& engine) : layer_(layer) {
+    layer_.uiHitTest = [&engine](Vec2 screen) { return UiPointer::IsOverUi(engine, screen); };
 }
 
 }  // namespace rh

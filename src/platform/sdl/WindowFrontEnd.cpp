@@ -13,11 +13,11 @@
 
 namespace rh {
 
-std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(const Options& options, std::string* error) {
+std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Engine& engine, const Options& options, std::string* error) {
     // Count each press once: no mouse events made from touches, no touches made from the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    std::unique_ptr<WindowFrontEnd> fe(new WindowFrontEnd());
+    std::unique_ptr<WindowFrontEnd> fe(new WindowFrontEnd(engine));
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error) *error = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return nullptr;

@@ -30,7 +30,8 @@ public:
 
     /// Opens the window, or nullptr with the reason in `error`. Without a display (no video
     /// device, or only SDL's dummy or off-screen drivers) it fails with a message saying so.
-    static std::unique_ptr<WindowFrontEnd> Open(const Options& options, std::string* error);
+    /// The window's input goes to the engine's interface.
+    static std::unique_ptr<WindowFrontEnd> Open(Engine& engine, const Options& options, std::string* error);
     ~WindowFrontEnd();
     WindowFrontEnd(const WindowFrontEnd&) = delete;
     WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
@@ -51,7 +52,7 @@ public:
     SDL_Renderer* RendererHandle() const { return renderer_; }
 
 private:
-    WindowFrontEnd() = default;
+    explicit WindowFrontEnd(Engine& engine) : input_(engine) {}
     /// One frame: events, Engine::Tick with the time since the last frame, draw, present.
     void Frame(Engine& engine);
     SDL_Window* window_ = nullptr;

@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <random>
 #include <stdexcept>
 #include <system_error>
 
@@ -18,7 +21,7 @@ namespace {
 std::string Reason(int error) { return std::generic_category().message(error); }
 
 [[noreturn]] void Fail(const char* what, const std::filesystem::path& path, int error) {
-    throw StorageError(std::string("Unable to ") + what + " '" + path.string() + "': " + Reason(error));
+    throw StorageError(std::string("Unable to ") + what + " '" + path.string() + "': " + Reason(error), error);
 }
 
 // Closes a descriptor on every path out of a function.
@@ -30,6 +33,14 @@ public:
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        if (this != &other) {
+            if (fd_ >= 0) ::close(fd_);
+            fd_ = other.fd_;
+            other.fd_ = -1;
+        }
+        return *this;
+    }
     int Get() const { return fd_; }
     // Closes now and reports the error, since a failed close can mean lost written data.
     int Close() {
@@ -58,6 +69,9 @@ int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
     Fail(what, partial, error);
 }
 
+// Tries per write to find a temporary name nobody holds; each is random, so a clash is rare.
+constexpr int kPartialAttempts = 16;
+
 void SyncFolder(const std::filesystem::path& folder) {
     Descriptor dir(OpenRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Get() < 0) Fail("open folder", folder, errno);
@@ -66,6 +80,19 @@ void SyncFolder(const std::filesystem::path& folder) {
 }
 
 }  // namespace
+
+std::filesystem::path FileStore::PartialPathFor(const std::filesystem::path& path) {
+    // The process id and a counter keep the writers of this run apart; the random part keeps
+    // a name left by an earlier run that had the same process id from being met again.
+    static std::atomic<std::uint64_t> counter{0};
+    char unique[64];
+    std::snprintf(unique, sizeof unique, ".%ld.%llu.%08x", static_cast<long>(::getpid()),
+                  static_cast<unsigned long long>(counter.fetch_add(1)), std::random_device{}());
+    std::filesystem::path partial = path;
+    partial += unique;
+    partial += kPartialSuffix;
+    return partial;
+}
 
 FileStore::FileStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
@@ -127,13 +154,16 @@ void FileStore::WriteText(std::string_view name, std::string_view text) const {
 }
 
 void FileStore::ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    std::filesystem::path partial = path;
-    partial += kPartialSuffix;
-
-    // O_TRUNC reuses a stale partial file left by a crash; O_NOFOLLOW keeps a planted link from
-    // redirecting the write.
-    Descriptor file(
-        OpenRetrying(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
+    // A fresh temporary name per write, created exclusively and never through a link: a stale
+    // partial file, folder or link left beside the target (a crash, a planted link) is never
+    // reused, followed or written into, and so never blocks the save.
+    std::filesystem::path partial;
+    Descriptor file(-1);
+    for (int attempt = 0; attempt < kPartialAttempts; ++attempt) {
+        partial = PartialPathFor(path);
+        file = Descriptor(OpenRetrying(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644));
+        if (file.Get() >= 0 || errno != EEXIST) break;
+    }
     if (file.Get() < 0) Fail("write", partial, errno);
 
     std::size_t done = 0;
@@ -182,6 +212,24 @@ void FileStore::Rename(std::string_view from, std::string_view to) const {
     const std::filesystem::path target = PathOf(to);
     if (::rename(source.c_str(), target.c_str()) != 0) Fail("rename", source, errno);
     SyncFolder(folder_);
+}
+
+bool FileStore::RenameNoReplace(std::string_view from, std::string_view to) const {
+    const std::filesystem::path source = PathOf(from);
+    const std::filesystem::path target = PathOf(to);
+    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
+        const int error = errno;
+        if (error == EEXIST) return false;
+        if (error != EINVAL && error != ENOSYS) Fail("rename", source, error);
+        // A file system without the flag: a hard link fails on an existing target just the same.
+        if (::link(source.c_str(), target.c_str()) != 0) {
+            if (errno == EEXIST) return false;
+            Fail("rename", source, errno);
+        }
+        if (::unlink(source.c_str()) != 0) Fail("rename", source, errno);
+    }
+    SyncFolder(folder_);
+    return true;
 }
 
 }  // namespace rh

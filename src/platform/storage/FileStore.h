@@ -12,10 +12,12 @@ namespace rh {
 /// Whole-file operations on the files of one folder (the data folder).
 ///
 /// Every write replaces the file atomically: the bytes go to a temporary file beside the
-/// target ("<name>.partial"), which is flushed and fsynced, then renamed over the target, and
-/// the folder is fsynced so that the rename itself survives a power cut. A crash at any instant
-/// leaves either the old or the new complete file, never a torn one; at worst a stale
-/// ".partial" file stays behind and is overwritten by the next write of that name.
+/// target, named afresh for each write ("<name>.<pid>.<count>.<random>.partial") and created
+/// exclusively without following links, which is flushed and fsynced, then renamed over the
+/// target, and the folder is fsynced so that the rename itself survives a power cut. A crash
+/// at any instant leaves either the old or the new complete file, never a torn one; at worst a
+/// stale ".partial" file stays behind. Nothing already there under a ".partial" name (a file,
+/// a folder, a link) is reused or followed, so none of them can block or redirect a write.
 ///
 /// File names are plain names inside the folder: an empty name, ".", "..", a name with a path
 /// separator or a NUL, or one ending in the reserved ".partial" suffix is refused with
@@ -44,8 +46,11 @@ public:
     /// Whether a regular file of this name is in the folder.
     bool Exists(std::string_view name) const;
 
-    /// Renames a file within the folder, replacing `to` (used to keep broken files aside).
+    /// Renames a file within the folder, replacing `to`.
     void Rename(std::string_view from, std::string_view to) const;
+    /// Renames a file within the folder unless something named `to` is already there: false,
+    /// and nothing changed, in that case (used to keep broken files aside without losing any).
+    bool RenameNoReplace(std::string_view from, std::string_view to) const;
 
     /// Throws std::invalid_argument unless the name is a plain file name (see above).
     static void CheckName(std::string_view name);
@@ -56,6 +61,9 @@ public:
     static void ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 private:
+    /// A temporary path beside `path` that no earlier write used.
+    static std::filesystem::path PartialPathFor(const std::filesystem::path& path);
+
     std::filesystem::path folder_;
 };
 

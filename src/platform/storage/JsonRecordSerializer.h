@@ -11,7 +11,6 @@
 namespace rh {
 
 class RecordTypes;
-const RecordTypes& GlobalRecordTypes();
 
 /// Writes and reads record trees (see Record.h) as JSON text: the game save.
 ///
@@ -35,11 +34,16 @@ public:
     using Json = nlohmann::ordered_json;
     static constexpr const char* kTypeMember = "$type";
 
+    /// types: the concrete records that may stand behind the tree's polymorphic fields.
     template <Record T>
-    static std::string ToJson(const T& record, const RecordTypes& types = GlobalRecordTypes());
-
+    static std::string ToJson(const T& record, const RecordTypes& types);
     template <Record T>
-    static T FromJson(std::string_view text, const RecordTypes& types = GlobalRecordTypes());
+    static T FromJson(std::string_view text, const RecordTypes& types);
+    /// For a tree without polymorphic fields (any such field found throws RecordFormatError).
+    template <Record T>
+    static std::string ToJson(const T& record);
+    template <Record T>
+    static T FromJson(std::string_view text);
 
     /// The tree form, for callers that embed records in larger JSON documents.
     template <class F>

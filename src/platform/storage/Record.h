@@ -34,7 +34,7 @@
 //   any kind: an empty optional is left out of the stored form and reads back empty.
 //   JSON only: std::unique_ptr<Base> and std::vector<std::unique_ptr<Base>> for polymorphic
 //   records, where Base has a virtual destructor and every concrete type is registered once in
-//   RecordTypes (RecordTypes::Global().Register<Concrete, Base>()).
+//   the RecordTypes the save is read and written with (types.Register<Concrete, Base>()).
 // - A derived record declares its own kTypeName and lists its base's fields first:
 //       template <class V> void Fields(V& v) { HarvestBase::Fields(v); v("Extra", Extra); }
 // - Reading starts from a default-constructed record: a field missing from the input keeps the

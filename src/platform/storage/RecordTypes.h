@@ -17,11 +17,11 @@ namespace rh {
 /// The concrete record types that may stand behind a polymorphic field (std::unique_ptr<Base>),
 /// by stored type name, so that the JSON reader can rebuild them without a switch over names.
 ///
-/// Each concrete type is registered once per base it is held under, before the first save or
-/// load: RecordTypes::Global().Register<HarvestCommandSaveData, CommandSaveData>(). Registering
-/// the same pair again is harmless; a second type under an existing name is a programming
-/// error (std::logic_error). Registration happens at start-up on the main thread; lookups do
-/// not change the registry.
+/// An explicit object, handed to every read and write: there is no process-wide table. Each
+/// concrete type is registered once per base it is held under, before the first save or load:
+/// types.Register<HarvestCommandSaveData, CommandSaveData>(). Registering the same pair again
+/// is harmless; a second type under an existing name is a programming error
+/// (std::logic_error). Lookups do not change the registry, so a filled one may be shared.
 class RecordTypes {
 public:
     template <class Base>
@@ -32,12 +32,6 @@ public:
         std::function<void(const Base&, JsonRecordSerializer::Writer&)> write;
         std::function<void(Base&, JsonRecordSerializer::Reader&)> read;
     };
-
-    /// The registry the serializers use unless given another (tests keep their own).
-    static RecordTypes& Global() {
-        static RecordTypes registry;
-        return registry;
-    }
 
     template <Record T, class Base>
     void Register() {
@@ -112,8 +106,6 @@ private:
     std::map<std::type_index, std::unique_ptr<AnyTable>> tables_;
 };
 
-inline const RecordTypes& GlobalRecordTypes() { return RecordTypes::Global(); }
-
 namespace detail {
 
 template <class Base>
@@ -154,5 +146,16 @@ std::unique_ptr<Base> ReadPolymorphic(const JsonRecordSerializer::Json& json, co
 }
 
 }  // namespace detail
+
+// Defined here, where RecordTypes is complete.
+template <Record T>
+std::string JsonRecordSerializer::ToJson(const T& record) {
+    return ToJson(record, RecordTypes{});
+}
+
+template <Record T>
+T JsonRecordSerializer::FromJson(std::string_view text) {
+    return FromJson<T>(text, RecordTypes{});
+}
 
 }  // namespace rh

@@ -10,6 +10,13 @@ namespace rh {
 class StorageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    StorageError(const std::string& what, int code) : std::runtime_error(what), code_(code) {}
+
+    /// The operating system's error number (errno) behind the failure; 0 when there is none.
+    int Code() const { return code_; }
+
+private:
+    int code_ = 0;
 };
 
 }  // namespace rh

@@ -2,14 +2,9 @@
 
 #include <algorithm>
 
-namespace rh {
+#include "platform/scene/Engine.h"
 
-namespace {
-std::vector<Canvas*>& Registry() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
-}
-}  // namespace
+namespace rh {
 
 float Canvas::Scale() const {
     const float sx = referenceResolution.x > 0.0f ? screenSize.x / referenceResolution.x : 1.0f;
@@ -21,11 +16,11 @@ float Canvas::Scale() const {
 
 Vec2 Canvas::Size() const { return screenSize / Scale(); }
 
-void Canvas::OnEnable() { Registry().push_back(this); }
-void Canvas::OnDisable() { std::erase(Registry(), this); }
+void Canvas::OnEnable() { GetEngine().Live<Canvas>().Join(this); }
+void Canvas::OnDisable() { GetEngine().Live<Canvas>().Leave(this); }
 
-std::vector<Canvas*> Canvas::AllCanvases() {
-    auto list = Registry();
+std::vector<Canvas*> Canvas::AllCanvases(Engine& engine) {
+    std::vector<Canvas*> list = engine.Live<Canvas>().Items();
     std::stable_sort(list.begin(), list.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return list;

@@ -41,8 +41,8 @@ public:
     Vec2 ScreenToCanvas(Vec2 screen) const { return screen / Scale(); }
     Vec2 CanvasToScreen(Vec2 canvas) const { return canvas * Scale(); }
 
-    /// Every enabled canvas, in drawing order.
-    static std::vector<Canvas*> AllCanvases();
+    /// Every enabled canvas of the engine, in drawing order.
+    static std::vector<Canvas*> AllCanvases(Engine& engine);
 
 protected:
     void OnEnable() override;

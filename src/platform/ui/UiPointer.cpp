@@ -9,8 +9,8 @@
 
 namespace rh {
 
-Selectable* UiPointer::ControlAt(Vec2 screen, Canvas** canvas, Vec2* canvasPoint) {
-    const auto hit = UiTree::HitTest(screen);
+Selectable* UiPointer::ControlAt(Vec2 screen, Canvas** canvas, Vec2* canvasPoint) const {
+    const auto hit = UiTree::HitTest(*engine_, screen);
     if (!hit) return nullptr;
     if (canvas) *canvas = hit->canvas;
     if (canvasPoint) *canvasPoint = hit->canvasPoint;
@@ -75,6 +75,6 @@ void UiPointer::CancelAll() {
     presses_.clear();
 }
 
-bool UiPointer::IsOverUi(Vec2 screen) { return UiTree::HitTest(screen).has_value(); }
+bool UiPointer::IsOverUi(Engine& engine, Vec2 screen) { return UiTree::HitTest(engine, screen).has_value(); }
 
 }  // namespace rh

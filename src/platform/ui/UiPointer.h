@@ -9,6 +9,7 @@
 namespace rh {
 
 class Canvas;
+class Engine;
 class Selectable;
 
 /// Routes presses to the UI's controls: the control under a press goes pressed, follows the
@@ -20,6 +21,9 @@ class Selectable;
 /// A control that is destroyed or hidden mid-press is simply forgotten.
 class UiPointer {
 public:
+    /// Routes to the controls of this engine's canvases.
+    explicit UiPointer(Engine& engine) : engine_(&engine) {}
+
     void Down(std::int64_t id, Vec2 screen);
     void Move(std::int64_t id, Vec2 screen);
     void Up(std::int64_t id, Vec2 screen);
@@ -28,8 +32,9 @@ public:
     /// Releases every press without a click (a popup closing, the window losing focus).
     void CancelAll();
 
-    /// Whether a window point is over a raycast-target UI element (the touch layer's hook).
-    static bool IsOverUi(Vec2 screen);
+    /// Whether a window point is over a raycast-target UI element of the engine (the touch
+    /// layer's hook).
+    static bool IsOverUi(Engine& engine, Vec2 screen);
 
     std::size_t ActivePresses() const { return presses_.size(); }
 
@@ -39,9 +44,10 @@ private:
         ObjectRef control;
         ObjectRef canvas;
     };
-    static Selectable* ControlAt(Vec2 screen, Canvas** canvas, Vec2* canvasPoint);
+    Selectable* ControlAt(Vec2 screen, Canvas** canvas, Vec2* canvasPoint) const;
     static Selectable* Resolve(const ObjectRef& ref);
 
+    Engine* engine_;
     std::vector<Press> presses_;
     ObjectRef hovered_;
 };

@@ -44,8 +44,8 @@ bool UiTree::IsRaycastTarget(const Graphic& graphic) {
     return false;
 }
 
-std::optional<UiHit> UiTree::HitTest(Vec2 screenPoint) {
-    const auto canvases = Canvas::AllCanvases();
+std::optional<UiHit> UiTree::HitTest(Engine& engine, Vec2 screenPoint) {
+    const auto canvases = Canvas::AllCanvases(engine);
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Canvas* canvas = *it;
         const Vec2 p = canvas->ScreenToCanvas(screenPoint);

@@ -9,6 +9,8 @@
 
 namespace rh {
 
+class Engine;
+
 class Canvas;
 class Graphic;
 class SceneObject;
@@ -42,8 +44,8 @@ public:
 
     /// The topmost raycast-target graphic (an image or label with raycastTarget, enabled,
     /// active, not under a group that lets raycasts through) at a window point, over every
-    /// canvas; nothing when the point hits no UI.
-    static std::optional<UiHit> HitTest(Vec2 screenPoint);
+    /// canvas of the engine; nothing when the point hits no UI.
+    static std::optional<UiHit> HitTest(Engine& engine, Vec2 screenPoint);
 
     /// Whether a graphic takes part in hit tests (images and labels say so themselves).
     static bool IsRaycastTarget(const Graphic& graphic);

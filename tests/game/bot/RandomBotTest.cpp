@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "game/ShippedGameLoader.h"
 #include "game/GamePlayController.h"
+#include "game/EmpireStage.h"
+#include "game/GameStage.h"
 #include "game/bot/RandomBot.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/content/ComponentRegistry.h"
@@ -49,6 +53,45 @@ TEST(RandomBot, EveryGameHarvestsConstructsAndScores) {
     EXPECT_GT(building, 40);
     EXPECT_GT(storing, 25);
     EXPECT_GT(shaping, 40) << "shapes dragged onto the sheet in most games";
+    GamePlayController::instantRollEnabled = false;
+    GameSaveManager::SetDataFolder({});
+}
+
+// The last round's outro save resumes straight into the summary: for the bot, as for a player,
+// that is a finished game, not a failure to begin.
+TEST(RandomBot, AResumedSaveThatGoesStraightToTheSummaryIsAFinishedGame) {
+    ComponentRegistry registry;
+    ContentLoader content{registry};
+    Engine engine;
+    StandardSystems::AddTo(engine);
+    test::TempFolder folder;
+    const ContentFaults faults = test::LoadShippedGame(registry, content, engine);
+    ASSERT_TRUE(faults.empty()) << faults.front().ToString();
+    GameSaveManager::SetDataFolder(folder.Path());
+    GamePlayController::instantRollEnabled = true;
+
+    // A save of the last round's outro, made from a real game's save.
+    BotOptions stop;
+    stop.maxActions = 3;
+    stop.seed = 5;
+    ASSERT_TRUE(RandomBot(engine).Run(stop).at(0).stopped);
+    std::optional<GameplaySaveData> save;
+    ASSERT_TRUE(GameSaveManager::GameLoad(save));
+    GamePlayController* game = GamePlayController::Instance();
+    save->GameControlData.RoundNumber = game->RoundsTotal - 1;
+    save->GameControlData.GameStage = GameStage::EmpireExpanding;
+    save->EmpireData.Stage = EmpireStage::Outro;
+    ASSERT_TRUE(GameSaveManager::GameSave(*save));
+
+    BotOptions resume;
+    resume.resume = true;
+    resume.seed = 5;
+    const auto results = RandomBot(engine).Run(resume);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0].finished) << RandomBot::FormatGame(1, results[0]);
+    EXPECT_FALSE(results[0].stopped);
+    EXPECT_EQ(results[0].rounds, game->RoundsTotal);
+    EXPECT_EQ(results[0].actions, 0);
     GamePlayController::instantRollEnabled = false;
     GameSaveManager::SetDataFolder({});
 }

@@ -58,6 +58,10 @@ TEST(TemplateLibrary, CopiesAreIndependentAndReferencesPointIntoTheirOwnCopy) {
     SceneObject* b = Instantiate(*tmpl, &parent);
     ASSERT_TRUE(faults.empty()) << faults.front().ToString();
     ASSERT_TRUE(a && b);
+    // Without a parent the copy must name its engine: a fault, not a root of some other one.
+    ContentFaults noParent;
+    EXPECT_EQ(c.templates.Instantiate(*tmpl, static_cast<SceneObject*>(nullptr), &noParent), nullptr);
+    EXPECT_EQ(noParent.size(), 1u);
     EXPECT_EQ(a->Name(), "Building(Clone)");
     EXPECT_EQ(a->Parent(), &parent);
     EXPECT_EQ(a->localPosition, Vec3(1, 2, 0));
@@ -97,7 +101,7 @@ TEST(TemplateLibrary, CopiesAreIndependentAndReferencesPointIntoTheirOwnCopy) {
 TEST(TemplateLibrary, ActionOnADestroyedTargetIsSkipped) {
     Content c(kAssets, kTemplates);
     Engine engine;
-    SceneObject* copy = c.templates.Instantiate("Building", nullptr);
+    SceneObject* copy = c.templates.Instantiate("Building", engine);
     ASSERT_NE(copy, nullptr);
     auto* listener = copy->GetComponent<Listener>();
     engine.Destroy(*copy->FindByPath("Body"));
@@ -114,7 +118,7 @@ TEST(TemplateLibrary, CopyIsBuiltBeforeAnyAwakeAndKeepsItsInactiveFlag) {
                                          "children": [{"name": "Extra"}]}]}]})");
     ASSERT_TRUE(c.faults.empty());
     Engine engine;
-    SceneObject* hidden = c.templates.Instantiate("Hidden", nullptr);
+    SceneObject* hidden = c.templates.Instantiate("Hidden", engine);
     ASSERT_NE(hidden, nullptr);
     EXPECT_FALSE(hidden->ActiveSelf());
     Counter* counter = hidden->FindByPath("C")->GetComponent<Counter>();
@@ -123,7 +127,7 @@ TEST(TemplateLibrary, CopyIsBuiltBeforeAnyAwakeAndKeepsItsInactiveFlag) {
     EXPECT_TRUE(counter->peerKnownAtAwake);
 
     // An embedded template keeps its own names unless the node overrides them.
-    SceneObject* outer = c.templates.Instantiate("Outer", nullptr);
+    SceneObject* outer = c.templates.Instantiate("Outer", engine);
     SceneObject* inner = outer->FindByPath("Inner");
     ASSERT_NE(inner, nullptr);
     EXPECT_TRUE(inner->ActiveInHierarchy());
@@ -152,7 +156,7 @@ TEST(TemplateLibrary, FieldCodecsReadEveryKind) {
 
     Engine engine;
     ContentFaults faults;
-    SceneObject* o = c.templates.Instantiate("All", nullptr, &faults);
+    SceneObject* o = c.templates.Instantiate("All", engine, &faults);
     ASSERT_TRUE(faults.empty()) << faults.front().ToString();
     auto* k = o->GetComponent<Counter>();
     EXPECT_FALSE(k->Enabled());
@@ -188,7 +192,7 @@ TEST(TemplateLibrary, NumbersBeyondFloatRangeAreFaultsAndLeaveTheFieldAsItWas) {
     ASSERT_TRUE(c.faults.empty());
     Engine engine;
     ContentFaults faults;
-    SceneObject* o = c.templates.Instantiate("Huge", nullptr, &faults);
+    SceneObject* o = c.templates.Instantiate("Huge", engine, &faults);
     ASSERT_NE(o, nullptr);
     std::vector<std::string> paths;
     for (const auto& f : faults) paths.push_back(f.path);
@@ -213,7 +217,7 @@ TEST(TemplateLibrary, ActionsPassArgumentsSenderAndAssets) {
         "children": [{"name": "Child"}]}]})");
     Engine engine;
     ContentFaults faults;
-    SceneObject* o = c.templates.Instantiate("T", nullptr, &faults);
+    SceneObject* o = c.templates.Instantiate("T", engine, &faults);
     ASSERT_TRUE(faults.empty()) << faults.front().ToString();
     auto* k = o->GetComponent<Counter>();
     SceneObject* child = o->FindByPath("Child");

@@ -88,7 +88,7 @@ TEST(UiTypes, ATemplateOfEveryUiTypeLoadsItsValues) {
     ASSERT_TRUE(c.faults.empty()) << c.faults.front().ToString();
     Engine engine;
     ContentFaults faults;
-    SceneObject* panel = c.templates.Instantiate("Panel", nullptr, &faults);
+    SceneObject* panel = c.templates.Instantiate("Panel", engine, &faults);
     ASSERT_TRUE(faults.empty()) << faults.front().ToString();
     ASSERT_NE(panel, nullptr);
 
@@ -191,7 +191,7 @@ TEST(UiTypes, BadValuesAreFaultsAtTheirPathAndLeaveDefaults) {
     ASSERT_TRUE(c.faults.empty()) << c.faults.front().ToString();
     Engine engine;
     ContentFaults faults;
-    SceneObject* bad = c.templates.Instantiate("Bad", nullptr, &faults);
+    SceneObject* bad = c.templates.Instantiate("Bad", engine, &faults);
     ASSERT_NE(bad, nullptr);
     std::vector<std::string> paths;
     for (const auto& f : faults) paths.push_back(f.path + ": " + f.reason);

@@ -80,7 +80,7 @@ TEST_F(Physics2DTest, PointTestsFollowScaleRotationOffsetAndParent) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.point.x) + ", " + std::to_string(c.point.y));
-        EXPECT_EQ(Names(Physics2D::OverlapPointAll(c.point)), c.hits);
+        EXPECT_EQ(Names(Physics2D::OverlapPointAll(engine_, c.point)), c.hits);
     }
 }
 
@@ -95,17 +95,17 @@ TEST_F(Physics2DTest, LayerMaskDisabledAndDegenerateCollidersFilterThePointQuery
     flat.Object().localScale = {0, 1, 1};
     Box("Ui", {0, 0, 0}, {4, 4}, 5);
 
-    EXPECT_EQ(Names(Physics2D::OverlapPointAll({1, 1})),
+    EXPECT_EQ(Names(Physics2D::OverlapPointAll(engine_, {1, 1})),
               (std::vector<std::string>{"Decoration", "Sheet", "Ui"}));
-    EXPECT_EQ(Names(Physics2D::OverlapPointAll({1, 1}, Physics2D::kTouchLayers)),
+    EXPECT_EQ(Names(Physics2D::OverlapPointAll(engine_, {1, 1}, Physics2D::kTouchLayers)),
               (std::vector<std::string>{"Sheet", "Ui"}));
-    EXPECT_EQ(Names(Physics2D::OverlapPointAll({1, 1}, 1u << 5)), (std::vector<std::string>{"Ui"}));
-    EXPECT_EQ(Physics2D::OverlapPoint({1, 1}, 1u << 2)->Object().Name(), "Decoration");
-    EXPECT_EQ(Physics2D::OverlapPoint({9, 9}), nullptr);
+    EXPECT_EQ(Names(Physics2D::OverlapPointAll(engine_, {1, 1}, 1u << 5)), (std::vector<std::string>{"Ui"}));
+    EXPECT_EQ(Physics2D::OverlapPoint(engine_, {1, 1}, 1u << 2)->Object().Name(), "Decoration");
+    EXPECT_EQ(Physics2D::OverlapPoint(engine_, {9, 9}), nullptr);
 
     hidden.Object().SetActive(true);
     off.SetEnabled(true);
-    EXPECT_EQ(Physics2D::OverlapPointAll({1, 1}, 1u).size(), 3u);  // Sheet, Hidden, Off
+    EXPECT_EQ(Physics2D::OverlapPointAll(engine_, {1, 1}, 1u).size(), 3u);  // Sheet, Hidden, Off
 }
 
 TEST_F(Physics2DTest, OverlapNeedsASharedAreaAndFollowsTheOutlines) {
@@ -135,11 +135,11 @@ TEST_F(Physics2DTest, OverlapNeedsASharedAreaAndFollowsTheOutlines) {
     EXPECT_EQ(Names(Physics2D::OverlapCollider(circle, 1u)), (std::vector<std::string>{"Cell0"}));
 
     // World rectangles, corners in either order, with the layer mask.
-    EXPECT_EQ(Names(Physics2D::OverlapArea({2.4f, 0.4f}, {1.1f, -0.4f}, Physics2D::kTouchLayers)),
+    EXPECT_EQ(Names(Physics2D::OverlapArea(engine_, {2.4f, 0.4f}, {1.1f, -0.4f}, Physics2D::kTouchLayers)),
               (std::vector<std::string>{"Cell1"}));
-    EXPECT_EQ(Names(Physics2D::OverlapArea({2.4f, 0.4f}, {1.1f, -0.4f})),
+    EXPECT_EQ(Names(Physics2D::OverlapArea(engine_, {2.4f, 0.4f}, {1.1f, -0.4f})),
               (std::vector<std::string>{"Cell1", "Cell2"}));
-    EXPECT_TRUE(Physics2D::OverlapArea({3, 3}, {4, 4}).empty());
+    EXPECT_TRUE(Physics2D::OverlapArea(engine_, {3, 3}, {4, 4}).empty());
 }
 
 TEST(Shape2D, CirclesAndPolygonsOverlapOnlyWithAnArea) {

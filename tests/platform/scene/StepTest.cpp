@@ -41,6 +41,16 @@ public:
         co_await NextFrame{};
         ++phases;
     }
+    Step WaitFive() {
+        co_await WaitSeconds{5.0f};
+        ++phases;
+        co_await WaitSecondsRealtime{5.0f};
+        ++phases;
+    }
+    Step OuterOfWaitFive() {
+        co_await WaitFive();
+        ++phases;
+    }
     Step HideSelfThenCount() {
         Object().SetActive(false);
         ++ticks;  // runs on until the next wait, then the step is gone
@@ -104,6 +114,32 @@ TEST(Step, NestedStepsWaitScaledTime) {
     for (int i = 0; i < 10; ++i) engine.Tick(0.1f);
     EXPECT_EQ(s.phases, 6);
     EXPECT_EQ(s.RunningSteps(), 0u);
+}
+
+// A step's waits read the clock of the engine owning the step, even when another engine was
+// made later (and is the one other code would call current).
+TEST(Step, WaitsReadTheirOwnEnginesClock) {
+    for (const bool nested : {false, true}) {
+        SCOPED_TRACE(nested ? "awaited from an outer step" : "started directly");
+        Engine a;
+        for (int i = 0; i < 100; ++i) a.Tick(0.1f);  // 10 s on a's clocks
+        Engine b;
+        SceneObject& owner = a.CreateObject("Owner");
+        auto& s = owner.AddComponent<Stepper>();
+        s.StartStep(nested ? s.OuterOfWaitFive() : s.WaitFive());
+        a.Tick(0.1f);
+        EXPECT_EQ(s.phases, 0);
+        for (int i = 0; i < 48; ++i) a.Tick(0.1f);  // 4.9 s after the start
+        EXPECT_EQ(s.phases, 0);
+        a.Tick(0.1f);
+        EXPECT_EQ(s.phases, 1);
+        a.SetTimeScale(0.0f);  // the realtime wait goes on with game time frozen
+        for (int i = 0; i < 49; ++i) a.Tick(0.1f);
+        EXPECT_EQ(s.phases, 1);
+        a.Tick(0.1f);
+        EXPECT_EQ(s.phases, nested ? 3 : 2);
+        EXPECT_EQ(s.RunningSteps(), 0u);
+    }
 }
 
 TEST(Step, NestedStepThatEndsWithoutWaitingHandsBackToItsOuterStepOnce) {

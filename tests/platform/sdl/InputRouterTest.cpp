@@ -18,11 +18,11 @@ class InputRouterTest : public ::testing::Test {
 protected:
     static constexpr Vec2 kWindow{540.0f, 960.0f};
 
-    InputRouterTest() : sink(shipped.touch) {
+    InputRouterTest() : sink(shipped.touch, shipped.engine), router(shipped.engine) {
         mapper.SetSizes(kWindow, kWindow);
         router.AddPressSink(sink);
-        for (Canvas* c : Canvas::AllCanvases()) c->screenSize = kWindow;
-        for (Camera* c : Camera::AllCameras()) c->screenSize = kWindow;
+        for (Canvas* c : Canvas::AllCanvases(shipped.engine)) c->screenSize = kWindow;
+        for (Camera* c : Camera::AllCameras(shipped.engine)) c->screenSize = kWindow;
         shipped.touch.OnFingerDown.Connect([this](const Finger& f) { downs.push_back(f); });
         shipped.touch.OnFingerTap.Connect([this](const Finger&) { ++taps; });
         panel = StartPanel::Shown();

@@ -54,7 +54,7 @@ TEST(Screenshot, WritesAPngOfTheStartPanel) {
     auto centreOf = [](const Button& b) {
         return b.Object().GetComponent<RectTransform>()->CanvasRect().Center() * (270.0f / 1080.0f);
     };
-    UiPointer pointer;
+    UiPointer pointer{engine};
     pointer.Down(0, centreOf(*start->Play));
     pointer.Up(0, centreOf(*start->Play));
     EXPECT_FALSE(shipped.host.QuitRequested());

@@ -22,6 +22,13 @@ namespace fs = std::filesystem;
 constexpr const char* kSaveName = "auto.sav";
 constexpr const char* kStoreName = "kv.json";
 
+std::size_t PartialFiles(const fs::path& folder) {
+    std::size_t n = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().ends_with(".partial")) ++n;
+    return n;
+}
+
 // Two contents that differ everywhere and in length, so any tear or truncation shows.
 std::string Content(char letter, std::size_t lines) {
     std::string text;
@@ -91,6 +98,7 @@ TEST(StorageCrashSafety, KillAtAnyMomentLeavesOneCompleteState) {
     std::uniform_int_distribution<int> delayMicroseconds(0, 2000);
     constexpr int kKills = 200;
     int killedMidWrite = 0;  // kills that found a write under way: proof that the test bites
+    std::size_t partialsBefore = 0;
     int seen[2] = {0, 0};    // kills after which the save held the first or the second content
     for (int kill = 0; kill < kKills; ++kill) {
         int progress[2];
@@ -117,10 +125,10 @@ TEST(StorageCrashSafety, KillAtAnyMomentLeavesOneCompleteState) {
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the writer stopped by itself (exit status " << WEXITSTATUS(status) << ")";
 
-        if (fs::exists(folder.Path() / (std::string(kSaveName) + ".partial")) ||
-            fs::exists(folder.Path() / (std::string(kStoreName) + ".partial"))) {
-            ++killedMidWrite;
-        }
+        // Each write has a temporary name of its own: a kill inside one leaves one more behind.
+        const std::size_t partials = PartialFiles(folder.Path());
+        if (partials > partialsBefore) ++killedMidWrite;
+        partialsBefore = partials;
 
         const std::string save = files.ReadText(kSaveName);
         ASSERT_TRUE(save == saves[0] || save == saves[1])

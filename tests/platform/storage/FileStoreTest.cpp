@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/storage/FileStore.h"
 #include "platform/storage/StorageError.h"
@@ -12,6 +16,15 @@ namespace rh {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The temporary files of writes: every entry of the folder whose name ends in ".partial".
+std::vector<std::string> Partials(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().ends_with(".partial")) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 TEST(FileStore, WritesReadsReplacesAndDeletesWholeFiles) {
     test::TempFolder folder;
@@ -29,21 +42,52 @@ TEST(FileStore, WritesReadsReplacesAndDeletesWholeFiles) {
     EXPECT_EQ(files.ReadText("auto.sav"), "short");
     files.WriteText("auto.sav", "");
     EXPECT_EQ(files.ReadText("auto.sav"), "");
-    EXPECT_FALSE(fs::exists(folder.Path() / "auto.sav.partial"));  // nothing left beside it
+    EXPECT_TRUE(Partials(folder.Path()).empty());  // nothing left beside it
 
     files.Delete("auto.sav");
     EXPECT_FALSE(files.Exists("auto.sav"));
     EXPECT_NO_THROW(files.Delete("auto.sav"));  // a missing file is no error
 }
 
-TEST(FileStore, AStalePartialFileFromACrashIsOverwritten) {
+TEST(FileStore, AStalePartialEntryNeitherBlocksNorRedirectsAWrite) {
+    // What a crash or a hostile hand may leave under the temporary name of older versions.
+    enum class Stale { File, Folder, LinkToOutside, LinkLoop };
+    for (Stale stale : {Stale::File, Stale::Folder, Stale::LinkToOutside, Stale::LinkLoop}) {
+        SCOPED_TRACE(static_cast<int>(stale));
+        test::TempFolder folder;
+        const fs::path data = folder.Path() / "data";
+        fs::create_directory(data);
+        const fs::path outside = folder.Path() / "outside.txt";
+        std::ofstream(outside) << "not yours";
+        const fs::path partial = data / "auto.sav.partial";
+        switch (stale) {
+            case Stale::File: std::ofstream(partial) << "torn garbage that is longer than the new text"; break;
+            case Stale::Folder: fs::create_directory(partial); break;
+            case Stale::LinkToOutside: fs::create_symlink(outside, partial); break;
+            case Stale::LinkLoop: fs::create_symlink(partial, partial); break;
+        }
+        FileStore files(data);
+        files.WriteText("auto.sav", "old");
+        files.WriteText("auto.sav", "new");
+        EXPECT_EQ(files.ReadText("auto.sav"), "new");
+        EXPECT_EQ(Partials(data), std::vector<std::string>{"auto.sav.partial"}) << "only the stale entry";
+        std::ifstream back(outside);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(back), {}), "not yours");
+    }
+}
+
+TEST(FileStore, RenameNoReplaceKeepsWhatIsAlreadyThere) {
     test::TempFolder folder;
     FileStore files(folder.Path());
-    files.WriteText("profile.sav", "old");
-    std::ofstream(folder.Path() / "profile.sav.partial") << "torn garbage that is longer than the new text";
-    files.WriteText("profile.sav", "new");
-    EXPECT_EQ(files.ReadText("profile.sav"), "new");
-    EXPECT_FALSE(fs::exists(folder.Path() / "profile.sav.partial"));
+    files.WriteText("a", "first");
+    files.WriteText("b", "second");
+    EXPECT_FALSE(files.RenameNoReplace("a", "b"));
+    EXPECT_EQ(files.ReadText("a"), "first");
+    EXPECT_EQ(files.ReadText("b"), "second");
+    EXPECT_TRUE(files.RenameNoReplace("a", "c"));
+    EXPECT_FALSE(files.Exists("a"));
+    EXPECT_EQ(files.ReadText("c"), "first");
+    EXPECT_THROW(files.RenameNoReplace("missing", "d"), StorageError);
 }
 
 TEST(FileStore, RefusesNamesThatLeaveTheFolder) {
@@ -95,7 +139,7 @@ TEST(FileStore, FailuresNameTheFileAndTheReason) {
     EXPECT_THROW(files.Read("auto.sav"), StorageError);
     EXPECT_THROW(files.WriteText("auto.sav", "x"), StorageError);
     EXPECT_TRUE(fs::is_directory(folder.Path() / "auto.sav"));
-    EXPECT_FALSE(fs::exists(folder.Path() / "auto.sav.partial"));
+    EXPECT_TRUE(Partials(folder.Path()).empty());
 
     if (geteuid() != 0) {  // permissions mean nothing to root
         files.WriteText("locked.sav", "kept");

@@ -39,13 +39,13 @@ protected:
     /// Window pixel of a canvas point.
     static Vec2 Px(float x, float y) { return {x / 2, y / 2}; }
     SceneObject* HitObject(Vec2 screen) {
-        auto hit = UiTree::HitTest(screen);
+        auto hit = UiTree::HitTest(engine, screen);
         return hit ? &hit->graphic->Object() : nullptr;
     }
 
     Engine engine;
     SceneObject& root;
-    UiPointer pointer;
+    UiPointer pointer{engine};
 };
 
 TEST_F(UiFixture, HitTestFindsTheTopmostRaycastTarget) {
@@ -74,7 +74,7 @@ TEST_F(UiFixture, HitTestFindsTheTopmostRaycastTarget) {
     EXPECT_EQ(HitObject(Px(800, 800)), &text);
 
     root.SetActive(false);
-    EXPECT_FALSE(UiPointer::IsOverUi(Px(800, 800)));
+    EXPECT_FALSE(UiPointer::IsOverUi(engine, Px(800, 800)));
 }
 
 TEST_F(UiFixture, OpacityGroupThatLetsRaycastsThroughHidesItsSubtreeFromHits) {

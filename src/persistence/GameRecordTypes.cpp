@@ -1,0 +1,45 @@
+#include "persistence/GameRecordTypes.h"
+
+#include "commands/Command.h"
+#include "dice/DiceResource.h"
+#include "dice/DiceWorker.h"
+#include "platform/storage/RecordTypes.h"
+#include "sheet/CommandBuildingStorageSpend.h"
+#include "sheet/CommandConstructionSpend.h"
+#include "sheet/CommandHarvest.h"
+#include "tokens/CommandTokenBoon.h"
+#include "tokens/CommandTokenExport.h"
+#include "tokens/CommandTokenYield.h"
+#include "village/CommandBlueprintSet.h"
+#include "village/CommandBuild.h"
+#include "village/CommandShapeBuild.h"
+
+namespace rh {
+
+void RegisterGameRecordTypes(RecordTypes& types) {
+    types.Register<DiceResource, Dice>();
+    types.Register<DiceWorker, Dice>();
+
+    types.Register<CommandHarvest, Command>();
+    types.Register<CommandConstructionSpend, Command>();
+    types.Register<CommandBuildingStorageSpend, Command>();
+    types.Register<CommandBuild, Command>();
+    types.Register<CommandShapeBuild, Command>();
+    types.Register<CommandBlueprintSet, Command>();
+    types.Register<CommandTokenBoon, Command>();
+    types.Register<CommandTokenYield, Command>();
+    types.Register<CommandTokenExport, Command>();
+}
+
+const RecordTypes& GameRecordTypes() {
+    // Immutable once built (thread-safe initialisation), so it is a constant table rather
+    // than shared state: nothing registers into it after this.
+    static const RecordTypes types = [] {
+        RecordTypes filled;
+        RegisterGameRecordTypes(filled);
+        return filled;
+    }();
+    return types;
+}
+
+}  // namespace rh
