@@ -33,6 +33,9 @@ if(TARGET rollhaven_sdl)
     LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/shell.html")
   target_link_options(rollhaven PRIVATE ${ROLLHAVEN_WEB_LINK} -sENVIRONMENT=web,worker
     -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js -sMINIFY_HTML=0
+    # SDL's audio reaches these runtime helpers from inline script (it resumes the page's
+    # audio on the first tap); they must be linked in by name (a file: CMake mangles '$').
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-funcs.json"
     "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html"
     "SHELL:--preload-file ${ROLLHAVEN_CONTENT_DIR}@/content"
     "SHELL:--preload-file ${ROLLHAVEN_WEB_FONT}@/fonts/DejaVuSans.ttf"

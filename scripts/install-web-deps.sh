@@ -6,7 +6,7 @@
 # Idempotent.
 set -euo pipefail
 
-PACKAGES=(emscripten binaryen dpkg-dev xz-utils chromium python3 gzip)
+PACKAGES=(emscripten binaryen dpkg-dev xz-utils chromium node-ws python3 gzip fonts-dejavu-core)
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then
