@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 ARGS ?=
 
-.PHONY: deps run build test bench fuzz clean
+.PHONY: deps run build test bench fuzz clean web web-deps web-test web-serve
 
 deps:
 	@./scripts/install-deps.sh
@@ -39,6 +39,27 @@ fuzz: deps
 	  tail -n 3 build/fuzz/$$name.log; \
 	  [ $$status -eq 0 ] || { echo "$$name failed ($$status); see build/fuzz/$$name.log"; exit 1; }; \
 	done
+
+# The browser build (wasm, from Debian's emscripten and source packages). The third-party
+# libraries are built once per machine into a cache outside the clone (see scripts/web/env.sh).
+WEB_JOBS ?= 2
+WEB_PORT ?= 8080
+
+web-deps:
+	@./scripts/install-web-deps.sh
+	JOBS=$(WEB_JOBS) ./scripts/web/build-deps.sh
+
+web: web-deps
+	JOBS=$(WEB_JOBS) ./scripts/web/build.sh
+	./scripts/web/assemble.sh
+
+web-test: web
+	JOBS=$(WEB_JOBS) ./scripts/web/test.sh
+
+# Serves build/web on this machine only (127.0.0.1); see the README for a phone.
+web-serve:
+	@[ -f build/web/index.html ] || { echo "run make web first"; exit 1; }
+	python3 -m http.server --bind 127.0.0.1 --directory build/web $(WEB_PORT)
 
 clean:
 	rm -rf build

@@ -3,7 +3,7 @@
 'use strict';
 (function () {
   var status = document.getElementById('status');
-  var copying = false, again = false;
+  var copying = false, again = false, frameBegin = 0;
 
   // Copies the in-memory data folder to the browser's database. The runtime writes every
   // change of the folder in one transaction, so a reload finds the old or the new state.
@@ -32,6 +32,14 @@
         Module.removeRunDependency('data-folder');
       });
     }],
+    // The cost of each frame (the game's own work, not the wait for the next one), the last
+    // 600 kept for the page's tests.
+    preMainLoop: function () { frameBegin = performance.now(); },
+    postMainLoop: function () {
+      var costs = window.rollhavenFrameCosts || (window.rollhavenFrameCosts = []);
+      costs.push(performance.now() - frameBegin);
+      if (costs.length > 600) costs.shift();
+    },
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
     setStatus: function (text) { if (status) status.textContent = text; },

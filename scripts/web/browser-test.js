@@ -157,6 +157,15 @@ async function main() {
   const menuColour = (img) => describe(img, []).distinct;
 
   try {
+    const YELLOW = [242, 196, 50];  // the Resume button
+    const resumeShare = (img) => {
+      const band = { width: 290, height: 75, channels: img.channels, px: Buffer.alloc(290 * 75 * img.channels) };
+      for (let y = 0; y < 75; y++) {
+        img.px.copy(band.px, y * 290 * img.channels, ((660 + y) * img.width + 125) * img.channels,
+          ((660 + y) * img.width + 125 + 290) * img.channels);
+      }
+      return describe(band, [YELLOW]).shares[0];
+    };
     await phone(540, 960, 1);
     const first = await load(false);
     check(first.drawn, `the menu's first frame is drawn (${first.ms.toFixed(0)} ms after navigation)`);
@@ -166,6 +175,37 @@ async function main() {
     const dm = describe(menu, []);
     check(menu.width === 540 && menu.height === 960 && dm.distinct > 20,
       `menu at ${menu.width}x${menu.height}: ${dm.distinct} colours`);
+    check(resumeShare(menu) < 0.05, 'a first visit offers no Resume');
+
+    // Into a game with a finger on Play, then the same frame at twice the pixel ratio.
+    await tap(270, 585);
+    await sleep(2500);
+    const game = await shot('game-540x960.png');
+    check(describe(game, []).distinct > 20, 'a game is drawn after tapping Play');
+    await phone(540, 960, 2);
+    await sleep(800);
+    const big = await shot('game-1080x1920.png');
+    const db = describe(big, []);
+    check(big.width === 1080 && big.height === 1920 && db.distinct > 20,
+      `game at ${big.width}x${big.height}: ${db.distinct} colours`);
+    // The cost of a frame of play, over the frames drawn in the game so far.
+    await evaluate('window.rollhavenFrameCosts = []');
+    await sleep(3000);
+    const costs = (await evaluate('window.rollhavenFrameCosts')).slice().sort((a, b) => a - b);
+    const mean = costs.reduce((a, b) => a + b, 0) / Math.max(1, costs.length);
+    const p95 = costs[Math.floor(costs.length * 0.95)] || 0;
+    console.log(`figure frame-ms mean ${mean.toFixed(2)} p95 ${p95.toFixed(2)} frames ${costs.length}`);
+    check(costs.length > 0, `frames of play are drawn (${costs.length} in 3 s)`);
+    const saved = await waitFor('(window.rollhavenSaved || 0) > 0', 5000);
+    check(saved, 'the data folder was copied to the browser storage');
+
+    // A reload finds the save: the menu offers Resume.
+    await phone(540, 960, 1);
+    const again = await load(true);
+    check(again.drawn, `the menu comes back after a reload (${again.ms.toFixed(0)} ms)`);
+    await sleep(1500);
+    const share = resumeShare(await shot('menu-reloaded-540x960.png'));
+    check(share > 0.4, `the reloaded menu offers Resume (${(share * 100).toFixed(0)}% of its place is the button)`);
     fs.writeFileSync(path.join(outDir, 'console.log'), log.join('\n') + '\n');
     console.log('page log:\n  ' + log.slice(-12).join('\n  '));
   } finally {
