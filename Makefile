@@ -44,6 +44,7 @@ fuzz: deps
 # libraries are built once per machine into a cache outside the clone (see scripts/web/env.sh).
 WEB_JOBS ?= 2
 WEB_PORT ?= 8080
+WEB_BIND ?= 127.0.0.1
 
 web-deps:
 	@./scripts/install-web-deps.sh
@@ -56,10 +57,10 @@ web: web-deps
 web-test: web
 	JOBS=$(WEB_JOBS) ./scripts/web/test.sh
 
-# Serves build/web on this machine only (127.0.0.1); see the README for a phone.
+# Serves build/web on this machine only (127.0.0.1 unless WEB_BIND says otherwise); see the README.
 web-serve:
 	@[ -f build/web/index.html ] || { echo "run make web first"; exit 1; }
-	python3 -m http.server --bind 127.0.0.1 --directory build/web $(WEB_PORT)
+	python3 -m http.server --bind $(WEB_BIND) --directory build/web $(WEB_PORT)
 
 clean:
 	rm -rf build

@@ -29,8 +29,10 @@ if(TARGET rollhaven_sdl)
             NO_CMAKE_FIND_ROOT_PATH REQUIRED)
   find_file(ROLLHAVEN_WEB_FONT_BOLD DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu
             NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  # The content is packed at link time: a changed file must link the page again.
+  file(GLOB_RECURSE ROLLHAVEN_WEB_CONTENT CONFIGURE_DEPENDS ${ROLLHAVEN_CONTENT_DIR}/*)
   set_target_properties(rollhaven PROPERTIES OUTPUT_NAME index SUFFIX ".html"
-    LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/shell.html")
+    LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/shell.html;${ROLLHAVEN_WEB_CONTENT}")
   target_link_options(rollhaven PRIVATE ${ROLLHAVEN_WEB_LINK} -sENVIRONMENT=web,worker
     -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js -sMINIFY_HTML=0
     # SDL's audio reaches these runtime helpers from inline script (it resumes the page's
