@@ -59,6 +59,13 @@
     }
   };
 
+  // A hidden tab draws no frames (the game pauses) and plays no sound.
+  document.addEventListener('visibilitychange', function () {
+    var audio = Module['SDL2'] && Module['SDL2'].audioContext;
+    if (!audio) return;
+    if (document.hidden) audio.suspend(); else audio.resume();
+  });
+
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     navigator.serviceWorker.register('sw.js').catch(function (e) {
       console.warn('rollhaven: no offline start: ' + e);
