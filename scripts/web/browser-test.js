@@ -150,8 +150,10 @@ async function main() {
   };
   const load = async (reload) => {
     const begin = Date.now();
+    const before = await evaluate('performance.timeOrigin');
     if (reload) await s('Page.reload', { ignoreCache: false }); else await s('Page.navigate', { url });
-    const drawn = await waitFor('typeof window.rollhavenFirstFrameMs === "number"', 20000);
+    const drawn = await waitFor(`performance.timeOrigin !== ${before} && ` +
+      'typeof window.rollhavenFirstFrameMs === "number"', 20000);
     return { drawn, ms: drawn ? await evaluate('window.rollhavenFirstFrameMs') : Date.now() - begin };
   };
   const menuColour = (img) => describe(img, []).distinct;
@@ -206,6 +208,19 @@ async function main() {
     await sleep(1500);
     const share = resumeShare(await shot('menu-reloaded-540x960.png'));
     check(share > 0.4, `the reloaded menu offers Resume (${(share * 100).toFixed(0)}% of its place is the button)`);
+
+    // A broken save: kept aside as natively (auto.sav.broken), the player told, nothing lost.
+    const copies = await evaluate('window.rollhavenSaved || 0');
+    await evaluate("FS.writeFile('/data/auto.sav', '{ not a save'); Module.rollhavenPersist()");
+    check(await waitFor(`window.rollhavenSaved > ${copies}`, 5000), 'a broken save is written to the storage');
+    await sleep(500);
+    await load(true);
+    await sleep(1500);
+    await tap(270, 695);
+    await sleep(1500);
+    await shot('broken-save-540x960.png');
+    const files = await evaluate('FS.readdir("/data")');
+    check(files.includes('auto.sav.broken'), `a broken save is kept aside (${files.filter((f) => f[0] !== '.').join(' ')})`);
     fs.writeFileSync(path.join(outDir, 'console.log'), log.join('\n') + '\n');
     console.log('page log:\n  ' + log.slice(-12).join('\n  '));
   } finally {
