@@ -44,6 +44,7 @@
     printErr: function (text) { console.warn(text); },
     setStatus: function (text) { if (status) status.textContent = text; },
     onRuntimeInitialized: function () {
+      window.rollhavenRuntimeMs = performance.now();
       if (status) status.remove();
       status = null;
       // The first drawn frame, measured from navigation.

@@ -171,7 +171,8 @@ async function main() {
     await phone(540, 960, 1);
     const first = await load(false);
     check(first.drawn, `the menu's first frame is drawn (${first.ms.toFixed(0)} ms after navigation)`);
-    console.log(`figure first-frame-ms ${first.ms.toFixed(0)}`);
+    console.log(`figure first-frame-ms ${first.ms.toFixed(0)} (runtime ready at ${(await evaluate('window.rollhavenRuntimeMs')).toFixed(0)} ms, ` +
+      `first frame's own work ${(await evaluate('(window.rollhavenFrameCosts || [0])[0]')).toFixed(0)} ms)`);
     await sleep(1500);  // the menu's fade-in
     const menu = await shot('menu-540x960.png');
     const dm = describe(menu, []);

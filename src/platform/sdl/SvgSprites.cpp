@@ -2,6 +2,8 @@
 
 #ifdef __EMSCRIPTEN__
 #include <SDL_image.h>
+
+#include <pugixml.hpp>
 #else
 #include <librsvg/rsvg.h>
 #endif
@@ -115,15 +117,25 @@ SvgText* Open(const std::string& file, std::string* error) {
     auto svg = std::make_unique<SvgText>();
     svg->text.assign(static_cast<const char*>(data), size);
     SDL_free(data);
-    SDL_RWops* rw = SDL_RWFromConstMem(svg->text.data(), static_cast<int>(svg->text.size()));
-    SDL_Surface* natural = rw ? IMG_LoadSVG_RW(rw) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (!natural) {
-        if (error) *error = std::string("not a drawable SVG: ") + IMG_GetError();
-        return nullptr;
+    // The size is the root's width and height (as every sprite states them); rasterising at
+    // the natural size is the fallback, and proves the file is drawable at all.
+    pugi::xml_document doc;
+    const auto parsed = doc.load_buffer(svg->text.data(), svg->text.size(), pugi::parse_minimal);
+    const pugi::xml_node root = doc.child("svg");
+    if (parsed && root) {
+        svg->size = {root.attribute("width").as_float(0.0f), root.attribute("height").as_float(0.0f)};
     }
-    svg->size = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
-    SDL_FreeSurface(natural);
+    if (!(svg->size.x > 0 && svg->size.y > 0)) {
+        SDL_RWops* rw = SDL_RWFromConstMem(svg->text.data(), static_cast<int>(svg->text.size()));
+        SDL_Surface* natural = rw ? IMG_LoadSVG_RW(rw) : nullptr;
+        if (rw) SDL_RWclose(rw);
+        if (!natural) {
+            if (error) *error = std::string("not a drawable SVG: ") + IMG_GetError();
+            return nullptr;
+        }
+        svg->size = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
+        SDL_FreeSurface(natural);
+    }
     if (svg->size.x <= 0 || svg->size.y <= 0) svg->size = {128, 128};
     return svg.release();
 }
