@@ -25,6 +25,7 @@
 #include "shell/PopupAlert.h"
 #include "platform/storage/DataFolder.h"
 #include "shell/AppText.h"
+#include "shell/ContentAudit.h"
 #include "game/GamePlayController.h"
 #include "game/bot/BotShapeDrag.h"
 #include "village/BuildingShapeController.h"
@@ -81,6 +82,7 @@ App::App(AppOptions options, const char* argv0)
         LocalizationTable scratch;
         LoadLocalization(scratch, contentDir, faults);
     });
+    ContentAudit::AddTo(content_);
 }
 
 bool App::OpenDataFolder() {
@@ -206,8 +208,11 @@ bool App::Start() {
     ContentFaults faults;
     content_.Load(*dir, faults);
     LoadLocalization(localization_, *dir, faults);
-    if (faults.empty()) content_.Templates().LoadScene(options_.scene, engine_, &faults);
     const auto scenes = content_.Templates().SceneNames();
+    // A missing start scene is named by its file, as every other content fault is.
+    if (faults.empty() && std::find(scenes.begin(), scenes.end(), options_.scene) == scenes.end())
+        faults.push_back({"scenes/" + options_.scene + ".json", "", "missing: the game starts with this scene"});
+    if (faults.empty()) content_.Templates().LoadScene(options_.scene, engine_, &faults);
     if (faults.empty() && options_.gameScene != options_.scene &&
         std::find(scenes.begin(), scenes.end(), options_.gameScene) != scenes.end())
         content_.Templates().LoadScene(options_.gameScene, engine_, &faults);

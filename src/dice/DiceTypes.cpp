@@ -13,6 +13,8 @@
 #include "platform/ui/Toggle.h"
 #include "shell/MyTweenScalePunch.h"
 #include "platform/content/ComponentRegistry.h"
+#include "platform/content/ContentBounds.h"
+#include "platform/physics/DieFaces.h"
 #include "platform/content/Template.h"
 #include "platform/render/DiceTableView.h"
 #include "platform/render/DieView.h"
@@ -24,17 +26,44 @@
 
 namespace rh {
 
+namespace {
+
+/// A loader of a list with one entry per die face (exactly six), decoded as the member's type.
+template <class V, class C> auto PerFaceField(std::vector<V> C::*member) {
+    return [member](auto& object, const nlohmann::json& j, const LoadContext& ctx, const std::string& path) {
+        constexpr auto kFaces = static_cast<std::size_t>(DieFaces::kCount);
+        if (!j.is_array()) return ctx.Fault(path, "expected an array of one entry per face, found " + JsonKind(j));
+        if (j.size() != kFaces)
+            return ctx.Fault(path, j.empty() ? std::string("a die with no faces: expected 6 entries")
+                                             : "a die has 6 faces: expected 6 entries, found " + std::to_string(j.size()));
+        ContentFaults found;
+        LoadContext local = ctx;
+        local.faults = &found;
+        std::vector<V> values;
+        DecodeField(j, values, local, path);
+        if (ctx.faults) ctx.faults->insert(ctx.faults->end(), found.begin(), found.end());
+        if (found.empty()) static_cast<C&>(object).*member = std::move(values);
+    };
+}
+
+}  // namespace
+
 void RegisterDiceTypes(ComponentRegistry& registry) {
-    registry.RegisterAsset<DiceAppearance>("DiceAppearance").Field("Faces", &DiceAppearance::Faces);
+    // A die has six faces, so every per-face list has six entries: a shorter one leaves faces
+    // that show or give nothing, an empty one a die with no faces at all.
+    constexpr auto kFaces = static_cast<std::size_t>(DieFaces::kCount);
+    registry.RegisterAsset<DiceAppearance>("DiceAppearance")
+        .Loader("Faces", PerFaceField(&DiceAppearance::Faces));
     registry.Register<DiceResourceConfig>("DiceResourceConfig")
         .Field("Appearance", &DiceResourceConfig::Appearance)
         .Field("DummyTemplate", &DiceResourceConfig::DummyTemplate)
-        .Field("ResultResources", &DiceResourceConfig::ResultResources)
-        .Field("ResultQuantities", &DiceResourceConfig::ResultQuantities);
+        .Loader("ResultResources", PerFaceField(&DiceResourceConfig::ResultResources))
+        .Loader("ResultQuantities", BoundedListField(&DiceResourceConfig::ResultQuantities, kFaces, kFaces, 0,
+                                                     content_bounds::kQuantity));
     registry.Register<DiceWorkerConfig>("DiceWorkerConfig")
         .Field("Appearance", &DiceWorkerConfig::Appearance)
         .Field("DummyTemplate", &DiceWorkerConfig::DummyTemplate)
-        .Field("Results", &DiceWorkerConfig::Results);
+        .Loader("Results", BoundedListField(&DiceWorkerConfig::Results, kFaces, kFaces, 0, content_bounds::kQuantity));
 
     registry.Register<SelectableDice>("SelectableDice")
         .Field("Toggle", &SelectableItem::Toggle)

@@ -12,6 +12,7 @@
 #include "game/GameSummaryPopup.h"
 #include "game/SaveFailedNotice.h"
 #include "platform/content/ComponentRegistry.h"
+#include "platform/content/ContentBounds.h"
 #include "shell/TextSetter.h"
 #include "sheet/ElementsLibrary.h"
 #include "sheet/ElementsSet.h"
@@ -82,7 +83,12 @@ template <class T> TypeBinder<T, Component>& ResourceDisplayFields(TypeBinder<T,
         .Field("CounterColor", &ResourceDisplay::CounterColor)
         .template Property<const Resource*>("Resource",
                                             [](T& d, const Resource* r) { d.Container.resource = r; })
-        .template Property<std::int32_t>("Quantity", [](T& d, std::int32_t q) { d.Container.Quantity = q; })
+        .Loader("Quantity",
+                [](T& d, const nlohmann::json& j, const LoadContext& ctx, const std::string& path) {
+                    std::int64_t q = 0;
+                    if (ReadBoundedInt(j, 0, content_bounds::kQuantity, ctx, path, q))
+                        d.Container.Quantity = static_cast<std::int32_t>(q);
+                })
         .template Property<bool>("IsEgible", [](T& d, bool on) { d.SetIsEgible(on); })
         .template Property<bool>("IsUsed", [](T& d, bool on) { d.SetIsUsed(on); })
         .Action("AppearanceRefresh", &ResourceDisplay::AppearanceRefresh);
@@ -149,7 +155,7 @@ void RegisterSummary(ComponentRegistry& registry) {
         .Field("VillageUnlockPriceFirst", &GameConfig::VillageUnlockPriceFirst)
         .Field("VillageUnlockPriceDelta", &GameConfig::VillageUnlockPriceDelta)
         .Field("VillageUnlockPriceMax", &GameConfig::VillageUnlockPriceMax)
-        .Field("VillageTotalCount", &GameConfig::VillageTotalCount)
+        .Loader("VillageTotalCount", BoundedField(&GameConfig::VillageTotalCount, 0, content_bounds::kVillages))
         .Field("Ranks", &GameConfig::Ranks)
         .Field("Stars", &GameConfig::Stars);
     auto summary = registry.Register<GameSummaryPopup>("GameSummaryPopup");
@@ -191,12 +197,12 @@ void RegisterGameFlowTypes(ComponentRegistry& registry) {
         .Field("BuildingUIBackground", &VillageTheme::BuildingUIBackground);
 
     registry.Register<GamePlayController>("GamePlayController")
-        .Field("RoundsTotal", &GamePlayController::RoundsTotal)
-        .Field("DicesWorkerNumber", &GamePlayController::DicesWorkerNumber)
-        .Field("DicesResourceNumber", &GamePlayController::DicesResourceNumber)
-        .Field("TokensOnTableNumber", &GamePlayController::TokensOnTableNumber)
+        .Loader("RoundsTotal", BoundedField(&GamePlayController::RoundsTotal, 1, content_bounds::kRounds))
+        .Loader("DicesWorkerNumber", BoundedField(&GamePlayController::DicesWorkerNumber, 0, content_bounds::kDice))
+        .Loader("DicesResourceNumber", BoundedField(&GamePlayController::DicesResourceNumber, 0, content_bounds::kDice))
+        .Loader("TokensOnTableNumber", BoundedField(&GamePlayController::TokensOnTableNumber, 0, content_bounds::kTokens))
         .Field("TokensRollEgibleOnly", &GamePlayController::TokensRollEgibleOnly)
-        .Field("TokensToSelectDefaultNumber", &GamePlayController::TokensToSelectDefaultNumber)
+        .Loader("TokensToSelectDefaultNumber", BoundedField(&GamePlayController::TokensToSelectDefaultNumber, 0, content_bounds::kTokens))
         .Field("EmpireControllerTemplate", &GamePlayController::EmpireControllerTemplate)
         .Field("VillageThemes", &GamePlayController::VillageThemes)
         .Field("VillagesLibrary", &GamePlayController::VillagesLibrary)

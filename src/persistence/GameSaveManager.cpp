@@ -10,6 +10,7 @@
 #include "platform/storage/FileStore.h"
 #include "platform/storage/JsonRecordSerializer.h"
 #include "platform/storage/RecordTypes.h"
+#include "platform/storage/SetAside.h"
 #include "platform/storage/StorageError.h"
 
 namespace rh {
@@ -161,25 +162,14 @@ GameSaveStatus GameSaveManager::GameSavedStatus() {
     }
 }
 
-std::string GameSaveManager::SetAsideName(std::string_view name, int n) {
-    std::string aside = std::string(name) + kBrokenSuffix;
-    if (n > 0) aside += "." + std::to_string(n);
-    return aside;
-}
-
 bool GameSaveManager::GameSaveSetAside() {
     try {
         const FileStore store = Store();
         const std::string& name = AppConfig::GameSaveFileName();
         if (!store.Exists(name)) return false;
         // Every save set aside is kept: the first free of name.broken, name.broken.1, ...
-        for (int n = 0; n < kSetAsideLimit; ++n) {
-            const std::string aside = SetAsideName(name, n);
-            if (!store.RenameNoReplace(name, aside)) continue;
-            Log::Info("The saved game that could not be loaded was kept as " + aside);
-            return true;
-        }
-        throw std::runtime_error(std::to_string(kSetAsideLimit) + " saved games are already kept aside");
+        Log::Info("The saved game that could not be loaded was kept as " + SetAside(store, name));
+        return true;
     } catch (const std::exception& error) {
         Log::Warning(std::string("Unable to set aside saved game: ") + error.what());
         return false;

@@ -72,12 +72,6 @@ public:
     /// "Unable to set aside saved game: ..." on failure.
     static bool GameSaveSetAside();
 
-    static constexpr const char* kBrokenSuffix = ".broken";
-    /// The n-th name a save is kept aside under: name.broken for 0, name.broken.n after.
-    static std::string SetAsideName(std::string_view name, int n);
-    /// Saves kept aside at most; one more is refused (and stays where it is).
-    static constexpr int kSetAsideLimit = 1000;
-
     /// The record kinds the save is written and read with: GameRecordTypes() (every kind of
     /// the game) unless a caller sets a registry of its own (tests with extra command kinds;
     /// nullptr goes back to the game's). The registry must outlive its use here.

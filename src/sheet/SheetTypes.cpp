@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/content/ComponentRegistry.h"
+#include "platform/content/ContentBounds.h"
 #include "platform/content/Template.h"
-#include "platform/log/Log.h"
 #include "progression/VillageTheme.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -39,24 +39,45 @@ namespace rh {
 
 namespace {
 
-// "cells": [columns, rows]. Any other shape keeps the default size, with a warning naming it.
-bool CellsOf(const std::vector<std::int32_t>& list, const std::string& owner, GridCells& out) {
-    if (list.size() != 2 || list[0] < 0 || list[1] < 0) {
-        Log::Warning(owner + ": \"cells\" takes two counts, [columns, rows], neither negative");
-        return false;
-    }
-    out = {list[0], list[1]};
+// "cells": [columns, rows], each 0..kGridSide: a grid sizes its element table and its loops
+// by them. Anything else is a fault and keeps the size as it was.
+bool CellsOf(const nlohmann::json& j, const LoadContext& ctx, const std::string& path, GridCells& out) {
+    std::vector<std::int64_t> list;
+    if (!ReadBoundedInts(j, 2, 2, 0, content_bounds::kGridSide, ctx, path, list)) return false;
+    out = {static_cast<std::int32_t>(list[0]), static_cast<std::int32_t>(list[1])};
+    return true;
+}
+
+bool ElementsFit(const nlohmann::json& j, const LoadContext& ctx, const std::string& path) {
+    const std::string most = std::to_string(content_bounds::kGridSide);
+    if (!j.is_array()) return ctx.Fault(path, "expected an array of columns, found " + JsonKind(j)), false;
+    if (j.size() > static_cast<std::size_t>(content_bounds::kGridSide))
+        return ctx.Fault(path, "at most " + most + " columns, found " + std::to_string(j.size())), false;
+    for (std::size_t i = 0; i < j.size(); ++i)
+        if (j[i].is_array() && j[i].size() > static_cast<std::size_t>(content_bounds::kGridSide))
+            return ctx.Fault(JsonChild(path, i), "at most " + most + " rows, found " + std::to_string(j[i].size())),
+                   false;
     return true;
 }
 
 template <class Set>
-void BindSet(TypeBinder<Set, Asset> binder, const std::string& name) {
+void BindSet(TypeBinder<Set, Asset> binder) {
     binder.Field("ElementsLibrary", &ElementsSet::ElementsLibrary)
-        .template Property<std::vector<std::vector<const Template*>>>(
-            "Elements", [](Set& s, std::vector<std::vector<const Template*>> columns) { s.SetElements(std::move(columns)); })
-        .template Property<std::vector<std::int32_t>>("cells", [name](Set& s, std::vector<std::int32_t> list) {
+        // Columns of templates; the set's cells follow from them, so they keep to the grid's bounds.
+        .Loader("Elements",
+                [](Set& s, const nlohmann::json& j, const LoadContext& ctx, const std::string& path) {
+                    if (!ElementsFit(j, ctx, path)) return;
+                    ContentFaults found;
+                    LoadContext local = ctx;
+                    local.faults = &found;
+                    std::vector<std::vector<const Template*>> columns;
+                    DecodeField(j, columns, local, path);
+                    if (ctx.faults) ctx.faults->insert(ctx.faults->end(), found.begin(), found.end());
+                    if (found.empty()) s.SetElements(std::move(columns));
+                })
+        .Loader("cells", [](Set& s, const nlohmann::json& j, const LoadContext& ctx, const std::string& path) {
             GridCells cells;
-            if (CellsOf(list, name, cells)) s.SetCells(cells);
+            if (CellsOf(j, ctx, path, cells)) s.SetCells(cells);
         });
 }
 
@@ -68,11 +89,11 @@ void RegisterSheetTypes(ComponentRegistry& registry) {
     registry.Register<Grid2d>("Grid2d")
         .Field("AlignH", &Grid2d::AlignH)
         .Field("AlignV", &Grid2d::AlignV)
-        .Property<std::vector<std::int32_t>>("cells",
-                                             [](Grid2d& g, std::vector<std::int32_t> list) {
-                                                 GridCells cells;
-                                                 if (CellsOf(list, "Grid2d", cells)) g.SetCells(cells);
-                                             })
+        .Loader("cells",
+                [](Grid2d& g, const nlohmann::json& j, const LoadContext& ctx, const std::string& path) {
+                    GridCells cells;
+                    if (CellsOf(j, ctx, path, cells)) g.SetCells(cells);
+                })
         .Property<Vec2>("cellSize", [](Grid2d& g, Vec2 size) { g.SetCellSize(size); })
         .Property<Vec2>("cellGap", [](Grid2d& g, Vec2 gap) { g.SetCellGap(gap); })
         .Action("Arrange", &Grid2d::Arrange);
@@ -85,10 +106,10 @@ void RegisterSheetTypes(ComponentRegistry& registry) {
     registry.RegisterAsset<SOElementsLibrary>("SOElementsLibrary")
         .Field("Id", &SOElementsLibrary::Id)
         .Field("Elements", &SOElementsLibrary::Elements);
-    BindSet(registry.RegisterAsset<FieldsElementsSet>("FieldsElementsSet"), "FieldsElementsSet");
+    BindSet(registry.RegisterAsset<FieldsElementsSet>("FieldsElementsSet"));
     auto buildings = registry.RegisterAsset<BuildingsElementsSet>("BuildingsElementsSet");
     buildings.Field("Name", &BuildingsElementsSet::Name).Field("Theme", &BuildingsElementsSet::Theme);
-    BindSet(buildings, "BuildingsElementsSet");
+    BindSet(buildings);
 
     RegisterConstructionTypes(registry);
     RegisterFieldTypes(registry);
@@ -133,7 +154,7 @@ void RegisterConstructionTypes(ComponentRegistry& registry) {
         .Action("ShapeBuild", &ConstructionBox::ShapeBuild)
         .Action("ShapeFlush", &ConstructionBox::ShapeFlush);
     BindEmpireElement(registry.Register<InnerBox>("InnerBox"))
-        .Field("Peons", &InnerBox::Peons)
+        .Loader("Peons", BoundedField(&InnerBox::Peons, 0, content_bounds::kQuantity))
         .Field("Background", &InnerBox::Background)
         .Field("UsedMark", &InnerBox::UsedMark)
         .Field("TapButton", &InnerBox::TapButton)
@@ -162,7 +183,7 @@ void RegisterFieldTypes(ComponentRegistry& registry) {
         .Action("ResourceHarvestedHandle", &FieldController::ResourceHarvestedHandle);
     BindEmpireElement(registry.Register<HarvestingBox>("HarvestingBox"))
         .Field("ParentField", &HarvestingBox::ParentField)
-        .Field("Peons", &HarvestingBox::Peons)
+        .Loader("Peons", BoundedField(&HarvestingBox::Peons, 0, content_bounds::kQuantity))
         .Field("ResourcesDisplay", &HarvestingBox::ResourcesDisplay)
         .Field("BackgroundColor", &HarvestingBox::BackgroundColor)
         .Field("Background", &HarvestingBox::Background)
@@ -177,7 +198,7 @@ namespace rh {
 
 void RegisterStorageTypes(ComponentRegistry& registry) {
     registry.Register<BuildingStorage>("BuildingStorage")
-        .Field("HighestAvailableTier", &BuildingStorage::HighestAvailableTier)
+        .Loader("HighestAvailableTier", BoundedField(&BuildingStorage::HighestAvailableTier, 0, content_bounds::kTiers))
         .Field("OnAvailableTierChangeEvent", &BuildingStorage::OnAvailableTierChangeEvent)
         .Field("OnAllStorageBoxesUsedEvent", &BuildingStorage::OnAllStorageBoxesUsedEvent)
         .Action("StatusRefresh", &BuildingStorage::StatusRefresh)
@@ -186,7 +207,7 @@ void RegisterStorageTypes(ComponentRegistry& registry) {
     registry.Register<StorageBoxUI>("StorageBoxUI")
         .Field("TutorialUnlockedInSteps", &StorageBoxUI::TutorialUnlockedInSteps)
         .Field("VictoryPoints", &StorageBoxUI::VictoryPoints)
-        .Field("Tier", &StorageBoxUI::Tier)
+        .Loader("Tier", BoundedField(&StorageBoxUI::Tier, 0, content_bounds::kTiers))
         .Field("BackgroundActive", &StorageBoxUI::BackgroundActive)
         .Field("BackgroundInactive", &StorageBoxUI::BackgroundInactive)
         .Field("VpCounterColor", &StorageBoxUI::VpCounterColor)

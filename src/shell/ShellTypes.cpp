@@ -1,6 +1,7 @@
 #include "shell/ShellTypes.h"
 
 #include "platform/content/ComponentRegistry.h"
+#include "platform/content/ContentBounds.h"
 #include "platform/content/Template.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -122,10 +123,10 @@ void RegisterSelectors(ComponentRegistry& registry) {
         .Field("SelectableItemTemplate", &ItemsSelector::SelectableItemTemplate)
         .Field("OnSelectionChanged", &ItemsSelector::OnSelectionChanged)
         .Field("ItemSpacing", &ItemsSelector::ItemSpacing)
-        .Field("ItemsPerRow", &ItemsSelector::ItemsPerRow)
+        .Loader("ItemsPerRow", BoundedField(&ItemsSelector::ItemsPerRow, 0, content_bounds::kListItems))
         .Action("Flush", &ItemsSelector::Flush);
     registry.Register<ItemsSelectorMulti>("ItemsSelectorMulti")
-        .Field("SelectedItemsMax", &ItemsSelectorMulti::SelectedItemsMax)
+        .Loader("SelectedItemsMax", BoundedField(&ItemsSelectorMulti::SelectedItemsMax, 0, content_bounds::kListItems))
         .Field("SelectableItemTemplate", &ItemsSelectorMulti::SelectableItemTemplate)
         .Field("OnSelectionChanged", &ItemsSelectorMulti::OnSelectionChanged)
         .Field("ItemSpacing", &ItemsSelectorMulti::ItemSpacing)

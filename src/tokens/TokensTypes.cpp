@@ -2,6 +2,7 @@
 
 #include "game/GameEvent.h"
 #include "platform/content/ComponentRegistry.h"
+#include "platform/content/ContentBounds.h"
 #include "platform/content/Template.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -58,7 +59,12 @@ void RegisterTokenPopups(ComponentRegistry& registry) {
         // The award is one container: its resource and its quantity.
         .Property<const Resource*>("AwardResource",
                                    [](TokenPopupLuckyCoin& p, const Resource* r) { p.Award.resource = r; })
-        .Property<std::int32_t>("AwardQuantity", [](TokenPopupLuckyCoin& p, std::int32_t q) { p.Award.Quantity = q; })
+        .Loader("AwardQuantity",
+                [](TokenPopupLuckyCoin& p, const nlohmann::json& j, const LoadContext& ctx, const std::string& path) {
+                    std::int64_t q = 0;
+                    if (ReadBoundedInt(j, 0, content_bounds::kQuantity, ctx, path, q))
+                        p.Award.Quantity = static_cast<std::int32_t>(q);
+                })
         .Field("OnClaimEvents", &TokenPopupLuckyCoin::OnClaimEvents)
         .Action("Claim", &TokenPopupLuckyCoin::Claim);
     auto boon = registry.Register<TokenPopupBoon>("TokenPopupBoon");

@@ -5,6 +5,7 @@
 #include "game/GameEvent.h"
 #include "game/ResourceDisplay.h"
 #include "platform/content/ComponentRegistry.h"
+#include "platform/content/ContentBounds.h"
 #include "platform/content/Template.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
@@ -47,7 +48,7 @@ void RegisterVillageTypes(ComponentRegistry& registry) {
         .Action("LevelPendingDown", &BuildingController::LevelPendingDown)
         .Action("OnTap", [](BuildingController& b) { b.OnTap(); });
     BindEmpireElement(registry.Register<BuildingBox>("BuildingBox"))
-        .Field("Peons", &BuildingBox::Peons)
+        .Loader("Peons", BoundedField(&BuildingBox::Peons, 0, content_bounds::kQuantity))
         .Field("ResourcesDisplay", &BuildingBox::ResourcesDisplay)
         .Field("BackgroundColor", &BuildingBox::BackgroundColor)
         .Field("Background", &BuildingBox::Background)

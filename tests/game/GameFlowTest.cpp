@@ -486,7 +486,7 @@ TEST_F(GameFlowFixture, FailedResumeKeepsTheFileAsideAndShowsItsPopupOverTheMenu
     Log::SetCapture(false);
     EXPECT_EQ(failures, 1);
     EXPECT_FALSE(std::filesystem::exists(GameSaveManager::GameSavePath()));
-    EXPECT_TRUE(std::filesystem::exists(GameSaveManager::GameSavePath().string() + GameSaveManager::kBrokenSuffix));
+    EXPECT_TRUE(std::filesystem::exists(GameSaveManager::GameSavePath().string() + ".broken"));
     EXPECT_FALSE(game->Object().ActiveSelf());
 
     Popup* told = PopupOf(menu->ResumeFailedPopup());

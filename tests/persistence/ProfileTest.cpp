@@ -2,6 +2,7 @@
 
 #include "persistence/ProfilesManager.h"
 #include "persistence/StoresFixture.h"
+#include "platform/storage/SetAside.h"
 #include "platform/storage/XmlRecordSerializer.h"
 
 namespace rh {
@@ -196,8 +197,8 @@ TEST_F(ProfileTest, UnreadableProfileFileIsKeptAsideBeforeANewOneIsMade) {
 
 TEST_F(ProfileTest, UnreadableProfileThatCannotBeMovedIsNeverOverwritten) {
     WriteFile(ProfilePath(), "garbage");
-    // A folder holds the set-aside name: the rename over it fails, even for root.
-    std::filesystem::create_directories(data.Path() / "profile.sav.broken" / "x");
+    // Every set-aside name is taken, so the profile cannot be moved, even by root.
+    for (int n = 0; n < kSetAsideLimit; ++n) WriteFile(data.Path() / SetAsideName("profile.sav", n), "kept");
     auto manager = Manager();
     manager->Start();
     Profile& profile = *manager->ActivePlayerProfile();

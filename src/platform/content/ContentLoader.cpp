@@ -48,14 +48,19 @@ ContentFaults ContentLoader::CheckAll(const std::filesystem::path& contentDir) {
 }
 
 int RunContentCheck(ContentLoader& loader, const std::filesystem::path& contentDir, std::ostream& out) {
-    const ContentFaults faults = loader.CheckAll(contentDir);
+    ContentFaults faults;
+    ContentFaults warnings;
+    for (auto& f : loader.CheckAll(contentDir)) (f.warning ? warnings : faults).push_back(std::move(f));
     for (const auto& f : faults) out << f.ToString() << '\n';
+    for (const auto& w : warnings) out << "warning: " << w.ToString() << '\n';
     if (!faults.empty()) {
         out << faults.size() << (faults.size() == 1 ? " content fault\n" : " content faults\n");
         return 1;
     }
     out << "content ok: " << loader.Assets().Size() << " assets, " << loader.Templates().Size() << " templates, "
-        << loader.Templates().SceneNames().size() << " scenes\n";
+        << loader.Templates().SceneNames().size() << " scenes";
+    if (!warnings.empty()) out << ", " << warnings.size() << (warnings.size() == 1 ? " warning" : " warnings");
+    out << '\n';
     return 0;
 }
 

@@ -45,8 +45,9 @@ private:
     std::vector<Check> checks_;
 };
 
-/// The --check-content mode: one line per fault ("FILE: JSON-PATH: reason") to `out`, or a
-/// one-line summary when there is none. Returns the exit code: 0 clean, 1 any fault.
+/// The --check-content mode: one line per fault ("FILE: JSON-PATH: reason") to `out`, then one
+/// per warning ("warning: FILE: JSON-PATH: reason"), then a one-line summary. Returns the exit
+/// code: 0 with no fault (warnings alone pass), 1 with any.
 int RunContentCheck(ContentLoader& loader, const std::filesystem::path& contentDir, std::ostream& out);
 
 }  // namespace rh

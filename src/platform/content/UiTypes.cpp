@@ -2,6 +2,7 @@
 
 #include "platform/audio/SoundEffect.h"
 #include "platform/content/ComponentRegistry.h"
+#include "platform/content/ContentBounds.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
@@ -62,7 +63,7 @@ void RegisterUiTypes(ComponentRegistry& registry) {
     registry.Register<GridLayout>("GridLayout")
         .Field("cellSize", &GridLayout::cellSize)
         .Field("spacing", &GridLayout::spacing)
-        .Field("columns", &GridLayout::columns)
+        .Loader("columns", BoundedField(&GridLayout::columns, 0, content_bounds::kListItems))
         .Action("Arrange", &GridLayout::Arrange);
 
     registry.Register<Image>("Image")
@@ -75,7 +76,7 @@ void RegisterUiTypes(ComponentRegistry& registry) {
     registry.Register<Label>("Label")
         .Field("color", &Graphic::color)
         .Property("text", &Label::SetText)
-        .Field("fontSize", &Label::fontSize)
+        .Loader("fontSize", BoundedField(&Label::fontSize, 0.0f, content_bounds::kFontSize))
         .Field("bold", &Label::bold)
         .Field("hAlign", &Label::hAlign)
         .Field("vAlign", &Label::vAlign)

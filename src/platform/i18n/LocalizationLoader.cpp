@@ -55,7 +55,8 @@ bool LocalizationLoader::LoadText(LocalizationTable& table, std::string_view tex
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Not only parse errors: a number beyond double range ("1e1112") is out_of_range.
         faults.push_back({file, "", ParseReason(e.what())});
         return false;
     }

@@ -61,8 +61,11 @@ public:
     /// register or unregister labels meanwhile; one unregistered before its turn is skipped.
     void RetranslateAll();
 
-private:
+    /// The terms of the language of that code, or nullptr for an unknown code (content checks
+    /// compare languages through it).
     const Terms* TermsOf(std::string_view code) const;
+
+private:
     void WarnOnce(const std::string& code, std::string_view term, std::string_view message) const;
 
     std::vector<Language> languages_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -7,23 +8,35 @@
 
 namespace rh {
 
-/// The name a file that could not be read is kept under: "<name>.broken", or, when that is
-/// taken, "<name>.broken.1", ".2", ... so that no earlier broken file is ever replaced.
-/// `taken` answers whether a name is in use.
-template <class Taken>
-std::string SetAsideName(std::string_view name, Taken&& taken) {
-    const std::string base = std::string(name) + ".broken";
-    std::string aside = base;
-    for (int n = 1; taken(aside); ++n) aside = base + "." + std::to_string(n);
+/// The n-th name a file that could not be read may be kept under: "<name>.broken" for 0, then
+/// "<name>.broken.1", ".2", ...
+inline std::string SetAsideName(std::string_view name, int n) {
+    std::string aside = std::string(name) + ".broken";
+    if (n > 0) aside += "." + std::to_string(n);
     return aside;
 }
 
-/// Renames the file to its set-aside name (SetAsideName) in the same folder and returns that
-/// name. Throws what FileStore throws.
+/// Past this many kept files something is wrong with the folder; setting aside then fails
+/// rather than searching for ever.
+inline constexpr int kSetAsideLimit = 1000;
+
+/// The first set-aside name (SetAsideName) that `taken` does not claim, so that no earlier
+/// broken entry is ever replaced (entries of a key-value store, say).
+template <class Taken> std::string SetAsideName(std::string_view name, Taken&& taken) {
+    for (int n = 0; n < kSetAsideLimit; ++n)
+        if (std::string aside = SetAsideName(name, n); !taken(aside)) return aside;
+    throw std::runtime_error(std::to_string(kSetAsideLimit) + " broken copies of " + std::string(name) +
+                             " are already kept");
+}
+
+/// Renames the file to the first free set-aside name in the same folder and returns that name.
+/// The rename never replaces a file, so two processes setting aside at once both keep theirs.
+/// Throws what FileStore throws, or when kSetAsideLimit copies are already kept.
 inline std::string SetAside(const FileStore& files, std::string_view name) {
-    const std::string aside = SetAsideName(name, [&](const std::string& n) { return files.Exists(n); });
-    files.Rename(name, aside);
-    return aside;
+    for (int n = 0; n < kSetAsideLimit; ++n)
+        if (std::string aside = SetAsideName(name, n); files.RenameNoReplace(name, aside)) return aside;
+    throw std::runtime_error(std::to_string(kSetAsideLimit) + " broken copies of " + std::string(name) +
+                             " are already kept");
 }
 
 }  // namespace rh

@@ -75,7 +75,7 @@ private:
     TextStyle Current() const {
         TextStyle s;
         s.bold = bold_ > 0;
-        for (float f : sizes_) s.sizeScale *= f;
+        if (!sizes_.empty()) s.sizeScale = sizes_.back();
         if (!colors_.empty()) s.color = colors_.back();
         return s;
     }
@@ -118,7 +118,10 @@ private:
             const auto scale = ParsePercent(value);
             if (!scale) return false;
             Flush();
-            sizes_.push_back(*scale);
+            // Nested sizes multiply; the product keeps to a bound, so deep nesting can neither
+            // ask the renderer for a font of astronomic size nor underflow to nothing.
+            const float outer = sizes_.empty() ? 1.0f : sizes_.back();
+            sizes_.push_back(std::clamp(outer * *scale, RichText::kMinSizeScale, RichText::kMaxSizeScale));
             return true;
         }
         if (key == "sprite name" || key == "sprite") {
@@ -149,6 +152,7 @@ private:
     std::vector<TextRun> runs_;
     std::string pending_;
     int bold_ = 0;
+    /// The size scale in effect at each open size tag (the product of the open tags).
     std::vector<float> sizes_;
     std::vector<Color> colors_;
 };

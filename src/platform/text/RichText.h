@@ -33,7 +33,8 @@ struct TextRun {
 
 /// The markup of every label, turned into runs.
 ///
-/// Understood: "<b>" … "</b>"; "<size=N%>" … "</size>" (relative, nests by multiplying);
+/// Understood: "<b>" … "</b>"; "<size=N%>" … "</size>" (relative, nests by multiplying, the product kept to
+/// kMinSizeScale..kMaxSizeScale);
 /// "<color=#RRGGBB[AA]>" and the short form "<#RRGGBB[AA]>" … "</color>"; inline sprites
 /// "<sprite name="apple">" (quotes optional) for the names in `SpriteNames()`; a line feed.
 /// A closing tag may carry blanks before ">" ("</color >"). Closing tags pop their own kind
@@ -44,6 +45,10 @@ struct TextRun {
 /// closing tag with nothing open is dropped. Parsing never fails.
 class RichText {
 public:
+    /// Bounds of a run's size scale however size tags nest.
+    static constexpr float kMinSizeScale = 0.1f;
+    static constexpr float kMaxSizeScale = 10.0f;
+
     static std::vector<TextRun> Parse(std::string_view markup);
     /// The runs' text with sprites as ":name:" and breaks as "\n", for logs and tests.
     static std::string Describe(const std::vector<TextRun>& runs);

@@ -76,6 +76,7 @@ TEST(LocalizationLoader, ReportsEveryFaultAndKeepsWhatIsSound) {
     folder.Write("it.json", R"({"code": "it", "name": "Italiano", "terms": {"Play": "Gioca"}})");
     folder.Write("pt.json", R"(["code", "pt"])");
     folder.Write("nl.json", R"({"code": "", "name": "Nederlands", "terms": "Spelen"})");
+    folder.Write("ja.json", R"({"code": "ja", "name": "x", "terms": {"Play": 1e1112}})");  // no double
     folder.Write("notes.txt", "not a language");
 
     LocalizationTable table;
@@ -91,7 +92,8 @@ TEST(LocalizationLoader, ReportsEveryFaultAndKeepsWhatIsSound) {
     EXPECT_TRUE(HasFault(faults, "pt.json", "")) << all;
     EXPECT_TRUE(HasFault(faults, "nl.json", "/code")) << all;
     EXPECT_TRUE(HasFault(faults, "nl.json", "/terms")) << all;
-    EXPECT_EQ(faults.size(), 10u) << all;
+    EXPECT_TRUE(HasFault(faults, "ja.json", "")) << all;
+    EXPECT_EQ(faults.size(), 11u) << all;
     EXPECT_NE(all.find("line"), std::string::npos) << all;  // the parse error says where
 
     // en first (the fallback), then the sound files in name order.

@@ -64,6 +64,29 @@ TEST(RichText, LevelHighlightUsesLongColourFormAndNestedSizes) {
     EXPECT_FLOAT_EQ(runs[3].style.sizeScale, 1.0f);
 }
 
+// Nested sizes multiply, but however deep they nest the scale keeps to its bounds (the
+// renderer sizes its font by it), and closing one tag restores the scale outside it.
+TEST(RichText, DeeplyNestedSizesKeepTheirProductWithinBounds) {
+    std::string big, small;
+    for (int i = 0; i < 40; ++i) {
+        big += "<size=1000%>";
+        small += "<size=1%>";
+    }
+    // One closed of forty: still at the bound, so both letters are one run.
+    const auto grown = RichText::Parse(big + "x</size>y");
+    ASSERT_EQ(grown.size(), 1u);
+    EXPECT_EQ(grown[0].text, "xy");
+    EXPECT_FLOAT_EQ(grown[0].style.sizeScale, RichText::kMaxSizeScale);
+    const auto shrunk = RichText::Parse(small + "x");
+    ASSERT_EQ(shrunk.size(), 1u);
+    EXPECT_FLOAT_EQ(shrunk[0].style.sizeScale, RichText::kMinSizeScale);
+    const auto back = RichText::Parse("<size=200%><size=1000%>a</size>b</size>c");
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_FLOAT_EQ(back[0].style.sizeScale, RichText::kMaxSizeScale);
+    EXPECT_FLOAT_EQ(back[1].style.sizeScale, 2.0f);
+    EXPECT_FLOAT_EQ(back[2].style.sizeScale, 1.0f);
+}
+
 TEST(RichText, SpritesCarryTheirStyleAndEveryInlineNameParses) {
     for (const std::string& name : RichText::SpriteNames()) {
         const auto runs = RichText::Parse("<size=50%><sprite name=\"" + name + "\"></size>");
