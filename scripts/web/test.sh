@@ -4,7 +4,7 @@
 #    program's for the same seeds;
 # 2. headless Chromium loads build/web from 127.0.0.1 and plays as a phone (browser-test.js).
 # WEB_TEST_PART=node or browser runs one part only. NATIVE is the native program to compare
-# with (default: the release build, built when missing).
+# with (default: the release build, else the asan one, else a release build is made).
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 . "$ROOT/scripts/web/env.sh"
@@ -14,11 +14,17 @@ mkdir -p "$OUT"
 status=0
 
 if [ "$PART" = all ] || [ "$PART" = node ]; then
-  NATIVE=${NATIVE:-$ROOT/build/release/src/app/rollhaven}
-  if [ ! -x "$NATIVE" ]; then
+  if [ -z "${NATIVE:-}" ]; then
+    for preset in release asan; do
+      [ -x "$ROOT/build/$preset/src/app/rollhaven" ] && { NATIVE=$ROOT/build/$preset/src/app/rollhaven; break; }
+    done
+  fi
+  if [ -z "${NATIVE:-}" ]; then
     cmake --preset release >/dev/null
     cmake --build --preset release -j "${JOBS:-2}" --target rollhaven
+    NATIVE=$ROOT/build/release/src/app/rollhaven
   fi
+  echo "native program: ${NATIVE#$ROOT/}"
   NODE_PROGRAM=$ROOT/build/web-build/rollhaven_node.js
   for seed in ${WEB_TEST_SEEDS:-1 42 2026}; do
     native_dir=$(mktemp -d) web_dir=$(mktemp -d)
