@@ -115,6 +115,7 @@ async function launch() {
 
 async function main() {
   const server = await serve();
+  let serverUp = true;
   const url = `http://127.0.0.1:${server.address().port}/`;
   const b = await launch();
   const { targetId } = await b.send('Target.createTarget', { url: 'about:blank' });
@@ -210,6 +211,18 @@ async function main() {
     const share = resumeShare(await shot('menu-reloaded-540x960.png'));
     check(share > 0.4, `the reloaded menu offers Resume (${(share * 100).toFixed(0)}% of its place is the button)`);
 
+    // Once loaded, the page starts without the network: the service worker holds its files.
+    const held = await evaluate(`navigator.serviceWorker.ready.then(() => caches.keys())
+      .then((keys) => Promise.all(keys.map((k) => caches.open(k).then((c) => c.keys()))))
+      .then((lists) => lists.flat().length)`);
+    check(held >= 8, `the service worker holds the page's files (${held})`);
+    // The server goes away: whatever loads now comes from the service worker.
+    server.close(); server.closeAllConnections(); serverUp = false;
+    const offline = await load(true);
+    const network = await evaluate("fetch('not-in-the-page?' + Date.now()).then(() => 'reached', () => 'unreachable')");
+    check(offline.drawn && network === 'unreachable',
+      `the page starts offline (${offline.ms.toFixed(0)} ms; the network is ${network})`);
+
     // A broken save: kept aside as natively (auto.sav.broken), the player told, nothing lost.
     const copies = await evaluate('window.rollhavenSaved || 0');
     await evaluate("FS.writeFile('/data/auto.sav', '{ not a save'); Module.rollhavenPersist()");
@@ -225,7 +238,8 @@ async function main() {
     fs.writeFileSync(path.join(outDir, 'console.log'), log.join('\n') + '\n');
     console.log('page log:\n  ' + log.slice(-12).join('\n  '));
   } finally {
-    b.ws.close(); server.close();
+    b.ws.close();
+    if (serverUp) server.close();
     const ended = new Promise((r) => b.proc.once('exit', r));
     b.proc.kill();
     await ended;
