@@ -1,5 +1,9 @@
 # The two set-up commands are `make run` and `make test`; the rest wrap CMake presets.
-JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# Jobs: the cores, but no more than the free memory allows at about 1.5 GB per compiler (the
+# sanitizer build needs that much per job); at least one. JOBS=N on the command line overrides.
+JOBS ?= $(shell cores=$$(nproc 2>/dev/null || echo 2); \
+  mem=$$(awk '/^MemAvailable:/ {print int($$2 / 1572864)}' /proc/meminfo 2>/dev/null); \
+  [ -n "$$mem" ] || mem=$$cores; j=$$cores; [ $$mem -lt $$j ] && j=$$mem; [ $$j -lt 1 ] && j=1; echo $$j)
 FUZZ_SECONDS ?= 60
 ARGS ?=
 
@@ -20,9 +24,17 @@ test: deps
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
+# Every benchmark, then one summary table of their figures against their goals (the JSON
+# results stay in build/release/bench/results/). A benchmark that fails is named at the end.
 bench: build
-	@for b in build/release/bench/bench_*; do \
-	  [ -x "$$b" ] || continue; echo "== $$b"; "$$b" || exit 1; done
+	@mkdir -p build/release/bench/results; rm -f build/release/bench/results/*.json; failed=""; \
+	for b in build/release/bench/bench_*; do \
+	  [ -x "$$b" ] || continue; name=$$(basename $$b); echo "== $$name"; \
+	  "$$b" --benchmark_out=build/release/bench/results/$$name.json --benchmark_out_format=json \
+	    || failed="$$failed $$name"; \
+	done; \
+	echo; echo "== summary"; ./scripts/bench-summary.sh build/release/bench/results/*.json; \
+	[ -z "$$failed" ] || { echo "failed:$$failed"; exit 1; }
 
 fuzz: deps
 	cmake --preset fuzz

@@ -1,52 +1,102 @@
-// The cost of a dice throw: how many fixed steps a throw needs before every die sleeps
-// (median and 99th percentile over the run), and the CPU time per throw (the iteration time).
+// The game's own dice throw (the shipped roller view's four dice, thrown as the roller throws
+// them, cocked dice tipped over as the roller does): steps until every die rests, median and
+// 99th percentile against the goal of 150 at p99, dice that left the table, dice read while
+// not flat on the floor, and the chi-square of the faces (5 degrees of freedom: below 11.07
+// is fair at the 5% level). The iteration time is the CPU cost of one throw.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <vector>
 
+#include "dice/RollerController.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/ContentLoader.h"
+#include "platform/content/EngineTypes.h"
 #include "platform/physics/DiceWorld.h"
 #include "platform/random/Random.h"
+#include "platform/scene/Engine.h"
+#include "shell/GameTypes.h"
+#include "shell/SequenceExtensions.h"
 
 namespace {
 
-void BM_DiceThrowToRest(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
+constexpr int kThrows = 2000;
+constexpr int kDice = 4;
+constexpr double kGoalStepsP99 = 150.0;
+
+bool GameHand(rh::DiceHand& hand) {
+    rh::ComponentRegistry registry;
+    rh::RegisterEngineTypes(registry);
+    rh::RegisterGameTypes(registry);
+    rh::ContentLoader content(registry);
+    rh::ContentFaults faults;
+    content.Load(ROLLHAVEN_BENCH_CONTENT, faults);
+    rh::Engine engine;
+    const rh::Template* view = content.Templates().Find("RollerView");
+    if (!faults.empty() || !view) return false;
+    rh::SceneObject* copy = content.Templates().Instantiate(*view, nullptr, &faults);
+    auto* roller = copy ? copy->GetComponent<rh::RollerController>() : nullptr;
+    if (!roller) return false;
+    hand = roller->Hand();
+    return true;
+}
+
+void BM_GameThrowToRest(benchmark::State& state) {
+    rh::DiceHand hand;
+    if (!GameHand(hand)) {
+        state.SkipWithError("the shipped roller view could not be built");
+        return;
+    }
     rh::DiceWorld world;
     rh::Random rng;
     rng.Seed(1);
     std::vector<rh::DieId> dice;
-    for (int i = 0; i < count; ++i) dice.push_back(world.AddDie());
-    // The roller reads dice after 2 s whatever their state; allow far more here so the tail shows.
-    const int cutOff = static_cast<int>(2.0f / world.FixedStep());
-    const int limit = 10 * cutOff;
+    for (int i = 0; i < kDice; ++i) dice.push_back(world.AddDie());
+    // The roller reads the dice at its cut-off whatever their state.
+    const int cutOff = static_cast<int>(std::lround(rh::RollerController::kRollCutOffSeconds / world.FixedStep()));
 
     std::vector<int> steps;
+    std::array<int, rh::DieFaces::kCount> counts{};
+    int offTable = 0;
+    int notFlat = 0;
     for (auto _ : state) {
-        for (int i = 0; i < count; ++i)
-            world.Throw(dice[static_cast<std::size_t>(i)],
-                        rh::DieThrow::Typical(rng, world.Config(),
-                                              world.ConfigOf(dice[static_cast<std::size_t>(i)]), i, count));
+        std::vector<rh::DieId> places = dice;
+        rh::SequenceExtensions::Shuffle(places, rng);
+        for (int i = 0; i < kDice; ++i) world.Throw(places[static_cast<std::size_t>(i)], hand.Throw(rng, i));
         int n = 0;
-        while (!world.AllSleeping() && n < limit) {
+        bool escaped = false;
+        while ((!world.AllSleeping() || world.KnockOverCocked() > 0) && n < cutOff) {
             world.Step();
             ++n;
+            for (rh::DieId d : dice) escaped = escaped || !world.IsOnTable(d);
         }
         steps.push_back(n);
+        offTable += escaped ? 1 : 0;
+        for (rh::DieId d : dice) {
+            ++counts[static_cast<std::size_t>(world.FaceUp(d))];
+            notFlat += world.IsFlatOnFloor(d) ? 0 : 1;
+        }
     }
 
     std::sort(steps.begin(), steps.end());
     const auto at = [&](double q) {
-        return static_cast<double>(
-            steps[std::min(steps.size() - 1, static_cast<std::size_t>(q * steps.size()))]);
+        return static_cast<double>(steps[std::min(steps.size() - 1, static_cast<std::size_t>(q * steps.size()))]);
     };
-    const auto late = std::count_if(steps.begin(), steps.end(), [&](int n) { return n > cutOff; });
-    state.counters["steps_median"] = at(0.5);
+    const double expected = static_cast<double>(steps.size() * kDice) / rh::DieFaces::kCount;
+    double chiSquare = 0.0;
+    for (int c : counts) chiSquare += (c - expected) * (c - expected) / expected;
+    state.counters["steps_p50"] = at(0.5);
     state.counters["steps_p99"] = at(0.99);
     state.counters["steps_max"] = static_cast<double>(steps.back());
-    state.counters["late_pct"] = 100.0 * static_cast<double>(late) / static_cast<double>(steps.size());
-    state.SetItemsProcessed(static_cast<std::int64_t>(steps.size()));
+    state.counters["off_table"] = offTable;
+    state.counters["not_flat"] = notFlat;
+    state.counters["chi_square"] = chiSquare;
+    state.counters["value"] = at(0.99);
+    state.counters["goal"] = kGoalStepsP99;
+    state.SetLabel("steps to rest at p99 of the game's throw");
 }
-BENCHMARK(BM_DiceThrowToRest)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_GameThrowToRest)->Iterations(kThrows)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -103,12 +104,17 @@ void BM_DrawBusyFrame1080x1920(benchmark::State& state) {
     SceneRenderer renderer(target->Renderer(), std::string(ROLLHAVEN_BENCH_CONTENT) + "/sprites");
     engine.Tick(1.0f / 60.0f);
     renderer.Draw(engine);  // the first frame rasterises sprites and text; later frames reuse them
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         engine.Tick(1.0f / 60.0f);
         renderer.Draw(engine);
         SDL_RenderFlush(target->Renderer());
         benchmark::ClobberMemory();
     }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    state.counters["value"] = ms / static_cast<double>(state.iterations());
+    state.counters["goal"] = 1000.0 / 60.0;
+    state.SetLabel("ms to tick and draw a busy frame (software renderer)");
     // ROLLHAVEN_BENCH_PNG=FILE keeps the frame, to look at what was measured.
     if (const char* png = std::getenv("ROLLHAVEN_BENCH_PNG")) target->SavePng(png, &error);
     rusage usage{};

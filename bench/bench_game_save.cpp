@@ -1,8 +1,9 @@
-// The cost of one game save: serialising a mid-game record to JSON and replacing the file
-// atomically (temporary file, fsync, rename, folder fsync), beside writing the same bytes raw
-// with one fsync. The game saves after every command on the main thread, so this is the
-// stall a player's tap pays. Files go to a fresh folder under the working directory (a real
-// disk, unlike a tmpfs /tmp); run from the folder whose disk you want measured.
+// The cost of one game save of a real mid-game record (bench/data/midgame.sav, taken from a bot
+// game in its fourth round): serialising it on the main thread against its goal of 0.3 ms, and
+// the whole save (serialise and replace the file atomically) against the floor of the same
+// bytes written the same safe way by hand (temporary file, write, fsync, rename, folder fsync),
+// goal 1.2x. Both are run on the disk under the working directory and, when /dev/shm exists,
+// on that memory file system, which shows what is left once the disk is taken away.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -11,58 +12,47 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <memory>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "dice/DiceResource.h"
-#include "dice/DiceWorker.h"
+#include "persistence/AppConfig.h"
 #include "persistence/GameSaveManager.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/EngineTypes.h"
+#include "shell/GameTypes.h"
 
 namespace {
 
-// A game in its fifth round: a full treasury, tokens on the table and claimed, dice rolled.
-rh::GameplaySaveData MidGame() {
-    rh::GameplaySaveData data = rh::GameplaySaveData::Create();
-    data.PlayerProfileId = 1;
-    rh::EmpireSaveData& empire = data.EmpireData;
-    empire.VillageSetId = 2;
-    empire.Stage = rh::EmpireStage::EmpireExpanding;
-    empire.TreasuryData.Peons = 5;
-    empire.TreasuryData.PeonsForGatheringOnly = 2;
-    empire.TreasuryData.VictoryPoints = 41;
-    empire.TreasuryData.Resources = {{"Wood", 3}, {"Stone", 1}, {"Gold", 2}, {"Fish", 4},
-                                     {"Wheat", 0}, {"Clay", 2}, {"Wool", 1}, {"Empty", 0}};
-    empire.TreasuryData.ConstructionDiscounts = {{"Wood", 1}, {"Stone", 2}};
-    empire.ModifiersData.harvestedForFreeResources = {"Fish"};
-    empire.tokensOnTable = {"TokenAlly", "TokenYield", "TokenExport", "TokenLuckyCoin", "TokenBlueprint"};
-    empire.randomizedTokens = std::vector<std::string>{"TokenYield", "TokenAlly", "TokenExport"};
-    for (const char* name : {"TokenYield", "TokenExport"}) {
-        rh::TokenControllerSaveData token;
-        token.TokenName = name;
-        empire.tokenControllersData.push_back(token);
-    }
-    empire.DiceResource.resize(3);
-    empire.DiceWorker.resize(1);
-    data.GameControlData.RoundNumber = 4;
-    data.GameControlData.GameStage = rh::GameStage::EmpireExpanding;
-    data.DiceRollerData.Stage = rh::RollerControllerStage::PostRoll;
-    for (int i = 0; i < 3; ++i) {
-        auto die = std::make_unique<rh::DiceResource>();
-        die->RolledFace = i + 1;
-        data.DiceRollerData.Dice.push_back(std::move(die));
-    }
-    data.DiceRollerData.Dice.push_back(std::make_unique<rh::DiceWorker>());
-    data.tokensInGame = empire.tokensOnTable;
+constexpr double kSerializeGoalUs = 300.0;
+constexpr double kFloorGoalRatio = 1.2;
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+const rh::GameplaySaveData& MidGame() {
+    static const rh::GameplaySaveData data = [] {
+        // Registering the game's types registers the record types a real save holds.
+        static rh::ComponentRegistry registry;
+        rh::RegisterEngineTypes(registry);
+        rh::RegisterGameTypes(registry);
+        return rh::GameSaveManager::Deserialize(ReadFile(std::filesystem::path(ROLLHAVEN_BENCH_DATA) / "midgame.sav"));
+    }();
     return data;
 }
 
 class BenchFolder {
 public:
-    BenchFolder() {
-        std::string pattern = (std::filesystem::current_path() / "bench-game-save-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    explicit BenchFolder(const std::filesystem::path& parent) {
+        std::string pattern = (parent / "bench-game-save-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed in " + parent.string());
         path_ = pattern;
         rh::GameSaveManager::SetDataFolder(path_);
     }
@@ -77,82 +67,89 @@ private:
     std::filesystem::path path_;
 };
 
-// The floor: the same bytes over an existing file, one write and one fsync, no rename.
-void RawWriteFsync(const std::filesystem::path& path, const std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw std::runtime_error("open failed");
-    const bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!ok) throw std::runtime_error("write failed");
+void Check(bool ok, const char* what) {
+    if (!ok) throw std::runtime_error(what);
 }
 
-void BM_GameSerializeOnly(benchmark::State& state) {
-    const rh::GameplaySaveData data = MidGame();
+// The floor: the same bytes replaced as safely as the game must, written by hand.
+void SafeReplace(const std::filesystem::path& folder, const std::string& name, const std::string& bytes) {
+    const std::filesystem::path temp = folder / (name + ".partial");
+    const std::filesystem::path final = folder / name;
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    Check(fd >= 0, "open failed");
+    const bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && ::fsync(fd) == 0;
+    ::close(fd);
+    Check(ok, "write failed");
+    Check(::rename(temp.c_str(), final.c_str()) == 0, "rename failed");
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    Check(dir >= 0, "open of the folder failed");
+    const bool synced = ::fsync(dir) == 0;
+    ::close(dir);
+    Check(synced, "folder fsync failed");
+}
+
+void BM_SaveSerialize(benchmark::State& state) {
+    const rh::GameplaySaveData& data = MidGame();
     std::size_t size = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         std::string text = rh::GameSaveManager::Serialize(data);
         size = text.size();
         benchmark::DoNotOptimize(text);
     }
+    const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     state.counters["bytes"] = static_cast<double>(size);
+    state.counters["value"] = us / static_cast<double>(state.iterations());
+    state.counters["goal"] = kSerializeGoalUs;
+    state.SetLabel("us of main thread to serialise a mid-game save");
 }
-BENCHMARK(BM_GameSerializeOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveSerialize)->Unit(benchmark::kMicrosecond);
 
-void BM_GameSave(benchmark::State& state) {
-    BenchFolder folder;
-    const rh::GameplaySaveData data = MidGame();
-    for (auto _ : state) {
-        if (!rh::GameSaveManager::GameSave(data)) {
-            state.SkipWithError("GameSave failed");
-            break;
-        }
-    }
-    state.counters["bytes"] = static_cast<double>(rh::GameSaveManager::Serialize(data).size());
+double Median(std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
 }
-BENCHMARK(BM_GameSave)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-void BM_RawWriteFsync(benchmark::State& state) {
-    BenchFolder folder;
-    const std::string bytes = rh::GameSaveManager::Serialize(MidGame());
-    const std::filesystem::path path = folder.Path() / "raw.sav";
-    for (auto _ : state) RawWriteFsync(path, bytes);
-    state.counters["bytes"] = static_cast<double>(bytes.size());
-}
-BENCHMARK(BM_RawWriteFsync)->Unit(benchmark::kMicrosecond)->UseRealTime();
-
-// Both, alternated in one run so that they meet the same disk state; the ratio is of the
-// medians (wall time), robust to the odd slow fsync.
-void BM_GameSaveOverRawWrite(benchmark::State& state) {
+// The game's save and the floor, alternated in one run so that they meet the same disk state;
+// the ratio is of the medians (wall time), robust to the odd slow fsync.
+void SaveAgainstFloor(benchmark::State& state, const std::filesystem::path& parent, const char* where) {
     using Clock = std::chrono::steady_clock;
-    BenchFolder folder;
-    const rh::GameplaySaveData data = MidGame();
+    if (!std::filesystem::is_directory(parent)) {
+        state.SkipWithError((parent.string() + " is not there").c_str());
+        return;
+    }
+    BenchFolder folder(parent);
+    const rh::GameplaySaveData& data = MidGame();
     const std::string bytes = rh::GameSaveManager::Serialize(data);
-    const std::filesystem::path raw = folder.Path() / "raw.sav";
-    std::vector<double> saveUs, rawUs;
+    std::vector<double> saveUs, floorUs;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         if (!rh::GameSaveManager::GameSave(data)) {
             state.SkipWithError("GameSave failed");
-            break;
+            return;
         }
         const auto t1 = Clock::now();
-        RawWriteFsync(raw, bytes);
+        SafeReplace(folder.Path(), "floor.sav", bytes);
         const auto t2 = Clock::now();
         saveUs.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-        rawUs.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+        floorUs.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
     }
-    if (saveUs.empty()) return;
-    const auto median = [](std::vector<double> v) {
-        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
-        return v[v.size() / 2];
-    };
-    const double save = median(saveUs);
-    const double rawMedian = median(rawUs);
+    const double save = Median(saveUs);
+    const double floor = Median(floorUs);
     state.counters["save_us"] = save;
-    state.counters["raw_us"] = rawMedian;
-    state.counters["ratio"] = save / rawMedian;
+    state.counters["floor_us"] = floor;
     state.counters["bytes"] = static_cast<double>(bytes.size());
+    state.counters["value"] = save / floor;
+    state.counters["goal"] = kFloorGoalRatio;
+    state.SetLabel(std::string("save time / floor of the same bytes, ") + where);
 }
-BENCHMARK(BM_GameSaveOverRawWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_SaveAgainstFloorOnDisk(benchmark::State& state) {
+    SaveAgainstFloor(state, std::filesystem::current_path(), "disk");
+}
+BENCHMARK(BM_SaveAgainstFloorOnDisk)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(200);
+
+void BM_SaveAgainstFloorInMemory(benchmark::State& state) { SaveAgainstFloor(state, "/dev/shm", "/dev/shm"); }
+BENCHMARK(BM_SaveAgainstFloorInMemory)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(2000);
 
 }  // namespace

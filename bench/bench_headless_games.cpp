@@ -1,19 +1,29 @@
-// Headless games per second: the shipped content, the random bot, instant rolls.
+// Whole headless games per CPU-second: the shipped content, the random bot, instant rolls,
+// saves on disk (as `rollhaven --headless --bot random --instant-roll`), one game per
+// iteration with a new seed. The goal of 200 games per CPU-second is for runs without saves;
+// until such runs exist the figure is that of a disk store.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <filesystem>
 
 #include "game/GamePlayController.h"
 #include "game/bot/RandomBot.h"
 #include "persistence/GameSaveManager.h"
+#include "platform/app/StandardSystems.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/EngineTypes.h"
-#include "platform/app/StandardSystems.h"
 #include "platform/scene/Engine.h"
 #include "shell/GameTypes.h"
 
 namespace {
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
 
 void BM_HeadlessGames(benchmark::State& state) {
     rh::ComponentRegistry registry;
@@ -37,15 +47,21 @@ void BM_HeadlessGames(benchmark::State& state) {
     rh::GamePlayController::instantRollEnabled = true;
     rh::BotOptions options;
     std::uint64_t seed = 1;
+    // Every thread of the process counts (a save writer would), not only this one.
+    const double cpuStart = ProcessCpuSeconds();
     for (auto _ : state) {
         options.seed = seed++;
         auto results = rh::RandomBot(engine).Run(options);
         benchmark::DoNotOptimize(results);
     }
-    state.counters["games_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                            benchmark::Counter::kIsRate);
+    const double cpu = ProcessCpuSeconds() - cpuStart;
+    state.counters["value"] = static_cast<double>(state.iterations()) / cpu;
+    state.counters["goal"] = 200.0;
+    state.counters["higher_is_better"] = 1.0;
+    state.SetLabel("whole games per CPU-second, random bot, disk store");
+    rh::GameSaveManager::SetDataFolder({});
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_HeadlessGames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessGames)->Unit(benchmark::kMillisecond)->MinTime(8.0);
 
 }  // namespace

@@ -14,7 +14,7 @@ PACKAGES=(
   # command line
   libcli11-dev
   # tests, benchmarks
-  googletest libgtest-dev libgmock-dev librapidcheck-dev libbenchmark-dev
+  googletest libgtest-dev libgmock-dev librapidcheck-dev libbenchmark-dev jq
 )
 
 missing=()

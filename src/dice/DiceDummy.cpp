@@ -3,25 +3,15 @@
 #include "dice/DiceAppearance.h"
 #include "platform/log/Log.h"
 #include "platform/physics/DicePhysicsSystem.h"
+#include "platform/physics/DieFaces.h"
 #include "platform/render/DieView.h"
 #include "platform/scene/Engine.h"
 
 namespace rh {
 
 int DiceDummy::LayOutFaceFor(int rolledFace) {
-    // DiceWorld::LayOut rests the asked face up for every face. The dummies' table swaps
-    // faces 0 and 2, and takes face 0's turn for anything outside 1..5.
-    switch (rolledFace) {
-        case 1:
-        case 3:
-        case 4:
-        case 5:
-            return rolledFace;
-        case 2:
-            return 0;
-        default:
-            return 2;
-    }
+    // DiceWorld::LayOut rests the asked face up, so the face written is the face read back.
+    return rolledFace >= 0 && rolledFace < DieFaces::kCount ? rolledFace : 0;
 }
 
 DiceWorld* DiceDummy::World() const {
@@ -86,13 +76,9 @@ void DiceDummy::MoveTo(Vec3 position) {
     CopyPose();
 }
 
-void DiceDummy::Throw(Vec3 position, const Quat& rotation, Vec3 impulse) {
+void DiceDummy::Throw(const DieThrow& t) {
     DiceWorld* world = World();
     if (!world) return;
-    DieThrow t;
-    t.Position = position;
-    t.Rotation = rotation;
-    t.Impulse = impulse;
     world->Throw(RB, t);
     CopyPose();
 }

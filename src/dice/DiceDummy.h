@@ -30,15 +30,15 @@ public:
     bool IsSleeping() const;
     /// The face closest to pointing up, 0 to 5.
     int GetFaceUP() const;
-    /// Turns the die, where it lies, to the fixed rotation of rolledFace: faces 1, 3, 4 and 5
-    /// come out up as asked, face 0 shows face 2 and face 2 shows face 0 (the lay-out table
-    /// the tutorial's fixed rolls were written against); any other value acts as face 0.
+    /// Turns the die, where it lies, so that rolledFace is up: GetFaceUP() then reads it back,
+    /// which is what makes a saved or drawn face come back as itself. A value outside 0..5
+    /// acts as face 0.
     void SetFaceUp(int rolledFace);
     /// Puts the die's centre at position (world, table units), still and asleep, resting on the
     /// face now up.
     void MoveTo(Vec3 position);
-    /// Launches the die from position turned by rotation, with impulse through its centre.
-    void Throw(Vec3 position, const Quat& rotation, Vec3 impulse);
+    /// Launches the die as the throw says.
+    void Throw(const DieThrow& t);
 
     /// The face handed to DiceWorld::LayOut for a face asked of SetFaceUp.
     static int LayOutFaceFor(int rolledFace);

@@ -1,5 +1,7 @@
 #include "dice/DiceTypes.h"
 
+#include <nlohmann/json.hpp>
+
 #include "dice/DiceAppearance.h"
 #include "dice/DiceDummy.h"
 #include "dice/DicePreview.h"
@@ -91,6 +93,7 @@ void RegisterDiceTypes(ComponentRegistry& registry) {
         .Field("RollTimeScale", &RollerController::RollTimeScale)
         .Field("ForceMin", &RollerController::ForceMin)
         .Field("ForceMax", &RollerController::ForceMax)
+        .Field("SpinMax", &RollerController::SpinMax)
         .Field("StartPosition", &RollerController::StartPosition)
         .Field("OffsetY", &RollerController::OffsetY)
         .Field("OffsetX", &RollerController::OffsetX)

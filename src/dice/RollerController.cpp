@@ -11,6 +11,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/content/TemplateLibrary.h"
 #include "platform/log/Log.h"
+#include "platform/physics/DicePhysicsSystem.h"
 #include "platform/render/DiceTableView.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
@@ -33,11 +34,11 @@ struct TutorialRollRow {
 };
 
 constexpr std::array<TutorialRollRow, 5> kTutorialRolls = {{
-    {-1, {5, 0, 1, DiceWorker::FaceWithResult3}},
+    {-1, {5, 2, 1, DiceWorker::FaceWithResult3}},
     {5, {4, 4, 5, DiceWorker::FaceWithResult3}},
     {9, {1, 1, 5, DiceWorker::FaceWithResult5}},
-    {15, {0, 0, 1, 0}},
-    {21, {1, 5, 0, DiceWorker::FaceWithResult3}},
+    {15, {2, 2, 1, 2}},
+    {21, {1, 5, 2, DiceWorker::FaceWithResult3}},
 }};
 
 void Show(Button* button, bool shown) {
@@ -96,6 +97,10 @@ Step RollerController::StageProcess() {
             bool resting = true;
             for (const DiceDummy* d : diceDummies_)
                 if (d && !d->IsSleeping()) resting = false;
+            // A die that came to rest on another or leaning on one is tipped over and rolls on.
+            if (resting)
+                if (auto* physics = GetEngine().GetSystem<DicePhysicsSystem>())
+                    resting = physics->World().KnockOverCocked() == 0;
             if (resting || timeSinceRoll_ > kRollCutOffSeconds) {
                 PlaySound(ResultSfx);
                 stageIsDone_ = true;
@@ -188,6 +193,18 @@ void RollerController::TutorialRoll() {
     stage_ = RollerControllerStage::Rolling;
 }
 
+DiceHand RollerController::Hand() const {
+    DiceHand hand;
+    hand.Origin = StartPosition ? StartPosition->WorldPosition() : Vec3{};
+    hand.OffsetX = OffsetX;
+    hand.OffsetY = OffsetY;
+    hand.OffsetZ = OffsetZ;
+    hand.ForceMin = ForceMin;
+    hand.ForceMax = ForceMax;
+    hand.SpinMax = SpinMax;
+    return hand;
+}
+
 SceneObject* RollerController::MakeDummy(const Dice& die, SceneObject* parent) {
     const Template* tmpl = die.GetDummyTemplate();
     if (!tmpl) {
@@ -209,24 +226,9 @@ void RollerController::RollSetup() {
     // The shuffle picks only each die's throwing place; dummy i still belongs to die i.
     Random& rng = engine.Rng();
     SequenceExtensions::Shuffle(copies, rng);
-    const Vec3 origin = StartPosition ? StartPosition->WorldPosition() : Vec3{};
-    float x = -0.5f * OffsetX;
-    float y = 0.0f;
-    float z = -0.5f * OffsetZ;
-    for (std::size_t i = 0; i < copies.size(); ++i) {
-        if (auto* dummy = copies[i]->GetComponent<DiceDummy>()) {
-            const Quat rotation = rng.Rotation();
-            const Vec3 impulse{rng.Range(ForceMin.x, ForceMax.x), rng.Range(ForceMin.y, ForceMax.y),
-                               rng.Range(ForceMin.z, ForceMax.z)};
-            dummy->Throw(origin + Vec3{x, y, z}, rotation, impulse);
-        }
-        x += OffsetX;
-        if (i % 2 == 1) {  // a row of two is full
-            x = -OffsetX;
-            y += OffsetY;
-            z += OffsetZ;
-        }
-    }
+    const DiceHand hand = Hand();
+    for (std::size_t i = 0; i < copies.size(); ++i)
+        if (auto* dummy = copies[i]->GetComponent<DiceDummy>()) dummy->Throw(hand.Throw(rng, static_cast<int>(i)));
     PlaySound(RollSfx);
 }
 

@@ -9,6 +9,7 @@
 #include "dice/DiceRollerSaveData.h"
 #include "dice/RollerControllerStage.h"
 #include "platform/math/Vec3.h"
+#include "platform/physics/DiceHand.h"
 #include "platform/scene/Component.h"
 
 namespace rh {
@@ -34,6 +35,8 @@ public:
     /// Per-axis range of the impulse that throws a die.
     Vec3 ForceMin;
     Vec3 ForceMax;
+    /// Each die's spin per axis is drawn from [-SpinMax, SpinMax] rad/s.
+    float SpinMax = 0.0f;
     SceneObject* StartPosition = nullptr;
     float OffsetY = 0.0f;
     float OffsetX = 0.0f;
@@ -77,6 +80,8 @@ public:
     void Restore(const DiceRollerSaveData& data);
 
     RollerControllerStage Stage() const { return stage_; }
+    /// The throw this roller makes, from its configuration and where its start position is.
+    DiceHand Hand() const;
     int AttemptsLeft() const { return attemptsLeft_; }
     const std::vector<DicePtr>& Dices() const { return dices_; }
     /// The physical dice; dummy i belongs to die i (nullptr for a die without a template).

@@ -21,7 +21,10 @@ namespace rh {
 
 void Counter::SetCount(std::int32_t value) {
     count_ = value;
-    if (Label) Label->SetText(std::to_string(value));
+    const std::string text = std::to_string(value);
+    if (Label) Label->SetText(text);
+    if (LabelShadow) LabelShadow->SetText(text);
+    if (ShownWhenHeld) ShownWhenHeld->SetActive(value > 0);
 }
 
 void Counter::RefreshOrWait(bool isFlash) {

@@ -26,6 +26,11 @@ class Counter : public Component {
 public:
     Image* Icon = nullptr;
     rh::Label* Label = nullptr;
+    /// The number's drop shadow: a second label that shows the same number; optional.
+    rh::Label* LabelShadow = nullptr;
+    /// When set, this object is shown only while the count is above zero (a counter of
+    /// something the player rarely holds, such as the joker); effects still fly to the counter.
+    SceneObject* ShownWhenHeld = nullptr;
     /// Played on the icon's object when the value changes; nothing when unset.
     const MyTweenTransform* FlashTween = nullptr;
     const Template* HarvestingVfxTemplate = nullptr;
@@ -36,7 +41,8 @@ public:
     std::string CounterGainClip = "counter_gain";
 
     std::int32_t Count() const { return count_; }
-    /// Sets the value shown and writes it in decimal into the label.
+    /// Sets the value shown, writes it in decimal into the label and its shadow, and shows or
+    /// hides ShownWhenHeld.
     void SetCount(std::int32_t value);
 
     void Refresh() { RefreshOrWait(true); }

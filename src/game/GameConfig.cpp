@@ -1,6 +1,7 @@
 #include "game/GameConfig.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "platform/content/FieldCodec.h"
 #include "shell/AppText.h"

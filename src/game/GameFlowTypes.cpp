@@ -24,6 +24,7 @@
 #include "game/CounterResource.h"
 #include "game/CounterVP.h"
 #include "game/HudController.h"
+#include "game/HudRoundLabel.h"
 #include "game/HudVfxBuildingAbilityGain.h"
 #include "game/HudVfxHarvesting.h"
 #include "game/HudVfxSpending.h"
@@ -59,6 +60,8 @@ namespace {
 template <class T> TypeBinder<T, Component>& CounterFields(TypeBinder<T, Component>& b) {
     return b.Field("Icon", &Counter::Icon)
         .Field("Label", &Counter::Label)
+        .Field("LabelShadow", &Counter::LabelShadow)
+        .Field("ShownWhenHeld", &Counter::ShownWhenHeld)
         .Field("FlashTween", &Counter::FlashTween)
         .Field("HarvestingVfxTemplate", &Counter::HarvestingVfxTemplate)
         .Field("SpendingVfxTemplate", &Counter::SpendingVfxTemplate)
@@ -115,6 +118,13 @@ void RegisterHudTypes(ComponentRegistry& registry) {
     CounterFields(peons);
     auto vp = registry.Register<CounterVP>("CounterVP");
     CounterFields(vp);
+    registry.Register<HudRoundLabel>("HudRoundLabel")
+        .Field("Label", &HudRoundLabel::Label)
+        .Field("Term", &HudRoundLabel::Term)
+        .Field("TermLast", &HudRoundLabel::TermLast)
+        .Field("Color", &HudRoundLabel::Color)
+        .Field("ColorLast", &HudRoundLabel::ColorLast)
+        .Action("Refresh", &HudRoundLabel::Refresh);
     auto resource = registry.Register<CounterResource>("CounterResource");
     CounterFields(resource).Field("Resource", &CounterResource::Resource);
 
@@ -129,7 +139,10 @@ void RegisterHudTypes(ComponentRegistry& registry) {
         .Field("Label", &HudVfxBuildingAbilityGain::Label);
 
     auto display = registry.Register<ResourceDisplay>("ResourceDisplay");
-    ResourceDisplayFields(display).Field("Icon", &ResourceDisplay::Icon).Field("Counter", &ResourceDisplay::Counter);
+    ResourceDisplayFields(display)
+        .Field("Icon", &ResourceDisplay::Icon)
+        .Field("Counter", &ResourceDisplay::Counter)
+        .Field("CounterBadge", &ResourceDisplay::CounterBadge);
     auto displayUi = registry.Register<ResourceDisplayUI>("ResourceDisplayUI");
     ResourceDisplayFields(displayUi)
         .Field("Image", &ResourceDisplayUI::Image)

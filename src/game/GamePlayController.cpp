@@ -60,6 +60,11 @@ EmpireController* GamePlayController::Empire() {
     return g ? g->empireActive_ : nullptr;
 }
 
+std::optional<HudHost::RoundInfo> GamePlayController::CurrentRound() const {
+    if (!gameControl_) return std::nullopt;
+    return RoundInfo{gameControl_->RoundNumber, RoundsTotal};
+}
+
 void GamePlayController::Awake() {
     if (!cached_) cached_ = this;
     // The texts' "round" and "rounds_total" follow the running game of the scene's controller.

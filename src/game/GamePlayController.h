@@ -143,6 +143,7 @@ public:
     void GameExit() override { GameExit(false); }
     void TokenPopupShow() override { EmpireController::TokenPopupShow(); }
     bool IsTokenInteractable() const override { return EmpireController::IsTokenInteractable(); }
+    std::optional<RoundInfo> CurrentRound() const override;
 
     /// The favor tokens on the table, in draw order.
     const TokenList& TokensInGame() const { return tokensInGame_; }

@@ -6,6 +6,7 @@
 #include "game/Counter.h"
 #include "game/CounterResource.h"
 #include "game/HudHost.h"
+#include "game/HudRoundLabel.h"
 #include "game/HudVfxBuildingAbilityGain.h"
 #include "platform/content/TemplateLibrary.h"
 #include "platform/scene/Engine.h"
@@ -108,6 +109,7 @@ void HudController::StatusRefresh() {
     for (auto* button : Object().GetComponentsInChildren<ButtonTurnEnd>()) button->StatusRefresh();
     for (auto* button : Object().GetComponentsInChildren<ButtonUndo>()) button->StatusRefresh();
     for (auto* button : Object().GetComponentsInChildren<ButtonToken>()) button->StatusRefresh();
+    for (auto* round : Object().GetComponentsInChildren<HudRoundLabel>()) round->Refresh();
 }
 
 }  // namespace rh

@@ -62,7 +62,8 @@ public:
     void VfxVpCollectMultiple(Vec3 startingWorldPosition, std::int32_t count, float delay);
     void VfxBuildingAbilityTxt(Vec3 startingWorldPosition, const std::string& infoText);
 
-    /// Refreshes the buttons' interactable state (bound to stage changes and commands).
+    /// Refreshes the buttons' interactable state and the round caption (bound to stage
+    /// changes and commands).
     void StatusRefresh();
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace rh {
 
 class TreasuryController;
@@ -28,6 +30,14 @@ public:
     virtual void TokenPopupShow() = 0;
     /// Whether a claimed favor token waits to be used (the token button's state).
     virtual bool IsTokenInteractable() const = 0;
+
+    /// The round being played, counted from 0, and the game's number of rounds.
+    struct RoundInfo {
+        int round = 0;
+        int roundsTotal = 0;
+    };
+    /// The round shown by the HUD; nothing while no game runs.
+    virtual std::optional<RoundInfo> CurrentRound() const { return std::nullopt; }
 };
 
 }  // namespace rh

@@ -34,6 +34,7 @@ void ResourceDisplay::AppearanceRefresh() {
         Counter->color = look.counterColor;
         Counter->SetEnabled(look.visible);
     }
+    if (CounterBadge) CounterBadge->SetEnabled(look.visible && !look.text.empty());
 }
 
 TreasuryController* ResourceDisplay::Treasury() const {

@@ -23,6 +23,8 @@ public:
     const ElementColor* CounterColor = nullptr;
     SpriteRenderer* Icon = nullptr;
     rh::Label* Counter = nullptr;
+    /// Drawn behind the number, only while the number shows; optional.
+    SpriteRenderer* CounterBadge = nullptr;
     ResourceContainer Container;
 
     bool IsEgible() const { return isEgible_; }

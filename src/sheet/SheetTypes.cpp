@@ -1,5 +1,7 @@
 #include "sheet/SheetTypes.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -71,7 +71,8 @@ void BuildingShapeController::StatusRefresh() {
 
 void BuildingShapeController::RefreshAppearance() {
     const bool hasSegments = Shape && !Shape->Segments.empty();
-    const bool showPoints = Mode == PreviewMode::Preview && VictoryPoints > 0;
+    // Points show only where they score: a shape built for a building without building boxes.
+    const bool showPoints = Mode == PreviewMode::Preview && ScoresPoints();
     if (VictoryPointsCounter) {
         VictoryPointsCounter->Object().SetActive(hasSegments);
         VictoryPointsCounter->SetText(std::to_string(VictoryPoints));
@@ -86,6 +87,10 @@ void BuildingShapeController::RefreshAppearance() {
         s->Activate(true);
         s->SetColor(isEgible_ && !isLocked, Mode == PreviewMode::Picked);
     }
+}
+
+bool BuildingShapeController::ScoresPoints() const {
+    return VictoryPoints > 0 && ParentBuilding && ParentBuilding->IsBuildingInitiallyBuilt();
 }
 
 void BuildingShapeController::Lock() {

@@ -64,6 +64,9 @@ public:
     bool isLocked = false;
 
     void StatusRefresh() override;
+    /// Whether building this shape scores its VictoryPoints: only for a building without
+    /// building boxes. The card shows the points only then.
+    bool ScoresPoints() const;
     void Lock();
     void Unlock();
     /// The treasury counts a blueprint used, the counters rise, the building gains a pending level.

@@ -17,7 +17,7 @@ void CommandShapeBuild::Execute() {
     BuildingShapeController* shape = ElementAs<BuildingShapeController>();
     if (!shape) return;
     TreasurySnapshot();
-    if (shape->VictoryPoints > 0 && shape->ParentBuilding && shape->ParentBuilding->IsBuildingInitiallyBuilt())
+    if (shape->ScoresPoints())
         EmpireController::VPGain(shape->VictoryPoints, false);
     for (std::int32_t id : constructionBoxIds)
         if (ConstructionBox* box = BoxOf(id)) box->ShapeBuild();

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "game/GameEvent.h"
 #include "platform/content/ComponentRegistry.h"

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "game/ShippedGameLoader.h"
 #include "commands/CommandKind.h"

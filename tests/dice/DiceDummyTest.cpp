@@ -18,11 +18,11 @@ DiceDummy& MakeDummy(RollerFixture& f) {
     return *o->GetComponent<DiceDummy>();
 }
 
-TEST(DiceDummy, SetFaceUpReadsBackThroughTheLayOutTable) {
+TEST(DiceDummy, SetFaceUpReadsBackTheFaceAsked) {
     RollerFixture f;
     DiceDummy& d = MakeDummy(f);
-    // Face asked -> face read: 0 and 2 trade places, anything outside 1..5 acts as 0.
-    const std::vector<std::pair<int, int>> table = {{0, 2}, {1, 1}, {2, 0}, {3, 3}, {4, 4}, {5, 5}, {6, 2}, {-1, 2}};
+    // Face asked -> face read: each face as itself, anything outside 0..5 acts as 0.
+    const std::vector<std::pair<int, int>> table = {{2, 2}, {0, 0}, {1, 1}, {3, 3}, {4, 4}, {5, 5}, {6, 0}, {-1, 0}};
     for (auto [asked, read] : table) {
         d.SetFaceUp(asked);
         EXPECT_EQ(d.GetFaceUP(), read) << "asked " << asked;

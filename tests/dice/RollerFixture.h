@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "dice/DiceResource.h"
 #include "dice/DiceResourceConfig.h"

@@ -569,11 +569,9 @@ TEST_F(GameFlowFixture, ResumeWhileTheRollerIsOpenShowsTheSavedRollAgain) {
     for (const DicePtr& d : game->RollerController->Dices()) again.push_back(d->RolledFace);
     EXPECT_EQ(again, faces);  // the saved roll, not a new one
     RollerCloseShown()->Click();
-    // The close reads the re-laid dice, and laying a die out shows face 2 for a face 0 and
-    // face 0 for a face 2 (the dice's face table), so those two swap; the others stay.
+    // The close reads the re-laid dice: each shows the face that was saved.
     std::vector<std::int32_t> read;
     for (const DicePtr& d : game->RollerController->Dices()) read.push_back(d->RolledFace);
-    for (auto& f : faces) f = f == 0 ? 2 : f == 2 ? 0 : f;
     EXPECT_EQ(read, faces);
     const RollYield yield = YieldOf(game->RollerController->Dices());
     ASSERT_TRUE(ReachTokenSelection());

@@ -13,6 +13,14 @@
 #include "game/CounterVP.h"
 #include "game/HudController.h"
 #include "game/HudHost.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiTree.h"
+#include "shell/CameraOrthoAutoAdjust.h"
+#include "game/HudRoundLabel.h"
+#include "platform/i18n/LocalizationLoader.h"
+#include "platform/i18n/LocalizationTable.h"
+#include "shell/AppText.h"
 #include "game/HudVfxHarvesting.h"
 #include "game/ResourceDisplay.h"
 #include "game/UiPlacement.h"
@@ -53,11 +61,13 @@ public:
     void GameExit() override { ++exits; }
     void TokenPopupShow() override { ++tokenPopups; }
     bool IsTokenInteractable() const override { return tokenWaiting; }
+    std::optional<RoundInfo> CurrentRound() const override { return round; }
 
     TreasuryController* treasury;
     bool undoPossible = false;
     bool tokenWaiting = false;
     bool turnEndActive = false;
+    std::optional<RoundInfo> round;
     int undos = 0, roundNexts = 0, exits = 0, tokenPopups = 0;
 };
 
@@ -75,8 +85,9 @@ protected:
         cam.AddComponent<Camera>().orthographicSize = 9.6f;
         SceneObject& empire = engine.CreateObject("Empire");
         treasury = &empire.AddComponent<TreasuryController>();
-        for (const char* name : {"Apple", "Stone", "Wood", "Gold"})
+        for (const char* name : {"Apple", "Stone", "Wood", "Gold", "Joker"})
             treasury->Resources.emplace_back(content.Assets().Get<Resource>(name), 0);
+        treasury->JokerResource = content.Assets().Get<Resource>("Joker");
         if (faults.empty()) hudObject = content.Templates().Instantiate("Hud", engine, &faults);
         if (hudObject) hud = hudObject->GetComponent<HudController>();
         if (hud) hud->SetHost(&host);
@@ -87,7 +98,7 @@ protected:
         ASSERT_NE(hud, nullptr);
         ASSERT_NE(hud->VPCounter, nullptr);
         ASSERT_NE(hud->PeonsCounter, nullptr);
-        ASSERT_EQ(hud->ResourceCounters.size(), 4u);
+        ASSERT_EQ(hud->ResourceCounters.size(), 5u);
     }
 
     void Tick(float seconds) {
@@ -99,6 +110,7 @@ protected:
         ASSERT_EQ(counter.RefreshFreezeCounter(), inFlight);
     }
     const Resource* Wood() { return content.Assets().Get<Resource>("Wood"); }
+    const Resource* Joker() { return content.Assets().Get<Resource>("Joker"); }
     static std::string Shown(const Counter& c) { return c.Label ? c.Label->Text() : "<no label>"; }
     static bool IsFlashing(const Counter& c) { return c.Icon->Object().localScale != Vec3::One(); }
 
@@ -126,6 +138,104 @@ TEST_F(HudFixture, CountersShowTheTreasuryOnRefreshThroughTheShippedBindings) {
     EXPECT_EQ(Shown(*hud->PeonsCounter), "2");
     EXPECT_EQ(Shown(*hud->VPCounter), "5");
     EXPECT_EQ(hud->GetResourceCounter(nullptr), nullptr);
+}
+
+// Every counter's drop shadow shows the counter's own number, not the template's "0" behind it.
+TEST_F(HudFixture, EachCountersShadowShowsItsNumber) {
+    host.treasury = treasury;
+    treasury->Gain({Wood(), 3}, false);
+    treasury->Gain({Joker(), 2}, false);
+    treasury->PeonGain(12, false, PeonAction::Unspecified);
+    treasury->VPGain(5, false);
+    content.Assets().Get<GameEvent>("OnRefreshEvent")->Trigger();
+    std::vector<Counter*> all = {hud->VPCounter, hud->PeonsCounter};
+    all.insert(all.end(), hud->ResourceCounters.begin(), hud->ResourceCounters.end());
+    for (Counter* c : all) {
+        ASSERT_NE(c->LabelShadow, nullptr) << c->Object().Name();
+        EXPECT_EQ(c->LabelShadow->Text(), Shown(*c)) << c->Object().Name();
+    }
+    EXPECT_EQ(hud->PeonsCounter->LabelShadow->Text(), "12");
+}
+
+// A rolled joker is seen: the HUD has a joker counter, shown only while the player holds one.
+TEST_F(HudFixture, TheJokerCounterShowsWhileTheJokerIsHeld) {
+    host.treasury = treasury;
+    CounterResource* joker = hud->GetResourceCounter(Joker());
+    ASSERT_NE(joker, nullptr);
+    ASSERT_NE(joker->ShownWhenHeld, nullptr);
+    auto* refresh = content.Assets().Get<GameEvent>("OnRefreshEvent");
+    refresh->Trigger();
+    EXPECT_FALSE(joker->ShownWhenHeld->ActiveInHierarchy()) << "none held";
+    treasury->Gain({Joker(), 1}, false);
+    refresh->Trigger();
+    EXPECT_TRUE(joker->ShownWhenHeld->ActiveInHierarchy());
+    EXPECT_TRUE(joker->Label->IsActiveAndEnabled());
+    EXPECT_EQ(Shown(*joker), "1");
+    // Spent on a shortfall of wood, it is gone again.
+    treasury->Sink({Wood(), 1}, DiscountType::None, false);
+    EXPECT_EQ(treasury->ResourceQuantity(Joker()), 0);
+    refresh->Trigger();
+    EXPECT_FALSE(joker->ShownWhenHeld->ActiveInHierarchy());
+}
+
+// The round caption: "Round 3 of 8" in each language, the last round marked as the last, and
+// nothing while no game runs.
+TEST_F(HudFixture, TheRoundCaptionNamesTheRoundAndMarksTheLast) {
+    LocalizationTable table;
+    LocalizationLoader::LoadFolder(table, std::filesystem::path(ROLLHAVEN_TEST_CONTENT) / "i18n");
+    AppText::UseTable(&table);
+    auto* caption = hudObject->GetComponentInChildren<HudRoundLabel>(true);
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(caption->Label, nullptr);
+    struct Case {
+        const char* language;
+        std::optional<HudHost::RoundInfo> round;
+        const char* shown;
+        bool last;
+    };
+    const std::vector<Case> cases = {
+        {"en", HudHost::RoundInfo{2, 8}, "Round 3 of 8", false},
+        {"en", HudHost::RoundInfo{0, 8}, "Round 1 of 8", false},
+        {"en", HudHost::RoundInfo{7, 8}, "Last round: 8 of 8", true},
+        {"fr", HudHost::RoundInfo{2, 8}, "Manche 3 sur 8", false},
+        {"fr", HudHost::RoundInfo{7, 8}, "Dernière manche : 8 sur 8", true},
+        {"en", std::nullopt, "", false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(table.SetLanguage(c.language));
+        host.round = c.round;
+        hud->StatusRefresh();
+        EXPECT_EQ(caption->Label->Text(), c.shown) << c.language;
+        if (c.round) {
+            EXPECT_EQ(caption->Label->color == caption->ColorLast, c.last) << c.shown;
+        }
+    }
+    AppText::UseTable(nullptr);
+}
+
+// In any window shape the HUD keeps to the board's column: the column the world camera gives
+// the board's reference width, centred. Wide windows must not spread counters and buttons apart.
+TEST_F(HudFixture, TheHudKeepsToTheBoardsColumnAtAnyWindowShape) {
+    auto* canvas = hudObject->GetComponent<rh::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    const Vec2 boardReference{10.8f, 19.2f};  // the game scene's camera fit, world units
+    for (const Vec2 window : {Vec2{540, 960}, Vec2{1080, 2400}, Vec2{1920, 1080}, Vec2{2560, 1080}, Vec2{1000, 1000},
+                              Vec2{1536, 2048}}) {
+        canvas->screenSize = window;
+        const float halfHeight = CameraOrthoAutoAdjust::HalfHeightFor(boardReference, window);
+        const float boardPixels = boardReference.x * window.y / (2.0f * halfHeight);
+        const float left = (window.x - boardPixels) * 0.5f, right = (window.x + boardPixels) * 0.5f;
+        int checked = 0;
+        UiTree::Walk(*canvas, [&](const UiNode& node) {
+            if (node.object == hudObject || !node.object->GetComponent<Graphic>()) return;
+            const Rect r = node.frame.rect;
+            const float x0 = r.x * canvas->Scale(), x1 = (r.x + r.w) * canvas->Scale();
+            EXPECT_GE(x0, left - 0.5f) << node.object->Name() << " in " << window.x << "x" << window.y;
+            EXPECT_LE(x1, right + 0.5f) << node.object->Name() << " in " << window.x << "x" << window.y;
+            ++checked;
+        });
+        EXPECT_GT(checked, 20);
+    }
 }
 
 TEST_F(HudFixture, VictoryPointsFlashOnlyWhenTheyRisePeonsOnAnyChange) {

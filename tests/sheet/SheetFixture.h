@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -56,6 +57,7 @@ public:
 class SheetFixture : public ::testing::Test {
 protected:
     static constexpr float kStep = 1.0f / 60.0f;
+    static constexpr std::uint64_t kSeed = 4242;
 
     void SetUp() override {
         GamePlayController::instantRollEnabled = true;
@@ -64,6 +66,9 @@ protected:
         GameSaveManager::SetDataFolder(folder.Path());
         game = GamePlayController::Instance();
         ASSERT_NE(game, nullptr);
+        // Seeded before the first draw (the table's tokens, the first roll), so a sheet test
+        // plays the same game on every run.
+        engine.Rng().Seed(kSeed);
         game->GameStart(0, 0, false);
         ASSERT_NE(Empire(), nullptr);
         ASSERT_TRUE(ReachExpanding());

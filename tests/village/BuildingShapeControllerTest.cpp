@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics2d/BoxCollider2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "treasury/TreasuryController.h"
 #include "village/CommandShapeBuild.h"
 #include "village/ShapeFixture.h"
@@ -43,6 +44,9 @@ TEST_F(BuildingShapeControllerTest, DropOnCrossedOffBoxesBuildsAndUndoTakesItBac
     EXPECT_EQ(building.LevelsPending(), 1);
     EXPECT_EQ(building.Level(), 0);
     EXPECT_EQ(Treasury().VictoryPoints(), vp + shape.VictoryPoints) << "a building without boxes scores the shape";
+    ASSERT_GT(shape.VictoryPoints, 0);
+    ASSERT_NE(shape.VictoryPointsIcon, nullptr);
+    EXPECT_TRUE(shape.VictoryPointsIcon->IsActiveAndEnabled()) << "and its card shows the points";
     EXPECT_EQ(Empire()->Commands().Commands().size(), commands + 1);
     EXPECT_EQ(shape.Mode, PreviewMode::Preview);
     EXPECT_EQ(shape.Object().WorldPosition(), home);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/ui/GridLayout.h"

@@ -8,6 +8,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "village/BlueprintUI.h"
 #include "village/BlueprintUISegment.h"
 #include "village/BuildingShape.h"
@@ -118,6 +119,23 @@ TEST_F(ShippedShapesTest, AFingerOnTheRestingShapePicksItUpWhereTheCardsTapOpens
     Tick();
     ASSERT_NE(PopupsManager::ActivePopup(), nullptr);
     EXPECT_EQ(&PopupsManager::ActivePopup()->Object(), sawmill.Popup());
+}
+
+// A shape's points score only for a building without building boxes, and every building of the
+// first set has boxes: no card shows points that building the shape would never give.
+TEST_F(ShippedShapesTest, NoCardShowsShapePointsThatNeverScore) {
+    for (const char* name : kBuildings) {
+        SCOPED_TRACE(name);
+        BuildingController& building = Building(name);
+        BuildingShapeController* shape = building.RetrieveBuildingShapeController();
+        ASSERT_NE(shape, nullptr);
+        ASSERT_FALSE(building.IsBuildingInitiallyBuilt());
+        shape->StatusRefresh();
+        ASSERT_NE(shape->VictoryPointsIcon, nullptr);
+        ASSERT_NE(shape->VictoryPointsCounter, nullptr);
+        EXPECT_FALSE(shape->VictoryPointsIcon->IsActiveAndEnabled());
+        EXPECT_FALSE(shape->VictoryPointsCounter->IsActiveAndEnabled());
+    }
 }
 
 }  // namespace

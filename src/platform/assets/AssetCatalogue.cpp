@@ -1,5 +1,7 @@
 #include "platform/assets/AssetCatalogue.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentFiles.h"
 #include "platform/content/LoadContext.h"
@@ -51,9 +53,9 @@ void AssetCatalogue::AddDocument(const nlohmann::json& document, const std::stri
         entry.asset->name = assetName;
         entry.file = file;
         entry.path = path;
-        entry.fields = item;
-        entry.fields.erase("type");
-        entry.fields.erase("name");
+        entry.fields = std::make_shared<nlohmann::json>(item);
+        entry.fields->erase("type");
+        entry.fields->erase("name");
         entry.resolved = false;
         entries_.emplace(assetName, std::move(entry));
         order_.push_back(assetName);
@@ -72,7 +74,7 @@ void AssetCatalogue::ResolveAll(ContentFaults& faults) {
         ctx.registry = registry_;
         ctx.assets = this;
         ctx.templates = templates_;
-        for (auto it = entry.fields.begin(); it != entry.fields.end(); ++it) {
+        for (auto it = entry.fields->begin(); it != entry.fields->end(); ++it) {
             const std::string path = JsonChild(entry.path, it.key());
             auto field = info->fields.find(it.key());
             if (field == info->fields.end()) {
@@ -81,7 +83,7 @@ void AssetCatalogue::ResolveAll(ContentFaults& faults) {
             }
             field->second(*entry.asset, it.value(), ctx, path);
         }
-        entry.fields = nlohmann::json();  // loaded; the text is no longer needed
+        entry.fields.reset();  // loaded; the text is no longer needed
     }
 }
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/assets/Asset.h"
 #include "platform/assets/ContentFault.h"
@@ -61,7 +61,7 @@ private:
         std::unique_ptr<Asset> asset;
         std::string file;
         std::string path;
-        nlohmann::json fields;
+        std::shared_ptr<nlohmann::json> fields;  // until loaded
         bool resolved = true;
     };
 

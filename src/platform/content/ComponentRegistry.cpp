@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/scene/Engine.h"
 
 namespace rh {
@@ -14,6 +16,11 @@ std::string ComponentRegistry::TypeNameOf(const Component& component) const {
 std::string ComponentRegistry::TypeNameOf(const Asset& asset) const {
     auto it = names_.find(typeid(asset));
     return it == names_.end() ? std::string{} : it->second;
+}
+
+const ComponentRegistry::EnumTable* ComponentRegistry::EnumNamesOf(const std::type_info& type) const {
+    auto it = enums_.find(type);
+    return it == enums_.end() ? nullptr : &it->second;
 }
 
 std::vector<std::string> ComponentRegistry::ComponentTypeNames() const {

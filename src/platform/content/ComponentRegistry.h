@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,7 +11,6 @@
 #include <vector>
 
 #include "platform/assets/Asset.h"
-#include "platform/content/EnumNames.h"
 #include "platform/content/TypeInfo.h"
 #include "platform/scene/Component.h"
 
@@ -35,10 +35,18 @@ public:
         static_assert(std::is_default_constructible_v<T>, "content-made assets need a default constructor");
         return TypeBinder<T, Asset>(Add<T>(assets_, name));
     }
-    /// The names content uses for an enum's values. The table is shared by every registry.
+    /// The names content uses for an enum's values ("Harvest" -> PeonAction::Harvest); each
+    /// registry keeps its own tables, and enum fields loaded through it read them.
     template <class E> void Enum(std::vector<std::pair<std::string, E>> names) {
-        EnumNames<E>::Table() = std::move(names);
+        static_assert(std::is_enum_v<E>);
+        EnumTable table;
+        table.reserve(names.size());
+        for (auto& [name, value] : names) table.emplace_back(std::move(name), static_cast<std::int64_t>(value));
+        enums_[typeid(E)] = std::move(table);
     }
+    using EnumTable = std::vector<std::pair<std::string, std::int64_t>>;
+    /// The names registered for the enum type, or nullptr when there are none.
+    const EnumTable* EnumNamesOf(const std::type_info& type) const;
 
     const TypeInfo<Component>* FindComponentType(std::string_view name) const { return Lookup(components_, name); }
     const TypeInfo<Asset>* FindAssetType(std::string_view name) const { return Lookup(assets_, name); }
@@ -84,6 +92,7 @@ private:
     Table<Component> components_;
     Table<Asset> assets_;
     std::unordered_map<std::type_index, std::string> names_;
+    std::unordered_map<std::type_index, EnumTable> enums_;
 };
 
 }  // namespace rh

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <cmath>
-#include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <map>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/assets/Asset.h"
-#include "platform/content/EnumNames.h"
 #include "platform/content/LoadContext.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vec2.h"
@@ -25,6 +24,64 @@
 namespace rh {
 
 class Template;
+struct FieldKind;
+
+/// Reads one content value into the object at `out`, whose C++ type is described by `kind`.
+/// On a value of the wrong kind it reports a fault at `path` and leaves `out` as it was.
+using FieldDecoder = void (*)(const nlohmann::json& j, void* out, const FieldKind& kind, const LoadContext& ctx,
+                              const std::string& path);
+
+/// How content values of one C++ type are read: the decoder of its kind (one plain function
+/// per kind, in FieldCodec.cpp) and the few type-specific operations that decoder needs.
+/// Built once per C++ type by FieldKindOf; the decoders themselves are not templates.
+struct FieldKind {
+    FieldDecoder decode = nullptr;
+
+    // Integers and enums: the range of the member and how to store a value in it.
+    std::int64_t min = 0;
+    std::uint64_t max = 0;
+    void (*storeInt)(void* out, std::int64_t value) = nullptr;
+    // Enums: the type whose names the registry holds.
+    const std::type_info* enumType = nullptr;
+
+    // Pointers: how to store a pointer of the right type, and how to find the pointee
+    // (an asset of the field's kind, or a component of the field's kind on an object).
+    void (*storePointer)(void* out, void* typed) = nullptr;
+    void* (*castAsset)(Asset& asset) = nullptr;
+    void* (*findComponent)(SceneObject& object) = nullptr;
+
+    // Vectors and maps: the element's kind and the container's operations.
+    const FieldKind& (*element)() = nullptr;
+    void (*clear)(void* container) = nullptr;
+    void (*resize)(void* container, std::size_t count) = nullptr;
+    void* (*at)(void* container, std::size_t index) = nullptr;
+    void* (*slotByName)(void* container, const std::string& key) = nullptr;
+    void* (*slotByNumber)(void* container, std::int64_t key) = nullptr;
+    std::int64_t keyMin = 0;
+    std::int64_t keyMax = 0;
+};
+
+/// The plain decoders, one per kind of field.
+namespace field_decoders {
+void Bool(const nlohmann::json&, void*, const FieldKind&, const LoadContext&, const std::string&);
+void Integer(const nlohmann::json&, void*, const FieldKind&, const LoadContext&, const std::string&);
+void Enum(const nlohmann::json&, void*, const FieldKind&, const LoadContext&, const std::string&);
+void Float(const nlohmann::json&, void*, const FieldKind&, const LoadContext&, const std::string&);
+void Double(const nlohmann::json&, void*, const FieldKind&, const LoadContext&, const std::string&);
+void String(const nlohmann::json&, void*, const FieldKind&, const LoadContext&, const std::string&);
+void Vector2(const nlohmann::json&, void*, const FieldKind&, const LoadContext&, const std::string&);
+void Vector3(const nlohmann::json&, void*, const FieldKind&, const LoadContext&, const std::string&);
+void Colour(const nlohmann::json&, void*, const FieldKind&, const LoadContext&, const std::string&);
+void Actions(const nlohmann::json&, void*, const FieldKind&, const LoadContext&, const std::string&);
+void Reference(const nlohmann::json&, void*, const FieldKind&, const LoadContext&, const std::string&);
+void ObjectPointer(const nlohmann::json&, void*, const FieldKind&, const LoadContext&, const std::string&);
+void TemplatePointer(const nlohmann::json&, void*, const FieldKind&, const LoadContext&, const std::string&);
+void AssetPointer(const nlohmann::json&, void*, const FieldKind&, const LoadContext&, const std::string&);
+void ComponentPointer(const nlohmann::json&, void*, const FieldKind&, const LoadContext&, const std::string&);
+void List(const nlohmann::json&, void*, const FieldKind&, const LoadContext&, const std::string&);
+void BoolList(const nlohmann::json&, void*, const FieldKind&, const LoadContext&, const std::string&);
+void Map(const nlohmann::json&, void*, const FieldKind&, const LoadContext&, const std::string&);
+}  // namespace field_decoders
 
 namespace codec_detail {
 template <class> inline constexpr bool kAlwaysFalse = false;
@@ -33,181 +90,129 @@ template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type 
 template <class> struct IsMap : std::false_type {};
 template <class K, class V, class C, class A> struct IsMap<std::map<K, V, C, A>> : std::true_type {};
 
-/// A JSON number as a float. JSON numbers are doubles: one beyond float range is refused,
-/// since converting it is undefined.
-inline bool ReadFloat(const nlohmann::json& j, float& out) {
-    if (!j.is_number()) return false;
-    const double v = j.get<double>();
-    if (!(std::abs(v) <= static_cast<double>(std::numeric_limits<float>::max()))) return false;
-    out = static_cast<float>(v);
-    return true;
-}
+/// The types the built-in kinds read. Any other type is read by its own non-template
+/// `DecodeField(const nlohmann::json&, T&, const LoadContext&, const std::string&)`, found
+/// by argument-dependent lookup.
+template <class V>
+inline constexpr bool kBuiltIn =
+    std::is_arithmetic_v<V> || std::is_enum_v<V> || std::is_pointer_v<V> || std::is_same_v<V, std::string> ||
+    std::is_same_v<V, Vec2> || std::is_same_v<V, Vec3> || std::is_same_v<V, Color> ||
+    std::is_same_v<V, ActionList> || std::is_same_v<V, ObjectRef> || IsVector<V>::value || IsMap<V>::value;
 
-inline bool ReadFloats(const nlohmann::json& j, float* out, std::size_t minCount, std::size_t maxCount) {
-    if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return false;
-    for (std::size_t i = 0; i < j.size(); ++i)
-        if (!ReadFloat(j[i], out[i])) return false;
-    return true;
-}
+template <class V> FieldKind MakeKind();
 }  // namespace codec_detail
 
-/// Reads one content value into `out`, choosing the codec by the member's type. On a value
+/// The kind of values of type V, built on first use.
+template <class V> const FieldKind& FieldKindOf() {
+    static const FieldKind kind = codec_detail::MakeKind<V>();
+    return kind;
+}
+
+/// Reads one content value into `out`, choosing the decoder by the member's type. On a value
 /// of the wrong kind it reports a fault at `path` and leaves `out` as it was.
 ///
 /// Kinds: bool; integers (range-checked); float, double; std::string; Vec2/Vec3 as arrays;
-/// Color as "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1; enums by their registered names;
-/// pointers to assets by asset name (type-checked); pointers to templates by template name;
-/// pointers to SceneObject or a component type, and ObjectRef, as paths inside the template;
-/// ActionList as an array of {target, action, arg}; std::vector and std::map (string or
-/// integer keys) of these. null sets a pointer to nullptr.
-template <class V> void DecodeField(const nlohmann::json& j, V& out, const LoadContext& ctx, const std::string& path) {
-    using codec_detail::kAlwaysFalse;
-    auto wrong = [&](const char* expected) {
-        ctx.Fault(path, std::string("expected ") + expected + ", found " + JsonKind(j));
-    };
+/// Color as "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1; enums by the names registered
+/// with the context's registry; pointers to assets by asset name (type-checked); pointers to
+/// templates by template name; pointers to SceneObject or a component type, and ObjectRef, as
+/// paths inside the template; ActionList as an array of {target, action, arg}; std::vector
+/// and std::map (string or integer keys) of these. null sets a pointer to nullptr.
+template <class V>
+    requires codec_detail::kBuiltIn<V>
+void DecodeField(const nlohmann::json& j, V& out, const LoadContext& ctx, const std::string& path) {
+    const FieldKind& kind = FieldKindOf<V>();
+    kind.decode(j, &out, kind, ctx, path);
+}
+
+namespace codec_detail {
+
+template <class V> FieldKind MakeKind() {
+    FieldKind k;
     if constexpr (std::is_same_v<V, bool>) {
-        if (!j.is_boolean()) return wrong("a boolean");
-        out = j.get<bool>();
+        k.decode = &field_decoders::Bool;
     } else if constexpr (std::is_enum_v<V>) {
-        const auto& table = EnumNames<V>::Table();
-        if (!j.is_string()) return wrong("an enum name");
-        const auto& text = j.get_ref<const std::string&>();
-        for (const auto& [name, value] : table)
-            if (name == text) {
-                out = value;
-                return;
-            }
-        std::string names;
-        for (const auto& entry : table) names += (names.empty() ? "" : ", ") + entry.first;
-        ctx.Fault(path, "unknown value '" + text + "' (one of: " + names + ")");
+        k.decode = &field_decoders::Enum;
+        k.enumType = &typeid(V);
+        k.storeInt = [](void* out, std::int64_t v) { *static_cast<V*>(out) = static_cast<V>(v); };
     } else if constexpr (std::is_integral_v<V>) {
-        if (!j.is_number_integer() && !j.is_number_unsigned()) return wrong("an integer");
-        if (j.is_number_unsigned()) {
-            const auto v = j.get<std::uint64_t>();
-            if (v > static_cast<std::uint64_t>(std::numeric_limits<V>::max()))
-                return ctx.Fault(path, "integer " + std::to_string(v) + " is out of range");
-            out = static_cast<V>(v);
-        } else {
-            const auto v = j.get<std::int64_t>();
-            if (!std::in_range<V>(v)) return ctx.Fault(path, "integer " + std::to_string(v) + " is out of range");
-            out = static_cast<V>(v);
-        }
-    } else if constexpr (std::is_floating_point_v<V>) {
-        if (!j.is_number()) return wrong("a number");
-        if constexpr (std::is_same_v<V, float>) {
-            float value = 0.0f;
-            if (!codec_detail::ReadFloat(j, value)) return ctx.Fault(path, "number " + j.dump() + " is out of range");
-            out = value;
-        } else {
-            out = j.get<V>();
-        }
+        static_assert(sizeof(V) <= sizeof(std::int64_t));
+        k.decode = &field_decoders::Integer;
+        k.min = static_cast<std::int64_t>(std::numeric_limits<V>::min());
+        k.max = static_cast<std::uint64_t>(std::numeric_limits<V>::max());
+        k.storeInt = [](void* out, std::int64_t v) { *static_cast<V*>(out) = static_cast<V>(v); };
+    } else if constexpr (std::is_same_v<V, float>) {
+        k.decode = &field_decoders::Float;
+    } else if constexpr (std::is_same_v<V, double>) {
+        k.decode = &field_decoders::Double;
     } else if constexpr (std::is_same_v<V, std::string>) {
-        if (!j.is_string()) return wrong("a string");
-        out = j.get<std::string>();
+        k.decode = &field_decoders::String;
     } else if constexpr (std::is_same_v<V, Vec2>) {
-        float f[2] = {0, 0};
-        if (!codec_detail::ReadFloats(j, f, 2, 2)) return wrong("an array of 2 numbers (of float range)");
-        out = Vec2{f[0], f[1]};
+        k.decode = &field_decoders::Vector2;
     } else if constexpr (std::is_same_v<V, Vec3>) {
-        float f[3] = {0, 0, 0};
-        if (!codec_detail::ReadFloats(j, f, 2, 3)) return wrong("an array of 2 or 3 numbers (of float range)");
-        out = Vec3{f[0], f[1], f[2]};
+        k.decode = &field_decoders::Vector3;
     } else if constexpr (std::is_same_v<V, Color>) {
-        if (j.is_string()) {
-            auto c = Color::FromHex(j.get<std::string>());
-            if (!c) return ctx.Fault(path, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" +
-                                               j.get<std::string>() + "\"");
-            out = *c;
-            return;
-        }
-        float f[4] = {1, 1, 1, 1};
-        if (!codec_detail::ReadFloats(j, f, 3, 4)) return wrong("a colour (\"#RRGGBB\" or [r, g, b, a])");
-        out = Color{f[0], f[1], f[2], f[3]};
+        k.decode = &field_decoders::Colour;
     } else if constexpr (std::is_same_v<V, ActionList>) {
-        ctx.BindActions(j, out, path);
+        k.decode = &field_decoders::Actions;
     } else if constexpr (std::is_same_v<V, ObjectRef>) {
-        if (j.is_null()) {
-            out = ObjectRef{};
-            return;
-        }
-        if (!j.is_string()) return wrong("an object path");
-        ctx.Defer(path, j.get<std::string>(), [&out](SceneObject& target) { out = target.Ref(); });
+        k.decode = &field_decoders::Reference;
     } else if constexpr (std::is_pointer_v<V>) {
         using P = std::remove_cv_t<std::remove_pointer_t<V>>;
-        if (j.is_null()) {
-            out = nullptr;
-            return;
-        }
-        if (!j.is_string()) return wrong("a name or path");
-        const auto& text = j.get_ref<const std::string&>();
+        k.storePointer = [](void* out, void* typed) { *static_cast<V*>(out) = static_cast<P*>(typed); };
         if constexpr (std::is_base_of_v<Asset, P>) {
-            Asset* found = ctx.FindAsset(text);
-            if (!found) return ctx.Fault(path, "no asset named '" + text + "'");
-            auto* typed = dynamic_cast<P*>(found);
-            if (!typed)
-                return ctx.Fault(path, "asset '" + text + "' is a " + ctx.AssetTypeName(*found) +
-                                           ", not the kind this field takes");
-            out = typed;
+            k.decode = &field_decoders::AssetPointer;
+            k.castAsset = [](Asset& a) -> void* { return dynamic_cast<P*>(&a); };
         } else if constexpr (std::is_same_v<P, Template>) {
-            const Template* found = ctx.FindTemplate(text);
-            if (!found) return ctx.Fault(path, "no template named '" + text + "'");
-            out = found;
+            k.decode = &field_decoders::TemplatePointer;
         } else if constexpr (std::is_same_v<P, SceneObject>) {
-            ctx.Defer(path, text, [&out](SceneObject& target) { out = &target; });
+            k.decode = &field_decoders::ObjectPointer;
         } else if constexpr (std::is_base_of_v<Component, P>) {
-            auto* faults = ctx.faults;
-            auto file = ctx.file;
-            ctx.Defer(path, text, [&out, faults, file, path, text](SceneObject& target) {
-                if (auto* c = target.GetComponent<P>()) {
-                    out = c;
-                } else if (faults) {
-                    faults->push_back({file, path, "'" + text + "' has no component of the kind this field takes"});
-                }
-            });
+            k.decode = &field_decoders::ComponentPointer;
+            k.findComponent = [](SceneObject& o) -> void* { return o.GetComponent<P>(); };
         } else {
             static_assert(kAlwaysFalse<V>, "no content codec for this pointer type");
         }
-    } else if constexpr (codec_detail::IsVector<V>::value) {
-        if (!j.is_array()) return wrong("an array");
-        // Decoded in place: references deferred until the copy is built keep the address of
-        // their element, so the vector is sized once and never grows afterwards.
-        out.clear();
-        out.resize(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            if constexpr (std::is_same_v<typename V::value_type, bool>) {
-                bool item = false;  // std::vector<bool> hands out proxies, not bool&
-                DecodeField(j[i], item, ctx, JsonChild(path, i));
-                out[i] = item;
-            } else {
-                DecodeField(j[i], out[i], ctx, JsonChild(path, i));
-            }
+    } else if constexpr (IsVector<V>::value) {
+        using E = typename V::value_type;
+        k.clear = [](void* c) { static_cast<V*>(c)->clear(); };
+        k.resize = [](void* c, std::size_t n) { static_cast<V*>(c)->resize(n); };
+        if constexpr (std::is_same_v<E, bool>) {
+            // std::vector<bool> hands out proxies, not bool&: its items are set one by one.
+            k.decode = &field_decoders::BoolList;
+            k.storeInt = [](void* c, std::int64_t packed) {
+                auto& v = *static_cast<V*>(c);
+                v[static_cast<std::size_t>(packed >> 1)] = (packed & 1) != 0;
+            };
+        } else {
+            k.decode = &field_decoders::List;
+            k.element = &FieldKindOf<E>;
+            k.at = [](void* c, std::size_t i) -> void* { return &(*static_cast<V*>(c))[i]; };
         }
-    } else if constexpr (codec_detail::IsMap<V>::value) {
+    } else if constexpr (IsMap<V>::value) {
         using K = typename V::key_type;
-        if (!j.is_object()) return wrong("an object");
-        out.clear();
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            K key{};
-            if constexpr (std::is_same_v<K, std::string>) {
-                key = it.key();
-            } else if constexpr (std::is_integral_v<K>) {
-                try {
-                    std::size_t used = 0;
-                    const long long v = std::stoll(it.key(), &used);
-                    if (used != it.key().size() || !std::in_range<K>(v)) throw std::out_of_range("key");
-                    key = static_cast<K>(v);
-                } catch (const std::exception&) {
-                    ctx.Fault(JsonChild(path, it.key()), "key '" + it.key() + "' is not an integer");
-                    continue;
-                }
-            } else {
-                static_assert(kAlwaysFalse<V>, "map keys must be strings or integers");
-            }
-            DecodeField(it.value(), out[key], ctx, JsonChild(path, it.key()));
+        k.decode = &field_decoders::Map;
+        k.element = &FieldKindOf<typename V::mapped_type>;
+        k.clear = [](void* c) { static_cast<V*>(c)->clear(); };
+        if constexpr (std::is_same_v<K, std::string>) {
+            k.slotByName = [](void* c, const std::string& key) -> void* { return &(*static_cast<V*>(c))[key]; };
+        } else if constexpr (std::is_integral_v<K> && sizeof(K) <= sizeof(std::int64_t) &&
+                             std::numeric_limits<K>::max() <= std::numeric_limits<std::int64_t>::max()) {
+            k.slotByNumber = [](void* c, std::int64_t key) -> void* {
+                return &(*static_cast<V*>(c))[static_cast<K>(key)];
+            };
+            k.keyMin = static_cast<std::int64_t>(std::numeric_limits<K>::min());
+            k.keyMax = static_cast<std::int64_t>(std::numeric_limits<K>::max());
+        } else {
+            static_assert(kAlwaysFalse<V>, "map keys must be strings or integers");
         }
     } else {
-        static_assert(kAlwaysFalse<V>, "no content codec for this field type");
+        // A type with a decoder of its own.
+        k.decode = [](const nlohmann::json& j, void* out, const FieldKind&, const LoadContext& ctx,
+                      const std::string& path) { DecodeField(j, *static_cast<V*>(out), ctx, path); };
     }
+    return k;
 }
+
+}  // namespace codec_detail
 
 }  // namespace rh

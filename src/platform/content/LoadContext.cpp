@@ -1,5 +1,7 @@
 #include "platform/content/LoadContext.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/TemplateLibrary.h"
@@ -49,6 +51,20 @@ std::string JsonChild(const std::string& path, std::string_view key) {
 }
 
 std::string JsonChild(const std::string& path, std::size_t index) { return path + "/" + std::to_string(index); }
+
+namespace field_detail {
+bool PropertyPath(const nlohmann::json& j, const LoadContext& ctx, const std::string& path, std::string& text,
+                  bool& isNull) {
+    isNull = j.is_null();
+    if (isNull) return false;
+    if (!j.is_string()) {
+        ctx.Fault(path, "expected an object path, found " + JsonKind(j));
+        return false;
+    }
+    text = j.get<std::string>();
+    return true;
+}
+}  // namespace field_detail
 
 std::string JsonKind(const nlohmann::json& value) {
     switch (value.type()) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
-#include <utility>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace rh {
 
@@ -14,21 +14,22 @@ class TemplateLibrary;
 class Template {
 public:
     Template(std::string name, std::string file, std::string jsonPath, nlohmann::json node,
-             const TemplateLibrary& library)
-        : name_(std::move(name)), file_(std::move(file)), jsonPath_(std::move(jsonPath)), node_(std::move(node)),
-          library_(&library) {}
+             const TemplateLibrary& library);
+    ~Template();
+    Template(const Template&) = delete;
+    Template& operator=(const Template&) = delete;
 
     const std::string& Name() const { return name_; }
     const std::string& File() const { return file_; }
     const std::string& JsonPath() const { return jsonPath_; }
-    const nlohmann::json& Node() const { return node_; }
+    const nlohmann::json& Node() const { return *node_; }
     const TemplateLibrary& Library() const { return *library_; }
 
 private:
     std::string name_;
     std::string file_;
     std::string jsonPath_;
-    nlohmann::json node_;
+    std::unique_ptr<const nlohmann::json> node_;
     const TemplateLibrary* library_;
 };
 

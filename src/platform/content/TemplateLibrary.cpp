@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <nlohmann/json.hpp>
 
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentFiles.h"
@@ -80,7 +81,7 @@ void TemplateLibrary::AddSceneDocument(const std::string& name, const nlohmann::
         Fault(faults, file, "", "duplicate scene name '" + name + "'");
         return;
     }
-    scenes_.emplace(name, Scene{file, document.at("objects")});
+    scenes_.emplace(name, Scene{file, std::make_shared<const nlohmann::json>(document.at("objects"))});
 }
 
 const Template* TemplateLibrary::Find(std::string_view name) const {
@@ -323,8 +324,8 @@ std::vector<SceneObject*> TemplateLibrary::LoadScene(std::string_view name, Engi
     build.engine = &engine;
     SceneObject& staging = engine.CreateObject("(staging scene " + it->first + ")");
     staging.SetActive(false);
-    for (std::size_t i = 0; i < scene.objects.size(); ++i)
-        if (SceneObject* root = BuildNode(scene.objects[i], scene.file, JsonChild("/objects", i), staging, build))
+    for (std::size_t i = 0; i < scene.objects->size(); ++i)
+        if (SceneObject* root = BuildNode((*scene.objects)[i], scene.file, JsonChild("/objects", i), staging, build))
             roots.push_back(root);
     ResolvePending(build, staging, false);
     Report(build.faults, faults);

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/assets/ContentFault.h"
 #include "platform/content/LoadContext.h"
@@ -75,7 +75,7 @@ public:
 private:
     struct Scene {
         std::string file;
-        nlohmann::json objects;
+        std::shared_ptr<const nlohmann::json> objects;
     };
     struct Build;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,7 +10,7 @@
 #include <type_traits>
 #include <typeindex>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/content/FieldCodec.h"
 #include "platform/content/LoadContext.h"
@@ -18,10 +19,53 @@
 
 namespace rh {
 
+/// The bytes of a pointer to a data member, kept without its type.
+struct MemberBytes {
+    alignas(std::max_align_t) unsigned char bytes[2 * sizeof(void*)] = {};
+};
+
+/// How one named field of a content type is loaded. A member field is its kind's plain decoder
+/// (FieldCodec) applied to the member, found through a small accessor shared by every member of
+/// the same type on the same class; properties and fields in a form of their own keep a
+/// function of their own.
+template <class Base> class FieldLoader {
+public:
+    using Custom = std::function<void(Base&, const nlohmann::json&, const LoadContext&, const std::string&)>;
+    using Access = void* (*)(Base&, const MemberBytes&);
+
+    FieldLoader(Access access, const MemberBytes& member, const FieldKind& kind)
+        : access_(access), member_(member), kind_(&kind) {}
+    explicit FieldLoader(Custom custom) : custom_(std::move(custom)) {}
+
+    void operator()(Base& b, const nlohmann::json& j, const LoadContext& ctx, const std::string& path) const {
+        if (custom_) return custom_(b, j, ctx, path);
+        kind_->decode(j, access_(b, member_), *kind_, ctx, path);
+    }
+
+private:
+    Access access_ = nullptr;
+    MemberBytes member_;
+    const FieldKind* kind_ = nullptr;
+    Custom custom_;
+};
+
+namespace field_detail {
+template <class T, class C, class M, class Base> void* AccessMember(Base& b, const MemberBytes& bytes) {
+    M C::*member = nullptr;
+    std::memcpy(&member, bytes.bytes, sizeof member);
+    return &(static_cast<T&>(b).*member);
+}
+
+/// Reads an object path for a property; false when there is none (null or a fault), with
+/// `isNull` telling which.
+bool PropertyPath(const nlohmann::json& j, const LoadContext& ctx, const std::string& path, std::string& text,
+                  bool& isNull);
+}  // namespace field_detail
+
 /// What the registry knows about one content type (a component or an asset kind): how to
 /// make one, how to load each named field, and which named actions content may bind to.
 template <class Base> struct TypeInfo {
-    using FieldLoader = std::function<void(Base&, const nlohmann::json&, const LoadContext&, const std::string&)>;
+    using FieldLoader = rh::FieldLoader<Base>;
     using Call = std::function<void(Base&, const ActionArgs&)>;
     /// Prepares a call from the entry's optional "arg" (nullptr when absent); nothing on a fault.
     using ActionMaker = std::function<std::optional<Call>(const nlohmann::json* arg, const LoadContext&,
@@ -86,10 +130,12 @@ public:
     template <class M, class C> TypeBinder& Field(const std::string& name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>, "the member must belong to the registered type or a base");
         static_assert(!std::is_function_v<M>, "use Action for member functions");
-        if (!info_->fields.emplace(name, [member](Base& b, const nlohmann::json& j, const LoadContext& ctx,
-                                                  const std::string& path) {
-                               DecodeField(j, static_cast<T&>(b).*member, ctx, path);
-                           }).second)
+        static_assert(sizeof(member) <= sizeof(MemberBytes::bytes));
+        MemberBytes bytes;
+        std::memcpy(bytes.bytes, &member, sizeof member);
+        if (!info_->fields
+                 .emplace(name, FieldLoader<Base>(&field_detail::AccessMember<T, C, M, Base>, bytes, FieldKindOf<M>()))
+                 .second)
             throw std::logic_error("field '" + name + "' registered twice on " + info_->name);
         return *this;
     }
@@ -126,14 +172,17 @@ public:
         static_assert(!std::is_same_v<P, ObjectRef> && !std::is_same_v<P, ActionList> &&
                           !std::is_same_v<P, SceneObject*>,
                       "object links and action lists are members, not properties");
-        typename TypeInfo<Base>::FieldLoader loader;
+        typename FieldLoader<Base>::Custom loader;
         if constexpr (std::is_pointer_v<P> && std::is_base_of_v<Component, std::remove_pointer_t<P>>) {
             using Pointee = std::remove_pointer_t<P>;
             loader = [set](Base& b, const nlohmann::json& j, const LoadContext& ctx, const std::string& path) {
                 T& t = static_cast<T&>(b);
-                if (j.is_null()) return set(t, nullptr);
-                if (!j.is_string()) return ctx.Fault(path, "expected an object path, found " + JsonKind(j));
-                const std::string text = j.get<std::string>();
+                std::string text;
+                bool isNull = false;
+                if (!field_detail::PropertyPath(j, ctx, path, text, isNull)) {
+                    if (isNull) set(t, nullptr);
+                    return;
+                }
                 auto* faults = ctx.faults;
                 auto file = ctx.file;
                 ctx.Defer(path, text, [&t, set, faults, file, path, text](SceneObject& target) {
@@ -154,7 +203,7 @@ public:
                 if (found.empty()) set(static_cast<T&>(b), std::move(value));
             };
         }
-        if (!info_->fields.emplace(name, std::move(loader)).second)
+        if (!info_->fields.emplace(name, FieldLoader<Base>(std::move(loader))).second)
             throw std::logic_error("field '" + name + "' registered twice on " + info_->name);
         return *this;
     }
@@ -167,8 +216,10 @@ public:
         requires std::is_invocable_v<F, T&, const nlohmann::json&, const LoadContext&, const std::string&>
     TypeBinder& Loader(const std::string& name, F load) {
         if (!info_->fields
-                 .emplace(name, [load](Base& b, const nlohmann::json& j, const LoadContext& ctx,
-                                       const std::string& path) { load(static_cast<T&>(b), j, ctx, path); })
+                 .emplace(name, FieldLoader<Base>([load](Base& b, const nlohmann::json& j, const LoadContext& ctx,
+                                                         const std::string& path) {
+                     load(static_cast<T&>(b), j, ctx, path);
+                 }))
                  .second)
             throw std::logic_error("field '" + name + "' registered twice on " + info_->name);
         return *this;

@@ -245,6 +245,35 @@ bool DiceWorld::IsOnTable(DieId die) const {
     return std::fabs(p.x) <= w && std::fabs(p.z) <= d && p.y >= 0.0f && p.y <= config_.WallHeight;
 }
 
+bool DiceWorld::IsFlatOnFloor(DieId die) const {
+    const Body& b = BodyOf(die);
+    const btTransform& t = b.body->getWorldTransform();
+    const Pose pose{FromBt(t.getOrigin()), FromBt(t.getRotation())};
+    const float half = 0.5f * b.config.Edge;
+    // cos 10 degrees; a die on the floor rests within the collision margin of half an edge.
+    const float up = pose.rotation.Rotate(DieFaces::LocalNormal(DieFaces::FaceUp(pose.rotation))).y;
+    return up > 0.985f && pose.position.y < half + 0.1f * b.config.Edge;
+}
+
+int DiceWorld::KnockOverCocked() {
+    int knocked = 0;
+    for (Body& b : impl_->dice) {
+        if (b.body->getActivationState() != ISLAND_SLEEPING || IsFlatOnFloor(b.id)) continue;
+        const btVector3 at = b.body->getWorldTransform().getOrigin();
+        btVector3 towards(-at.x(), 0.0f, -at.z());
+        if (towards.length2() < 1e-6f) towards = btVector3(1.0f, 0.0f, 0.0f);
+        towards.normalize();
+        // About three edges a second sideways and a little lift: enough to tip it off a die
+        // or off its edge, too little to throw it far.
+        const float speed = 3.0f * b.config.Edge;
+        b.body->activate(true);
+        b.body->applyCentralImpulse(btScalar(b.config.Mass) * (towards * speed + btVector3(0.0f, speed, 0.0f)));
+        b.body->setAngularVelocity(towards.cross(btVector3(0.0f, -1.0f, 0.0f)) * btScalar(4.0f));
+        ++knocked;
+    }
+    return knocked;
+}
+
 int DiceWorld::Advance(float seconds) {
     if (!(seconds > 0.0f)) return 0;  // also refuses NaN
     pending_ += seconds;

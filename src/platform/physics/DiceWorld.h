@@ -65,6 +65,13 @@ public:
     Vec3 LinearVelocity(DieId die) const;
     /// The die's centre lies inside the table's box (a safety check; it always should).
     bool IsOnTable(DieId die) const;
+    /// The die lies flat on the floor: its centre half an edge up and its up face within a few
+    /// degrees of world up. A die resting on another or leaning against one is not.
+    bool IsFlatOnFloor(DieId die) const;
+    /// Wakes every sleeping die that is not flat on the floor and knocks it towards the
+    /// table's centre, as a player tips over a cocked die. Returns how many were knocked; the
+    /// others are left as they lie.
+    int KnockOverCocked();
 
     // --- time -----------------------------------------------------------------------------
     /// Adds seconds of (scaled) time and runs the whole fixed steps now due, at most

@@ -19,7 +19,7 @@ struct DiceWorldConfig {
     float Gravity = 60.0f;
 
     float FloorFriction = 0.8f;
-    float FloorRestitution = 0.5f;
+    float FloorRestitution = 0.3f;
     float WallFriction = 0.3f;
     float WallRestitution = 0.4f;
 
@@ -30,7 +30,7 @@ struct DiceWorldConfig {
     int MaxStepsPerAdvance = 30;
     /// Seconds a die must stay below its sleeping thresholds before it falls asleep. Bullet
     /// keeps this one value for the whole process, so every world shares it.
-    float TimeToSleep = 0.2f;
+    float TimeToSleep = 0.1f;
 };
 
 }  // namespace rh

@@ -11,11 +11,13 @@ struct DieConfig {
     float Restitution = 0.3f;
     /// Fractions of speed lost per second, in [0, 1].
     float LinearDamping = 0.2f;
-    float AngularDamping = 0.5f;
+    float AngularDamping = 0.2f;
 
-    /// Below both speeds for DiceWorldConfig::TimeToSleep seconds, the die falls asleep.
-    float SleepLinearSpeed = 0.35f;
-    float SleepAngularSpeed = 0.6f;
+    /// Below both speeds for DiceWorldConfig::TimeToSleep seconds, the die falls asleep. The
+    /// turning speed is kept low so that a die slowly tipping over an edge or off another die
+    /// is not frozen half-way.
+    float SleepLinearSpeed = 0.2f;
+    float SleepAngularSpeed = 0.15f;
 
     /// Continuous collision: a die that moves more than this fraction of its edge in one step
     /// is swept as a sphere of SweptRadius x Edge, so it stops at a wall however fast it goes.

@@ -110,8 +110,18 @@ LabelRenderer::Layout LabelRenderer::LayOut(const std::vector<TextRun>& runs, in
             TTF_SizeUTF8(font, token.c_str(), &tw, &th);
             const bool mayBreak = afterBlank;
             afterBlank = blank;
-            if (wrap && !blank && mayBreak && !lines.back().pieces.empty() &&
-                lines.back().width + static_cast<float>(tw) > maxWidth) {
+            // The width the line would be drawn at with this word: a word joining the text
+            // before it in the same style is measured with it (kerning and rounding included).
+            float widthWith = lines.back().width + static_cast<float>(tw);
+            if (!lines.back().pieces.empty()) {
+                const Piece& last = lines.back().pieces.back();
+                if (!last.sprite && last.style == run.style && last.pixelSize == px) {
+                    int jw = 0, jh = 0;
+                    TTF_SizeUTF8(font, (last.text + token).c_str(), &jw, &jh);
+                    widthWith = lines.back().width - last.w + static_cast<float>(jw);
+                }
+            }
+            if (wrap && !blank && mayBreak && !lines.back().pieces.empty() && widthWith > maxWidth) {
                 // Drop the blank the line would have ended with.
                 Line& full = lines.back();
                 if (!full.pieces.empty() && !full.pieces.back().sprite) {
@@ -205,6 +215,24 @@ void LabelRenderer::Draw(const Label& label, const Rect& px, float pixelsPerUnit
     const float top = label.vAlign == Label::VAlign::Top      ? px.y
                       : label.vAlign == Label::VAlign::Middle ? px.y + (px.h - layout.height) * 0.5f
                                                               : px.y + px.h - layout.height;
+    if (onDrawn) {
+        Drawn drawn;
+        drawn.label = &label;
+        drawn.box = px;
+        drawn.color = color;
+        float x0 = px.x, x1 = px.x;
+        for (Piece p : layout.pieces) {
+            p.x += px.x;
+            p.y += top;
+            if (drawn.pieces.empty()) x0 = x1 = p.x;
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x + p.w);
+            drawn.pieces.push_back(std::move(p));
+        }
+        drawn.block = {x0, top, x1 - x0, layout.height};
+        onDrawn(drawn);
+    }
+    if (!drawText) return;
     for (const Piece& p : layout.pieces) {
         if (p.sprite) {
             const int side = std::max(1, static_cast<int>(std::lround(p.h)));

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -48,6 +49,20 @@ public:
         float width = 0;
         float height = 0;
     };
+    /// What one label drew: its box and its laid-out pieces, in window pixels.
+    struct Drawn {
+        const Label* label = nullptr;
+        Rect box;
+        /// The laid-out text: from its leftmost to its rightmost piece, and as tall as its lines.
+        Rect block;
+        std::vector<Piece> pieces;  // positions in window pixels
+        Color color;                // the label's colour with its opacity applied
+    };
+    /// Called for each label drawn (measuring text size, fit and contrast on real frames).
+    std::function<void(const Drawn&)> onDrawn;
+    /// False draws nothing for labels (still reporting them): the frame behind the text.
+    bool drawText = true;
+
     /// Lays runs out (exposed for tests and measuring).
     Layout LayOut(const std::vector<TextRun>& runs, int basePixels, bool bold, float maxWidth, bool wrap,
                   float lineSpacing, int hAlign);

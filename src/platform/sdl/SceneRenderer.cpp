@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -40,66 +42,109 @@ void SceneRenderer::Draw(Engine& engine) {
     ++frames_;
 }
 
+namespace {
+
+// A label outside every canvas is a world label (numbers on the sheet): its font size is in
+// canvas units, 100 to a world unit, in a block of kBlock world units centred on it.
+constexpr float kCanvasUnitsPerWorldUnit = 100.0f;
+constexpr Vec2 kBlock{2.0f, 1.0f};
+// A world label with no sprite around it draws over every sprite.
+constexpr int kTopLayer = std::numeric_limits<int>::max();
+
+/// The layer a world label is drawn in: the highest sorting order among the sprites placed
+/// with it (its parent's subtree, else the nearest ancestor's that has sprites). It draws
+/// right after that layer's sprites, so it sits on its own box and moves with it when the
+/// box's sprites change layer, under any box drawn above.
+int LabelLayer(const Label& label) {
+    for (const SceneObject* o = label.Object().Parent(); o; o = o->Parent()) {
+        bool any = false;
+        int layer = std::numeric_limits<int>::min();
+        for (const SpriteRenderer* s : o->GetComponentsInChildren<SpriteRenderer>())
+            if (s->IsActiveAndEnabled()) {
+                any = true;
+                layer = std::max(layer, s->sortingOrder);
+            }
+        if (any) return layer;
+    }
+    return kTopLayer;
+}
+
+}  // namespace
+
 void SceneRenderer::DrawWorld(Engine& engine, int w, int h) {
-    auto all = engine.FindObjectsOfType<SpriteRenderer>();
+    auto sprites = engine.FindObjectsOfType<SpriteRenderer>();
+    auto labels = engine.FindObjectsOfType<Label>();
     for (Camera* camera : Camera::AllCameras(engine)) {
         camera->screenSize = {static_cast<float>(w), static_cast<float>(h)};
         const float upp = camera->UnitsPerPixel();
         if (upp <= 0.0f) continue;
-        std::vector<SpriteRenderer*> seen;
-        for (SpriteRenderer* s : all)
-            if (s->IsActiveAndEnabled() && camera->Sees(s->Object())) seen.push_back(s);
-        std::stable_sort(seen.begin(), seen.end(),
-                         [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
-        for (SpriteRenderer* s : seen) {
-            const SceneObject& o = s->Object();
-            const Vec2 centre = camera->WorldToScreen(o.WorldPosition());
-            const Vec3 scale = o.WorldScale();
-            const float pw = std::abs(s->size.x * scale.x) / upp;
-            const float ph = std::abs(s->size.y * scale.y) / upp;
-            if (pw < 0.5f || ph < 0.5f) continue;
-            const Rect px{centre.x - pw * 0.5f, centre.y - ph * 0.5f, pw, ph};
-            const float angle = -o.WorldRotation().ZDegrees();
-            const Color c = s->color;
-            if (c.a <= 0.0f) continue;
-            if (s->sprite.empty()) {
-                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-                SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-                const SDL_FRect r{px.x, px.y, px.w, px.h};
-                SDL_RenderFillRectF(renderer_, &r);
-                continue;
-            }
-            SDL_Texture* t = sprites_.Get(s->sprite, static_cast<int>(std::ceil(pw)), static_cast<int>(std::ceil(ph)));
-            if (!t) {
-                DrawPlaceholder(px, c.a);
-                continue;
-            }
-            SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
-            SDL_SetTextureAlphaMod(t, Byte(c.a));
-            const SDL_FRect dst{px.x, px.y, px.w, px.h};
-            const SDL_RendererFlip flip = static_cast<SDL_RendererFlip>(
-                (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
-            SDL_RenderCopyExF(renderer_, t, nullptr, &dst, angle, nullptr, flip);
+        // Sprites by sorting order, then hierarchy order; each world label right after the
+        // sprites of its layer.
+        struct Item {
+            int layer;
+            bool label;
+            std::size_t seq;
+            const Component* component;
+        };
+        std::vector<Item> items;
+        for (SpriteRenderer* s : sprites)
+            if (s->IsActiveAndEnabled() && camera->Sees(s->Object()))
+                items.push_back({s->sortingOrder, false, items.size(), s});
+        for (Label* l : labels)
+            if (l->IsActiveAndEnabled() && !l->Text().empty() && camera->Sees(l->Object()) &&
+                !l->GetComponentInParent<Canvas>())
+                items.push_back({LabelLayer(*l), true, items.size(), l});
+        std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+            if (a.layer != b.layer) return a.layer < b.layer;
+            return !a.label && b.label;
+        });
+        for (const Item& item : items) {
+            if (item.label)
+                DrawWorldLabel(static_cast<const Label&>(*item.component), *camera, upp);
+            else
+                DrawSprite(static_cast<const SpriteRenderer&>(*item.component), *camera, upp);
         }
-        DrawWorldLabels(engine, *camera, upp);
     }
 }
 
-void SceneRenderer::DrawWorldLabels(Engine& engine, const Camera& camera, float upp) {
-    // A label outside every canvas is a world label (numbers on the sheet): its font size is
-    // in canvas units, 100 to a world unit, in a block of kBlock world units centred on it.
-    constexpr float kCanvasUnitsPerWorldUnit = 100.0f;
-    constexpr Vec2 kBlock{2.0f, 1.0f};
-    for (Label* label : engine.FindObjectsOfType<Label>()) {
-        if (!label->IsActiveAndEnabled() || label->Text().empty() || !camera.Sees(label->Object())) continue;
-        if (label->GetComponentInParent<Canvas>()) continue;
-        const SceneObject& o = label->Object();
-        const Vec3 scale = o.WorldScale();
-        const Vec2 centre = camera.WorldToScreen(o.WorldPosition());
-        const float pw = kBlock.x * std::abs(scale.x) / upp, ph = kBlock.y * std::abs(scale.y) / upp;
-        const Rect px{centre.x - pw * 0.5f, centre.y - ph * 0.5f, pw, ph};
-        labels_.Draw(*label, px, std::abs(scale.y) / (upp * kCanvasUnitsPerWorldUnit), label->color);
+void SceneRenderer::DrawSprite(const SpriteRenderer& s, const Camera& camera, float upp) {
+    const SceneObject& o = s.Object();
+    const Vec2 centre = camera.WorldToScreen(o.WorldPosition());
+    const Vec3 scale = o.WorldScale();
+    const float pw = std::abs(s.size.x * scale.x) / upp;
+    const float ph = std::abs(s.size.y * scale.y) / upp;
+    if (pw < 0.5f || ph < 0.5f) return;
+    const Rect px{centre.x - pw * 0.5f, centre.y - ph * 0.5f, pw, ph};
+    const float angle = -o.WorldRotation().ZDegrees();
+    const Color c = s.color;
+    if (c.a <= 0.0f) return;
+    if (s.sprite.empty()) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+        const SDL_FRect r{px.x, px.y, px.w, px.h};
+        SDL_RenderFillRectF(renderer_, &r);
+        return;
     }
+    SDL_Texture* t = sprites_.Get(s.sprite, static_cast<int>(std::ceil(pw)), static_cast<int>(std::ceil(ph)));
+    if (!t) {
+        DrawPlaceholder(px, c.a);
+        return;
+    }
+    SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
+    SDL_SetTextureAlphaMod(t, Byte(c.a));
+    const SDL_FRect dst{px.x, px.y, px.w, px.h};
+    const SDL_RendererFlip flip = static_cast<SDL_RendererFlip>((scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                                                                (scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
+    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, angle, nullptr, flip);
+}
+
+void SceneRenderer::DrawWorldLabel(const Label& label, const Camera& camera, float upp) {
+    const SceneObject& o = label.Object();
+    const Vec3 scale = o.WorldScale();
+    const Vec2 centre = camera.WorldToScreen(o.WorldPosition());
+    const float pw = kBlock.x * std::abs(scale.x) / upp, ph = kBlock.y * std::abs(scale.y) / upp;
+    const Rect px{centre.x - pw * 0.5f, centre.y - ph * 0.5f, pw, ph};
+    labels_.Draw(label, px, std::abs(scale.y) / (upp * kCanvasUnitsPerWorldUnit), label.color);
 }
 
 void SceneRenderer::DrawUi(Engine& engine, int w, int h) {

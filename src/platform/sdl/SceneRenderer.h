@@ -17,9 +17,12 @@ namespace rh {
 class Engine;
 class Camera;
 class Image;
+class Label;
+class SpriteRenderer;
 
 /// Draws the scene with an SDL renderer: first the world (every active sprite renderer seen
-/// by each camera, cameras by depth, sprites by sorting order, then hierarchy order), then the
+/// by each camera, cameras by depth, sprites by sorting order, then hierarchy order, each world
+/// label right after the sprites of its own layer), then the
 /// dice table and its dice (CubeRenderer), then every canvas by sorting order, each in hierarchy order (parents under children).
 ///
 /// The frame loop calls Draw after Engine::Tick and presents the result (a window) or reads
@@ -36,12 +39,15 @@ public:
     Color clearColor{0.16f, 0.13f, 0.12f, 1.0f};
     SvgSprites& Sprites() { return sprites_; }
     FontLibrary& Fonts() { return fonts_; }
+    LabelRenderer& Labels() { return labels_; }
     std::uint64_t FramesDrawn() const { return frames_; }
 
 private:
+    /// Sprites and labels outside every canvas, per camera; a world label draws in the layer
+    /// of the sprites placed with it (see LabelLayer in the source).
     void DrawWorld(Engine& engine, int w, int h);
-    /// Labels outside every canvas, over the sprites one camera sees.
-    void DrawWorldLabels(Engine& engine, const Camera& camera, float upp);
+    void DrawSprite(const SpriteRenderer& sprite, const Camera& camera, float upp);
+    void DrawWorldLabel(const Label& label, const Camera& camera, float upp);
     void DrawUi(Engine& engine, int w, int h);
     void DrawImage(const Image& image, const Rect& px, const Color& color);
     void DrawPlaceholder(const Rect& px, float alpha);

@@ -76,16 +76,16 @@ GoldenRun PlayBot(std::uint64_t seed, std::int64_t maxActions) {
 TEST(BotGolden, SeededGamesReplayExactly) {
     const GoldenRun whole = PlayBot(17, -1);
     EXPECT_EQ(whole.line,
-              "game 1 set 0 seed 17 score 7 rounds 8 actions 535 undos 3 harvest 11 construct 6 build 7 "
-              "storage 1 shape 2 token 5");
+              "game 1 set 0 seed 17 score 14 rounds 8 actions 567 undos 4 harvest 12 construct 8 build 4 "
+              "storage 3 shape 1 token 7");
     EXPECT_TRUE(whole.save.empty()) << "a finished game leaves no save";
 
     const GoldenRun stopped = PlayBot(21, 160);
     EXPECT_EQ(stopped.line,
-              "game 1 set 0 seed 21 stopped rounds 2 actions 160 undos 4 harvest 3 construct 4 build 0 "
-              "storage 1 shape 2 token 1");
+              "game 1 set 0 seed 21 stopped rounds 2 actions 160 undos 3 harvest 0 construct 3 build 0 "
+              "storage 3 shape 0 token 3");
     ASSERT_FALSE(stopped.save.empty());
-    EXPECT_EQ(Fnv1a64(stopped.save), 27494730570020701ull) << stopped.save;
+    EXPECT_EQ(Fnv1a64(stopped.save), 40950754039196506ull) << stopped.save;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/ui/Graphic.h"
 #include "ContentTestTypes.h"
 
@@ -17,6 +19,38 @@ TEST(ComponentRegistry, ANameOrTypeRegisteredTwiceIsAProgrammingError) {
     ASSERT_NE(registry.FindComponentType("Counter"), nullptr);
     EXPECT_EQ(registry.FindComponentType("Listener2"), nullptr) << "a refused registration leaves nothing behind";
     EXPECT_EQ(registry.FindComponentType("Nope"), nullptr);
+}
+
+// Enum names belong to the registry that loads the field: two registries in one process may
+// name the same enum differently, and one that names none refuses every name.
+TEST(ComponentRegistry, EnumNamesAreReadFromTheRegistryThatLoads) {
+    ComponentRegistry first;
+    RegisterTestTypes(first);
+    ComponentRegistry second;
+    RegisterTestTypes(second);
+    second.Enum<Mood>({{"Quiet", Mood::Calm}, {"Furious", Mood::Angry}});
+    ComponentRegistry none;
+    none.Register<Counter>("Counter").Field("Mood", &Counter::mood);
+
+    auto load = [](const ComponentRegistry& registry, const char* name, ContentFaults& faults) {
+        LoadContext ctx;
+        ctx.faults = &faults;
+        ctx.registry = &registry;
+        Counter counter;
+        counter.mood = Mood::Calm;
+        registry.FindComponentType("Counter")->fields.find("Mood")->second(counter, nlohmann::json(name), ctx, "/Mood");
+        return counter.mood;
+    };
+    ContentFaults faults;
+    EXPECT_EQ(load(first, "Angry", faults), Mood::Angry);
+    EXPECT_EQ(load(second, "Furious", faults), Mood::Angry);
+    EXPECT_TRUE(faults.empty());
+    EXPECT_EQ(load(second, "Angry", faults), Mood::Calm);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].reason.find("one of: Quiet, Furious"), std::string::npos) << faults[0].reason;
+    EXPECT_EQ(load(first, "Angry", faults), Mood::Angry) << "the second registry's names do not replace the first's";
+    EXPECT_EQ(load(none, "Angry", faults), Mood::Calm);
+    EXPECT_EQ(faults.size(), 2u);
 }
 
 }  // namespace

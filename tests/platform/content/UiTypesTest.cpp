@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <nlohmann/json.hpp>
 
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/audio/SoundEffect.h"

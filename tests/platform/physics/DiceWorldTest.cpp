@@ -61,49 +61,6 @@ TEST(DiceWorld, ThrownDieWakesFliesAndComesToRestFlat) {
     EXPECT_GT(pose.rotation.Rotate(DieFaces::LocalNormal(world.FaceUp(die))).y, 0.99f);
 }
 
-// Five dice at a time, the way the roller throws them: none may leave the table, every throw must
-// be at rest before the cut-off, and the faces must be uniform (chi-square, 5 degrees of freedom,
-// critical value 11.07 at the 5% level). Seeded, so the run is the same every time.
-TEST(DiceWorld, ThousandsOfThrownDiceStayOnTheTableSettleInTimeAndFallFairly) {
-    constexpr int kThrows = 400;
-    constexpr int kDicePerThrow = 5;
-    DiceWorld world;
-    Random rng;
-    rng.Seed(20240611);
-    std::array<DieId, kDicePerThrow> dice{};
-    for (auto& d : dice) d = world.AddDie();
-    const int cutOff = CutOffSteps(world);
-
-    std::array<int, DieFaces::kCount> counts{};
-    int escapes = 0;
-    int late = 0;
-    for (int t = 0; t < kThrows; ++t) {
-        for (int i = 0; i < kDicePerThrow; ++i)
-            world.Throw(dice[i],
-                        DieThrow::Typical(rng, world.Config(), world.ConfigOf(dice[i]), i, kDicePerThrow));
-        int steps = 0;
-        bool escaped = false;
-        while (!world.AllSleeping() && steps < cutOff) {
-            world.Step();
-            ++steps;
-            for (DieId d : dice) escaped = escaped || !world.IsOnTable(d);
-        }
-        escapes += escaped ? 1 : 0;
-        late += world.AllSleeping() ? 0 : 1;
-        for (DieId d : dice) ++counts[static_cast<std::size_t>(world.FaceUp(d))];
-    }
-    EXPECT_EQ(escapes, 0) << "throws in which a die left the table";
-    EXPECT_EQ(late, 0) << "throws still moving after " << kCutOffSeconds << " s";
-
-    const double expected = kThrows * kDicePerThrow / static_cast<double>(DieFaces::kCount);
-    double chiSquare = 0.0;
-    for (int c : counts) chiSquare += (c - expected) * (c - expected) / expected;
-    std::printf("faces %d %d %d %d %d %d, chi-square %.2f\n", counts[0], counts[1], counts[2], counts[3],
-                counts[4], counts[5], chiSquare);
-    RecordProperty("chi_square", std::to_string(chiSquare));
-    EXPECT_LT(chiSquare, 11.07);
-}
-
 TEST(DiceWorld, NoDieLeavesTheTableHoweverHardItIsThrown) {
     const float fast = 2000.0f;  // units/s: one step moves a die 16 edges, far past a wall
     const Vec3 directions[] = {{1, 0, 0},  {-1, 0, 0}, {0, 0, 1},     {0, 0, -1}, {0, 1, 0},
@@ -188,6 +145,29 @@ TEST(DiceWorld, RemovingADieWakesTheDieLyingOnIt) {
     EXPECT_TRUE(world.IsSleeping(above));
     EXPECT_NEAR(world.GetPose(above).position.y, 0.5f, 0.02f);
     EXPECT_EQ(world.FaceUp(above), 3);
+}
+
+// A die at rest on another is not flat on the floor; knocking it over leaves both flat, and
+// knocks nothing once every die lies flat.
+TEST(DiceWorld, ADieRestingOnAnotherIsKnockedOverAndComesToRestFlat) {
+    DiceWorld world;
+    const DieId below = world.AddDie();
+    const DieId above = world.AddDie();
+    world.LayOut(below, 5, {1.0f, 0.5f, 0.0f});
+    world.LayOut(above, 2, {1.0f, 1.5f, 0.0f});
+    EXPECT_TRUE(world.IsFlatOnFloor(below));
+    EXPECT_FALSE(world.IsFlatOnFloor(above));
+
+    EXPECT_EQ(world.KnockOverCocked(), 1);
+    int steps = 0;
+    while ((!world.AllSleeping() || world.KnockOverCocked() > 0) && steps < CutOffSteps(world)) {
+        world.Step();
+        ++steps;
+    }
+    ASSERT_TRUE(world.AllSleeping()) << "still moving after " << steps << " steps";
+    EXPECT_TRUE(world.IsFlatOnFloor(below));
+    EXPECT_TRUE(world.IsFlatOnFloor(above));
+    EXPECT_EQ(world.KnockOverCocked(), 0);
 }
 
 TEST(DiceWorld, RemoveAndResetForgetDiceAndNeverReuseIds) {

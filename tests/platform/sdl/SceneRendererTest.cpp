@@ -198,5 +198,51 @@ TEST(LabelRenderer, WrapsOnlyAtBlanksAndKeepsGluedSpritesWithTheirWord) {
     EXPECT_EQ(next->x, 0.0f) << "a wrapped line starts without its blank";
 }
 
+// A world label draws in the layer of the sprites placed with it: a neighbouring box raised to
+// a higher layer (an enlarged construction box) covers it, and its own box's label shows on top.
+TEST(SceneRenderer, WorldLabelsFollowTheLayerOfTheirOwnBox) {
+    std::string error;
+    auto target = OffscreenTarget::Create(200, 200, &error);
+    ASSERT_TRUE(target) << error;
+    Engine engine;
+    engine.CreateObject("Camera").AddComponent<Camera>().orthographicSize = 2.0f;  // 50 px a unit
+    auto box = [&](const char* name, Vec3 at, int order, Color fill) -> Label& {
+        SceneObject& o = engine.CreateObject(name);
+        o.localPosition = at;
+        SceneObject& back = engine.CreateObject("Background", &o);
+        auto& sr = back.AddComponent<SpriteRenderer>();
+        sr.size = {2.0f, 2.0f};
+        sr.color = fill;
+        sr.sortingOrder = order;
+        SceneObject& text = engine.CreateObject("Counter", &back);
+        auto& label = text.AddComponent<Label>();
+        label.fontSize = 80;
+        label.bold = true;
+        label.color = Color::Black();
+        label.SetText("88");
+        return label;
+    };
+    box("Near", {-0.6f, 0.0f, 0.0f}, 12, Color::White());
+    box("Raised", {0.6f, 0.0f, 0.0f}, 112, {1.0f, 0.0f, 0.0f, 1.0f});
+    SceneRenderer renderer(target->Renderer(), kSprites);
+    ASSERT_TRUE(renderer.Fonts().Ok());
+    renderer.clearColor = Color::Black();
+    renderer.Draw(engine);
+    SDL_RenderFlush(target->Renderer());
+    SDL_Surface* s = target->Surface();
+    // Dark pixels inside the red box: only its own label's, never the white box's under it.
+    auto darkIn = [&](int x0, int x1) {
+        int dark = 0;
+        for (int y = 60; y < 140; ++y)
+            for (int x = x0; x < x1; ++x) dark += (test::PixelAt(s, x, y) & 0xFFFFFF) < 0x202020 ? 1 : 0;
+        return dark;
+    };
+    // The white box spans x 20..120 and the red one 80..180: the white box's label (centred at
+    // x 70) would reach into 80..100 and the red box's label is centred at x 130.
+    EXPECT_EQ(darkIn(82, 100), 0) << "the neighbour's label shows through the raised box";
+    EXPECT_GT(darkIn(110, 150), 20) << "the raised box's own label is drawn on it";
+    EXPECT_GT(darkIn(40, 78), 20) << "the neighbour's label is drawn where its box is uncovered";
+}
+
 }  // namespace
 }  // namespace rh
