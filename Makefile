@@ -7,7 +7,7 @@ JOBS ?= $(shell cores=$$(nproc 2>/dev/null || echo 2); \
 FUZZ_SECONDS ?= 60
 ARGS ?=
 
-.PHONY: deps run build test bench fuzz clean
+.PHONY: deps run build test bench fuzz clean web web-deps web-test web-serve
 
 deps:
 	@./scripts/install-deps.sh
@@ -51,6 +51,28 @@ fuzz: deps
 	  tail -n 3 build/fuzz/$$name.log; \
 	  [ $$status -eq 0 ] || { echo "$$name failed ($$status); see build/fuzz/$$name.log"; exit 1; }; \
 	done
+
+# The browser build (wasm, from Debian's emscripten and source packages). The third-party
+# libraries are built once per machine into a cache outside the clone (see scripts/web/env.sh).
+WEB_JOBS ?= 2
+WEB_PORT ?= 8080
+WEB_BIND ?= 127.0.0.1
+
+web-deps:
+	@./scripts/install-web-deps.sh
+	JOBS=$(WEB_JOBS) ./scripts/web/build-deps.sh
+
+web: web-deps
+	JOBS=$(WEB_JOBS) ./scripts/web/build.sh
+	./scripts/web/assemble.sh
+
+web-test: web
+	JOBS=$(WEB_JOBS) ./scripts/web/test.sh
+
+# Serves build/web on this machine only (127.0.0.1 unless WEB_BIND says otherwise); see the README.
+web-serve:
+	@[ -f build/web/index.html ] || { echo "run make web first"; exit 1; }
+	python3 -m http.server --bind $(WEB_BIND) --directory build/web $(WEB_PORT)
 
 clean:
 	rm -rf build

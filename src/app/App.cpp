@@ -457,12 +457,12 @@ int App::RunWindow() {
                      error.c_str());
         return 1;
     }
-    TouchLayerSink touch(*engine_.GetSystem<TouchLayer>(), engine_);
-    window->AddPressSink(touch);
+    auto touch = std::make_unique<TouchLayerSink>(*engine_.GetSystem<TouchLayer>(), engine_);
+    window->AddPressSink(*touch);
     auto& audio = engine_.AddSystem<AudioSystem>(SdlMixerAudio::OpenOrNull());
     audio.Backend().Music().CrossFadeTo("theme_menu", 0.6f, 0.8f, 1.5f);
     // Content quits through the host (the start panel's Quit); the loop ends after the frame.
-    engine_.GetSystem<AppHost>()->OnQuitRequested.Connect([&] { window->RequestQuit(); });
+    engine_.GetSystem<AppHost>()->OnQuitRequested.Connect([w = window.get()] { w->RequestQuit(); });
     // Back belongs to the panel shown; with none shown (later: in a game) it does nothing here.
     window->Input().OnBack.Connect([this] {
         if (StartPanel* panel = StartPanel::Shown(engine_)) panel->Back();
@@ -470,7 +470,14 @@ int App::RunWindow() {
     // The summary's share button saves the frame it is drawn in, into the data folder.
     auto& screenshots = engine_.AddSystem<SdlScreenshotService>(window->RendererHandle(), dataDir_);
     window->OnFrameDrawn.Connect([&screenshots] { screenshots.CaptureDrawnFrame(); });
+#ifdef __EMSCRIPTEN__
+    // The browser runs the frames after this function has left (its stack is reused), for the
+    // page's whole life: what the frames use stays on the heap and is never freed.
+    static_cast<void>(touch.release());
+    window.release()->Run(engine_);
+#else
     window->Run(engine_);
+#endif
     return 0;
 }
 

@@ -47,6 +47,12 @@ int main(int argc, char** argv) {
     if (!contentDir.empty()) options.contentDir = contentDir;
     if (!dataDir.empty()) options.dataDir = dataDir;
 
+#ifdef __EMSCRIPTEN__
+    // In the page the frames run after main has left, so the app lives on the heap, for good.
+    auto* app = new rh::App(std::move(options), argc > 0 ? argv[0] : nullptr);
+    return app->Run();
+#else
     rh::App app(std::move(options), argc > 0 ? argv[0] : nullptr);
     return app.Run();
+#endif
 }

@@ -6,6 +6,8 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "platform/text/FloatChars.h"
+
 namespace rh {
 
 namespace {
@@ -24,7 +26,7 @@ double Length(const char* text) {
     std::string_view s = Trim(text);
     if (s.size() > 2 && s.substr(s.size() - 2) == "px") s.remove_suffix(2);
     double v = -1.0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    const auto [end, ec] = FloatFromChars(s.data(), s.data() + s.size(), v);
     if (s.empty() || ec != std::errc{} || end != s.data() + s.size()) return -1.0;
     return v;
 }

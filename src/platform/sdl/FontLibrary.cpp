@@ -1,6 +1,8 @@
 #include "platform/sdl/FontLibrary.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -32,6 +34,16 @@ std::string Pick(const std::string& given, const char* env, const char* pattern,
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+
+// The browser build has no fontconfig: the page bundles the two faces in /fonts.
+std::string FontLibrary::Find(const std::string& pattern) {
+    const bool bold = pattern.find(":bold") != std::string::npos;
+    return bold ? "/fonts/DejaVuSans-Bold.ttf" : "/fonts/DejaVuSans.ttf";
+}
+
+#else
+
 std::string FontLibrary::Find(const std::string& pattern) {
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) return {};
@@ -52,6 +64,8 @@ std::string FontLibrary::Find(const std::string& pattern) {
     FcConfigDestroy(config);
     return file;
 }
+
+#endif
 
 FontLibrary::FontLibrary(std::string regularFile, std::string boldFile) {
     // SDL_ttf counts its users; every library holds one reference.

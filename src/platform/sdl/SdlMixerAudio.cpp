@@ -32,13 +32,9 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Open(std::size_t effectSources) {
     audio->musicChannel_ = static_cast<int>(effectSources);
     Mix_AllocateChannels(audio->musicChannel_ + 1);
     for (const auto* names : {&SoundSynth::EffectNames(), &SoundSynth::ThemeNames()}) {
-        for (const std::string& name : *names) {
-            Clip& clip = audio->clips_[name];
-            clip.mono = SoundSynth::Make(name);
-            clip.chunk = MakeChunk(clip.stereo, clip.mono, 1.0f);
-        }
+        for (const std::string& name : *names) audio->clips_[name];
     }
-    Log::Info("audio: " + std::to_string(audio->clips_.size()) + " clips made on " +
+    Log::Info("audio: " + std::to_string(audio->clips_.size()) + " clips (made when first played) on " +
               (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?"));
     return audio;
 }
@@ -78,6 +74,15 @@ Mix_Chunk* SdlMixerAudio::MakeChunk(std::vector<Sint16>& stereo, const std::vect
                              static_cast<Uint32>(stereo.size() * sizeof(Sint16)));
 }
 
+SdlMixerAudio::Clip& SdlMixerAudio::Made(const std::string& name, Clip& clip) {
+    if (!clip.made) {
+        clip.mono = SoundSynth::Make(name);
+        clip.chunk = MakeChunk(clip.stereo, clip.mono, 1.0f);
+        clip.made = true;
+    }
+    return clip;
+}
+
 Mix_Chunk* SdlMixerAudio::ChunkFor(Clip& clip, float pitch) {
     const int key = static_cast<int>(std::lround(pitch * 32.0f));
     if (key == 32) return clip.chunk;
@@ -93,7 +98,7 @@ Mix_Chunk* SdlMixerAudio::ChunkFor(Clip& clip, float pitch) {
 void SdlMixerAudio::StartVoice(std::size_t source, const std::string& name, float volume, float pitch) {
     auto it = clips_.find(name);
     if (it == clips_.end()) return;
-    Mix_Chunk* chunk = ChunkFor(it->second, pitch);
+    Mix_Chunk* chunk = ChunkFor(Made(it->first, it->second), pitch);
     if (!chunk) return;
     const int channel = static_cast<int>(source);
     Mix_Volume(channel, MixVolume(volume));
@@ -107,7 +112,7 @@ void SdlMixerAudio::ApplyMusic(const std::string& theme, bool restarted, float v
         Mix_HaltChannel(musicChannel_);
         playingTheme_.clear();
         auto it = clips_.find(theme);
-        if (it != clips_.end() && it->second.chunk) {
+        if (it != clips_.end() && Made(it->first, it->second).chunk) {
             Mix_PlayChannel(musicChannel_, it->second.chunk, -1);
             playingTheme_ = theme;
         }

@@ -39,8 +39,11 @@ private:
         std::vector<float> mono;
         std::vector<Sint16> stereo;  // the chunk's own buffer
         Mix_Chunk* chunk = nullptr;
+        bool made = false;
         std::map<int, std::pair<std::vector<Sint16>, Mix_Chunk*>> pitched;
     };
+    /// The clip, synthesised the first time it is played (start-up makes none).
+    Clip& Made(const std::string& name, Clip& clip);
     Mix_Chunk* ChunkFor(Clip& clip, float pitch);
     static Mix_Chunk* MakeChunk(std::vector<Sint16>& stereo, const std::vector<float>& mono, float speed);
 

@@ -1,6 +1,12 @@
 #include "platform/sdl/SvgSprites.h"
 
+#ifdef __EMSCRIPTEN__
+#include <SDL_image.h>
+
+#include <pugixml.hpp>
+#else
 #include <librsvg/rsvg.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +22,8 @@ int Bucket(int v) {
     const int step = std::max(8, v / 8);
     return (v + step - 1) / step * step;
 }
+
+#ifndef __EMSCRIPTEN__
 
 /// Cairo gives premultiplied alpha; SDL blends straight alpha.
 void Unpremultiply(std::uint8_t* pixels, int w, int h, int pitch) {
@@ -86,6 +94,73 @@ SDL_Surface* Render(RsvgHandle* handle, int w, int h, std::string* error) {
     return surface;
 }
 
+void Release(RsvgHandle* handle) { g_object_unref(handle); }
+
+#else
+
+}  // namespace
+
+struct SvgText {
+    std::string text;
+    Vec2 size;
+};
+
+namespace {
+
+SvgText* Open(const std::string& file, std::string* error) {
+    std::size_t size = 0;
+    void* data = SDL_LoadFile(file.c_str(), &size);
+    if (!data) {
+        if (error) *error = SDL_GetError();
+        return nullptr;
+    }
+    auto svg = std::make_unique<SvgText>();
+    svg->text.assign(static_cast<const char*>(data), size);
+    SDL_free(data);
+    // The size is the root's width and height (as every sprite states them); rasterising at
+    // the natural size is the fallback, and proves the file is drawable at all.
+    pugi::xml_document doc;
+    const auto parsed = doc.load_buffer(svg->text.data(), svg->text.size(), pugi::parse_minimal);
+    const pugi::xml_node root = doc.child("svg");
+    if (parsed && root) {
+        svg->size = {root.attribute("width").as_float(0.0f), root.attribute("height").as_float(0.0f)};
+    }
+    if (!(svg->size.x > 0 && svg->size.y > 0)) {
+        SDL_RWops* rw = SDL_RWFromConstMem(svg->text.data(), static_cast<int>(svg->text.size()));
+        SDL_Surface* natural = rw ? IMG_LoadSVG_RW(rw) : nullptr;
+        if (rw) SDL_RWclose(rw);
+        if (!natural) {
+            if (error) *error = std::string("not a drawable SVG: ") + IMG_GetError();
+            return nullptr;
+        }
+        svg->size = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
+        SDL_FreeSurface(natural);
+    }
+    if (svg->size.x <= 0 || svg->size.y <= 0) svg->size = {128, 128};
+    return svg.release();
+}
+
+Vec2 SizeOf(SvgText* handle) { return handle->size; }
+
+SDL_Surface* Render(SvgText* handle, int w, int h, std::string* error) {
+    SDL_RWops* rw = SDL_RWFromConstMem(handle->text.data(), static_cast<int>(handle->text.size()));
+    SDL_Surface* drawn = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!drawn) {
+        if (error) *error = std::string("cannot render: ") + IMG_GetError();
+        return nullptr;
+    }
+    // nanosvg gives straight alpha, as SDL blends; only the byte order is converted.
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(drawn);
+    if (!surface && error) *error = SDL_GetError();
+    return surface;
+}
+
+void Release(SvgText* handle) { delete handle; }
+
+#endif
+
 }  // namespace
 
 SvgSprites::SvgSprites(SDL_Renderer* renderer, std::string directory)
@@ -93,18 +168,18 @@ SvgSprites::SvgSprites(SDL_Renderer* renderer, std::string directory)
 
 SvgSprites::~SvgSprites() {
     for (auto& [key, t] : textures_) SDL_DestroyTexture(t.texture);
-    for (auto& [key, h] : handles_) g_object_unref(h.handle);
+    for (auto& [key, h] : handles_) Release(h.handle);
 }
 
 SDL_Surface* SvgSprites::Rasterise(const std::string& file, int w, int h, std::string* error) {
     std::string why;
-    RsvgHandle* handle = Open(file, &why);
+    SvgHandle* handle = Open(file, &why);
     if (!handle) {
         if (error) *error = file + ": " + why;
         return nullptr;
     }
     SDL_Surface* s = Render(handle, std::max(1, w), std::max(1, h), &why);
-    g_object_unref(handle);
+    Release(handle);
     if (!s && error) *error = file + ": " + why;
     return s;
 }
@@ -117,7 +192,7 @@ SvgSprites::Handle* SvgSprites::Load(const std::string& name) {
                        name.find('\\') == std::string::npos && name.find("..") == std::string::npos;
     const std::string file = directory_ + "/" + name + ".svg";
     std::string why = "not a plain sprite name";
-    RsvgHandle* handle = plain ? Open(file, &why) : nullptr;
+    SvgHandle* handle = plain ? Open(file, &why) : nullptr;
     if (!handle) {
         Log::Warning("sprite '" + name + "': cannot load " + file + ": " + why);
         broken_.insert(name);
@@ -152,7 +227,7 @@ SDL_Texture* SvgSprites::Get(const std::string& name, int w, int h) {
     SDL_Surface* surface = Render(handle->handle, bw, bh, &why);
     if (!surface) {
         Log::Warning("sprite '" + name + "': cannot render " + directory_ + "/" + name + ".svg: " + why);
-        g_object_unref(handle->handle);
+        Release(handle->handle);
         handles_.erase(name);
         broken_.insert(name);
         return nullptr;

@@ -9,7 +9,14 @@
 
 #include "platform/math/Vec2.h"
 
+#ifdef __EMSCRIPTEN__
+// The browser build rasterises with SDL_image (nanosvg): a handle holds the file's text.
+namespace rh { struct SvgText; }
+using SvgHandle = rh::SvgText;
+#else
 typedef struct _RsvgHandle RsvgHandle;
+using SvgHandle = RsvgHandle;
+#endif
 
 namespace rh {
 
@@ -42,7 +49,7 @@ public:
 
 private:
     struct Handle {
-        RsvgHandle* handle = nullptr;
+        SvgHandle* handle = nullptr;
         Vec2 size;
     };
     struct Texture {

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -51,29 +55,61 @@ WindowFrontEnd::~WindowFrontEnd() {
     if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void WindowFrontEnd::Frame(Engine& engine) {
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+    mapper_.SetSizes({static_cast<float>(ww), static_cast<float>(wh)},
+                     {static_cast<float>(dw), static_cast<float>(dh)});
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) input_.Feed(mapper_, e);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    // Capped: a stall (a dragged window, a breakpoint, a hidden tab) must not jump the game ahead.
+    const float dt = static_cast<float>(std::min(0.1, static_cast<double>(now - lastFrame_) / freq));
+    lastFrame_ = now;
+    engine.Tick(dt);
+    scene_->Draw(engine);
+    OnFrameDrawn.Emit();
+    SDL_RenderPresent(renderer_);
+}
+
+#ifdef __EMSCRIPTEN__
+
 void WindowFrontEnd::Run(Engine& engine) {
-    Uint64 last = SDL_GetPerformanceCounter();
+    // The browser owns the loop: one frame per animation callback, none while the tab is
+    // hidden (the game pauses there). Run does not return; the objects of the caller's frame
+    // stay alive, as the runtime leaves the stack in place.
+    static WindowFrontEnd* window = nullptr;
+    static Engine* running = nullptr;
+    window = this;
+    running = &engine;
+    lastFrame_ = SDL_GetPerformanceCounter();
+    emscripten_set_main_loop(
+        [] {
+            if (window->quit_ || window->input_.QuitAsked()) {
+                emscripten_cancel_main_loop();
+                return;
+            }
+            window->Frame(*running);
+        },
+        0, true);
+}
+
+#else
+
+void WindowFrontEnd::Run(Engine& engine) {
+    lastFrame_ = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     while (!quit_ && !input_.QuitAsked()) {
-        int ww = 0, wh = 0, dw = 0, dh = 0;
-        SDL_GetWindowSize(window_, &ww, &wh);
-        SDL_GetRendererOutputSize(renderer_, &dw, &dh);
-        mapper_.SetSizes({static_cast<float>(ww), static_cast<float>(wh)},
-                         {static_cast<float>(dw), static_cast<float>(dh)});
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) input_.Feed(mapper_, e);
-        const Uint64 now = SDL_GetPerformanceCounter();
-        // Capped: a stall (a dragged window, a breakpoint) must not jump the game ahead.
-        const float dt = static_cast<float>(std::min(0.1, static_cast<double>(now - last) / freq));
-        last = now;
-        engine.Tick(dt);
-        scene_->Draw(engine);
-        OnFrameDrawn.Emit();
-        SDL_RenderPresent(renderer_);
+        const Uint64 begin = SDL_GetPerformanceCounter();
+        Frame(engine);
         // Without vsync (software renderer) keep to about 60 frames a second.
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - begin) / freq;
         if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
     }
 }
+
+#endif
 
 }  // namespace rh

@@ -53,6 +53,8 @@ public:
 
 private:
     explicit WindowFrontEnd(Engine& engine) : input_(engine) {}
+    /// One frame: events, Engine::Tick with the time since the last frame, draw, present.
+    void Frame(Engine& engine);
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> scene_;
@@ -60,6 +62,7 @@ private:
     InputRouter input_;
     bool quit_ = false;
     bool videoInit_ = false;
+    Uint64 lastFrame_ = 0;
 };
 
 }  // namespace rh

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/storage/StorageError.h"
+#include "platform/web/BrowserStorage.h"
 
 namespace rh {
 
@@ -75,6 +76,7 @@ void SyncFolder(const std::filesystem::path& folder) {
     Descriptor dir(OpenRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Get() < 0) Fail("open folder", folder, errno);
     if (::fsync(dir.Get()) != 0) Fail("sync folder", folder, errno);
+    BrowserStorage::FolderChanged();
 }
 
 }  // namespace
@@ -215,6 +217,13 @@ void FileStore::Rename(std::string_view from, std::string_view to) const {
 bool FileStore::RenameNoReplace(std::string_view from, std::string_view to) const {
     const std::filesystem::path source = PathOf(from);
     const std::filesystem::path target = PathOf(to);
+#ifdef __EMSCRIPTEN__
+    // The browser build's folder is in the page's memory, used by this one thread only: a
+    // look then a rename cannot race (and it has neither the flag nor hard links).
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) == 0) return false;
+    if (::rename(source.c_str(), target.c_str()) != 0) Fail("rename", source, errno);
+#else
     if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
         const int error = errno;
         if (error == EEXIST) return false;
@@ -226,6 +235,7 @@ bool FileStore::RenameNoReplace(std::string_view from, std::string_view to) cons
         }
         if (::unlink(source.c_str()) != 0) Fail("rename", source, errno);
     }
+#endif
     SyncFolder(folder_);
     return true;
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/text/FloatChars.h"
+
 namespace rh {
 
 namespace {
@@ -33,7 +35,7 @@ void SetFloating(pugi::xml_node node, F value) {
     } else {
         char buffer[64];
         // Shortest text that reads back to the same value.
-        auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        auto result = FloatToChars(buffer, buffer + sizeof buffer, value);
         *result.ptr = '\0';
         node.text().set(buffer);
     }
@@ -56,7 +58,7 @@ bool ParseFloating(std::string_view text, F& out) {
     // from_chars takes no leading '+'; XML numbers may have one.
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     F value{};
-    auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    auto result = FloatFromChars(text.data(), text.data() + text.size(), value);
     // Out of range (1e999 for a float) is refused rather than turned into infinity.
     if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return false;
     // from_chars reads "inf" and "nan" spellings too; only the forms above are ours.

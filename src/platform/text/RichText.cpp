@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "platform/text/FloatChars.h"
+
 namespace rh {
 
 namespace {
@@ -26,7 +28,7 @@ std::optional<float> ParsePercent(std::string_view v) {
     if (v.empty() || v.back() != '%') return std::nullopt;
     v.remove_suffix(1);
     float value = 0.0f;
-    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
+    const auto [end, ec] = FloatFromChars(v.data(), v.data() + v.size(), value);
     if (ec != std::errc{} || end != v.data() + v.size()) return std::nullopt;
     // A percentage outside this range is a typo, not a design: keep it as text.
     if (!(value > 0.0f && value <= 1000.0f)) return std::nullopt;
