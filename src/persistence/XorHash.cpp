@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/storage/Base64.h"
+#include "platform/storage/Utf8.h"
 
 namespace rh {
 
@@ -12,39 +13,7 @@ namespace {
 std::u16string ToUtf16(std::string_view text) {
     std::u16string units;
     units.reserve(text.size());
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    auto fail = [] { throw std::invalid_argument("the text is not valid UTF-8"); };
-    while (i < n) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t length;
-        std::uint32_t code;
-        if (c < 0x80) {
-            units.push_back(c);
-            ++i;
-            continue;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-            code = c & 0x1Fu;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            code = c & 0x0Fu;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            code = c & 0x07u;
-        } else {
-            fail();
-        }
-        if (n - i < length) fail();
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto t = static_cast<unsigned char>(text[i + k]);
-            if ((t & 0xC0u) != 0x80u) fail();
-            code = (code << 6) | (t & 0x3Fu);
-        }
-        if ((length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) ||
-            (length == 4 && (code < 0x10000 || code > 0x10FFFF))) {
-            fail();
-        }
+    const bool wellFormed = DecodeUtf8(text, [&units](std::uint32_t code) {
         if (code >= 0x10000) {
             code -= 0x10000;
             units.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
@@ -52,8 +21,8 @@ std::u16string ToUtf16(std::string_view text) {
         } else {
             units.push_back(static_cast<char16_t>(code));
         }
-        i += length;
-    }
+    });
+    if (!wellFormed) throw std::invalid_argument("the text is not valid UTF-8");
     return units;
 }
 

@@ -5,14 +5,16 @@
 
 namespace rh {
 
-/// Whether the bytes are well-formed UTF-8: no overlong forms, no surrogates, nothing above
-/// U+10FFFF. The JSON files refuse anything else, so texts are checked before they are stored.
-inline bool IsValidUtf8(std::string_view text) {
+/// Walks well-formed UTF-8, calling onCodePoint with each code point in order; false at the
+/// first ill-formed sequence (an overlong form, a surrogate, anything above U+10FFFF, a cut
+/// sequence), after the code points before it.
+template <class OnCodePoint> bool DecodeUtf8(std::string_view text, OnCodePoint&& onCodePoint) {
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
+            onCodePoint(std::uint32_t{c});
             ++i;
             continue;
         }
@@ -40,9 +42,16 @@ inline bool IsValidUtf8(std::string_view text) {
             (length == 4 && (code < 0x10000 || code > 0x10FFFF))) {
             return false;
         }
+        onCodePoint(code);
         i += length;
     }
     return true;
+}
+
+/// Whether the bytes are well-formed UTF-8 (DecodeUtf8). The JSON files refuse anything else,
+/// so texts are checked before they are stored.
+inline bool IsValidUtf8(std::string_view text) {
+    return DecodeUtf8(text, [](std::uint32_t) {});
 }
 
 }  // namespace rh
