@@ -20,7 +20,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 #include "sheet/EmpireElement.h"
-#include "shell/GameTypes.h"
+#include "game/GameTypes.h"
 #include "treasury/TreasuryController.h"
 
 namespace {

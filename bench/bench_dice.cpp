@@ -17,7 +17,7 @@
 #include "platform/physics/DiceWorld.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Engine.h"
-#include "shell/GameTypes.h"
+#include "game/GameTypes.h"
 #include "shell/SequenceExtensions.h"
 
 namespace {

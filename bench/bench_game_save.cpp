@@ -22,7 +22,7 @@
 #include "persistence/GameSaveManager.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/EngineTypes.h"
-#include "shell/GameTypes.h"
+#include "game/GameTypes.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "sheet/ConstructionsController.h"
 #include "sheet/InnerBox.h"
 #include "shell/FadeImage.h"
-#include "shell/GameTypes.h"
+#include "game/GameTypes.h"
 #include "shell/ItemsSelector.h"
 #include "shell/ItemsSelectorMulti.h"
 #include "shell/Popup.h"

@@ -10,7 +10,7 @@
 #include "platform/content/ContentLoader.h"
 #include "platform/content/EngineTypes.h"
 #include "platform/scene/Engine.h"
-#include "shell/GameTypes.h"
+#include "game/GameTypes.h"
 
 namespace {
 

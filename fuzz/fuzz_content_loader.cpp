@@ -13,7 +13,7 @@
 #include "platform/content/EngineTypes.h"
 #include "platform/content/TemplateLibrary.h"
 #include "platform/scene/Engine.h"
-#include "shell/GameTypes.h"
+#include "game/GameTypes.h"
 
 namespace {
 

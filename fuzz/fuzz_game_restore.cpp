@@ -25,7 +25,7 @@
 #include "platform/content/EngineTypes.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
-#include "shell/GameTypes.h"
+#include "game/GameTypes.h"
 #include "shell/StartPanel.h"
 
 namespace {

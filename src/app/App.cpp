@@ -32,7 +32,7 @@
 #include "game/EmpireController.h"
 #include "game/bot/RandomBot.h"
 #include "shell/FadeImage.h"
-#include "shell/GameTypes.h"
+#include "game/GameTypes.h"
 #include "shell/PopupsManager.h"
 #include "shell/StartPanel.h"
 

@@ -10,6 +10,7 @@
 namespace rh {
 
 class EmpireElement;
+class RegisteredElement;
 class EmpireServices;
 
 /// A player action on the sheet: a small record that names its target element by registry
@@ -43,7 +44,7 @@ public:
     /// Whether the element the registry holds under elementId is one this kind acts on. The
     /// base asks only that there is one; kinds narrow it to their element type. Used when a
     /// saved stack is resumed, to skip commands that no longer fit the sheet.
-    virtual bool FitsTarget(const EmpireElement* target) const { return target != nullptr; }
+    virtual bool FitsTarget(const RegisteredElement* target) const { return target != nullptr; }
 
     /// The game the command acts on; the command stack binds every command it holds. Unbound,
     /// a command sees no game (no element, no treasury).

@@ -6,13 +6,14 @@
 
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
-#include "sheet/EmpireElement.h"
+#include "commands/RegisteredElement.h"
+#include "platform/scene/Component.h"
 
 namespace rh {
 
 CommandsManager::~CommandsManager() { ElementsClear(); }
 
-void CommandsManager::Add(std::int32_t id, EmpireElement& element) {
+void CommandsManager::Add(std::int32_t id, RegisteredElement& element) {
     // An element moving from another entry (or registry) leaves it first: one entry each.
     if (element.registry_) element.registry_->Unregister(element);
     elements_[id] = &element;
@@ -24,7 +25,7 @@ void CommandsManager::ElementsClear() {
     elements_.clear();
 }
 
-std::int32_t CommandsManager::Register(EmpireElement& element) {
+std::int32_t CommandsManager::Register(RegisteredElement& element) {
     const std::int32_t id = GetHighestId() + 1;
     Add(id, element);
     return id;
@@ -36,7 +37,7 @@ std::int32_t CommandsManager::GetHighestId() const {
     return elements_.rbegin()->first;
 }
 
-void CommandsManager::Unregister(EmpireElement& element) {
+void CommandsManager::Unregister(RegisteredElement& element) {
     auto found = elements_.find(element.ID());
     // Another element may hold the id (a duplicate renumbered on resume): keep that one.
     if (found == elements_.end() || found->second != &element) {
@@ -48,11 +49,11 @@ void CommandsManager::Unregister(EmpireElement& element) {
     element.registry_ = nullptr;
 }
 
-EmpireElement* CommandsManager::GetElement(std::int32_t elementId) const {
+RegisteredElement* CommandsManager::GetElement(std::int32_t elementId) const {
     auto found = elements_.find(elementId);
     // A destroyed element stays listed until the engine frees it (its destructor leaves the
     // registry); no command acts on it meanwhile.
-    if (found == elements_.end() || found->second->IsDestroyed()) return nullptr;
+    if (found == elements_.end() || found->second->IsRegistryGone()) return nullptr;
     return found->second;
 }
 
@@ -120,7 +121,7 @@ void CommandsManager::RegisterConnections(SceneObject& root) { RegisterConnectio
 
 void CommandsManager::RegisterConnections(const std::vector<SceneObject*>& roots) {
     for (SceneObject* root : roots)
-        for (EmpireElement* element : root->GetComponentsInChildren<EmpireElement>(true))
+        for (RegisteredElement* element : root->GetComponentsInChildren<RegisteredElement>(true))
             if (element->id_ < 0) element->id_ = Register(*element);
 }
 
@@ -141,23 +142,23 @@ void CommandsManager::RestoreConnections(SceneObject& root) { RestoreConnections
 
 void CommandsManager::RestoreConnections(const std::vector<SceneObject*>& roots) {
     ElementsClear();
-    std::vector<EmpireElement*> found;
+    std::vector<RegisteredElement*> found;
     for (SceneObject* root : roots)
-        for (EmpireElement* element : root->GetComponentsInChildren<EmpireElement>(true)) found.push_back(element);
-    std::vector<EmpireElement*> duplicates;
-    for (EmpireElement* element : found) {
+        for (RegisteredElement* element : root->GetComponentsInChildren<RegisteredElement>(true)) found.push_back(element);
+    std::vector<RegisteredElement*> duplicates;
+    for (RegisteredElement* element : found) {
         const std::int32_t id = element->id_;
-        if (id < 0) Log::Warning("Wrong ID! object: " + element->Object().Name());
+        if (id < 0) Log::Warning("Wrong ID! object: " + element->RegistryName());
         if (elements_.contains(id)) {
             duplicates.push_back(element);
             continue;
         }
         Add(id, *element);
     }
-    for (EmpireElement* element : duplicates) {
+    for (RegisteredElement* element : duplicates) {
         const std::int32_t old = element->id_;
         element->id_ = Register(*element);
-        Log::Warning("Duplicate ID " + std::to_string(old) + "! object: " + element->Object().Name() +
+        Log::Warning("Duplicate ID " + std::to_string(old) + "! object: " + element->RegistryName() +
                      " now has ID " + std::to_string(element->id_));
     }
     std::erase_if(commands_, [this](const std::unique_ptr<rh::Command>& c) {

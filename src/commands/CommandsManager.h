@@ -10,7 +10,7 @@
 
 namespace rh {
 
-class EmpireElement;
+class RegisteredElement;
 class EmpireServices;
 class SceneObject;
 
@@ -35,13 +35,13 @@ public:
     // --- registry ------------------------------------------------------------------------------
     /// Adds the element under GetHighestId() + 1 and returns that id. The element's own id
     /// is the caller's business (EmpireElement::Register stores it).
-    std::int32_t Register(EmpireElement& element);
+    std::int32_t Register(RegisteredElement& element);
     /// The largest id held; -1 when the registry is empty.
     std::int32_t GetHighestId() const;
     /// Removes the element's entry, if it has one (looked up by its id, else by search).
-    void Unregister(EmpireElement& element);
-    EmpireElement* GetElement(std::int32_t elementId) const;
-    const std::map<std::int32_t, EmpireElement*>& Elements() const { return elements_; }
+    void Unregister(RegisteredElement& element);
+    RegisteredElement* GetElement(std::int32_t elementId) const;
+    const std::map<std::int32_t, RegisteredElement*>& Elements() const { return elements_; }
 
     /// The game whose commands this stack holds: every command pushed or restored is bound to
     /// it (Command::BindEmpire). Unset, commands stay as they come.
@@ -86,12 +86,12 @@ public:
     void RestoreConnections(const std::vector<SceneObject*>& roots);
 
 private:
-    void Add(std::int32_t id, EmpireElement& element);
+    void Add(std::int32_t id, RegisteredElement& element);
     /// Empties the registry, releasing every element's link back to it.
     void ElementsClear();
 
     /// Ascending id order.
-    std::map<std::int32_t, EmpireElement*> elements_;
+    std::map<std::int32_t, RegisteredElement*> elements_;
     EmpireServices* empire_ = nullptr;
     /// The last item is the newest command.
     std::vector<std::unique_ptr<rh::Command>> commands_;

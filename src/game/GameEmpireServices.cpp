@@ -5,6 +5,7 @@
 #include "game/GamePlayMofifiersController.h"
 #include "platform/log/Log.h"
 #include "sheet/ConstructionsController.h"
+#include "sheet/EmpireElement.h"
 #include "shell/PopupsManager.h"
 #include "tokens/TokenController.h"
 #include "tokens/TokensSelectingTooltip.h"
@@ -47,7 +48,8 @@ void GameEmpireServices::ElementUnregister(EmpireElement& element) {
 
 EmpireElement* GameEmpireServices::ElementGet(std::int32_t elementId) const {
     EmpireController* e = Active();
-    return e ? e->Commands().GetElement(elementId) : nullptr;
+    // Only sheet elements register (ElementRegister takes an EmpireElement).
+    return e ? static_cast<EmpireElement*>(e->Commands().GetElement(elementId)) : nullptr;
 }
 
 void GameEmpireServices::CommandGive(std::unique_ptr<Command> command) {

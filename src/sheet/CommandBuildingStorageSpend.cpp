@@ -8,7 +8,7 @@
 namespace rh {
 
 namespace {
-bool IsStorageInner(const EmpireElement* target) {
+bool IsStorageInner(const RegisteredElement* target) {
     const auto* inner = dynamic_cast<const InnerBox*>(target);
     return inner && dynamic_cast<const StorageBoxUI*>(inner->ParentBox) != nullptr;
 }
@@ -36,6 +36,6 @@ void CommandBuildingStorageSpend::Undo() {
     if (InnerBox* box = ElementAs<InnerBox>()) box->UsageDecrease();
 }
 
-bool CommandBuildingStorageSpend::FitsTarget(const EmpireElement* target) const { return IsStorageInner(target); }
+bool CommandBuildingStorageSpend::FitsTarget(const RegisteredElement* target) const { return IsStorageInner(target); }
 
 }  // namespace rh

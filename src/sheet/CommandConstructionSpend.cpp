@@ -31,7 +31,7 @@ void CommandConstructionSpend::Undo() {
     if (InnerBox* box = ElementAs<InnerBox>()) box->UsageDecrease();
 }
 
-bool CommandConstructionSpend::FitsTarget(const EmpireElement* target) const {
+bool CommandConstructionSpend::FitsTarget(const RegisteredElement* target) const {
     const auto* box = dynamic_cast<const InnerBox*>(target);
     return box && box->IsConstructionPart();
 }

@@ -16,7 +16,7 @@ struct CommandConstructionSpend : CommandKind<CommandConstructionSpend> {
     bool Validate() const override;
     void Execute() override;
     void Undo() override;
-    bool FitsTarget(const EmpireElement* target) const override;
+    bool FitsTarget(const RegisteredElement* target) const override;
 
     template <class V>
     void Fields(V& v) {

@@ -28,7 +28,7 @@ void CommandHarvest::Undo() {
     if (HarvestingBox* box = ElementAs<HarvestingBox>()) box->UsageDecrease();
 }
 
-bool CommandHarvest::FitsTarget(const EmpireElement* target) const {
+bool CommandHarvest::FitsTarget(const RegisteredElement* target) const {
     return dynamic_cast<const HarvestingBox*>(target) != nullptr;
 }
 

@@ -96,8 +96,6 @@ void EmpireElement::OnDisable() {
     tapListener_ = 0;
 }
 
-EmpireElement::~EmpireElement() {
-    if (registry_) registry_->Unregister(*this);
-}
+std::string EmpireElement::RegistryName() const { return Object().Name(); }
 
 }  // namespace rh

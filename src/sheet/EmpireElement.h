@@ -1,14 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "commands/RegisteredElement.h"
 #include "platform/scene/Component.h"
 #include "sheet/EmpireElementSaveData.h"
 
 namespace rh {
 
-class CommandsManager;
 class GameEvent;
 
 /// Base of everything the player can use on the sheet (fields and their boxes, construction
@@ -20,11 +21,11 @@ class GameEvent;
 ///
 /// Counters move only through commands and their undo (and the round start, which clears the
 /// per-round one); no lower bound is applied, since a command only takes back what it gave.
-class EmpireElement : public Component {
+class EmpireElement : public Component, public RegisteredElement {
 public:
-    /// Leaves the registry that holds it, so no registry keeps a link to a freed element
-    /// (elements that never woke get no OnDestroy, hence the destructor).
-    ~EmpireElement() override;
+    /// Leaves the registry (RegisteredElement's destructor does it, so elements that never
+    /// woke, which get no OnDestroy, leave too).
+    ~EmpireElement() override = default;
 
     // --- set in the assets ---------------------------------------------------------------------
     /// Tutorial step ids during which the element may be used; empty: locked for the whole
@@ -33,7 +34,7 @@ public:
     GameEvent* OnUseEvent = nullptr;
     GameEvent* OnRevokeEvent = nullptr;
 
-    std::int32_t ID() const { return id_; }
+    using RegisteredElement::ID;
     bool IsUsed() const { return usageCounter_ > 0; }
     bool IsUsedInTurn() const { return usagePerTurnCounter_ > 0; }
     bool IsEgible() const { return isEgible_; }
@@ -62,7 +63,9 @@ public:
     void Register();
     /// Leaves the active empire's registry; the id becomes -1.
     void Unregister();
-    void UsagePerTurnCounterReset() { usagePerTurnCounter_ = 0; }
+    void UsagePerTurnCounterReset() override { usagePerTurnCounter_ = 0; }
+    bool IsRegistryGone() const override { return IsDestroyed(); }
+    std::string RegistryName() const override;
     void TemplateInfoSet(std::int32_t templateId, std::int32_t templateLibraryId);
 
     /// The tutorial rule: with the tutorial game running, locked unless the current step is
@@ -85,15 +88,10 @@ protected:
     bool isEgible_ = false;
 
 private:
-    friend class CommandsManager;
-
     std::int32_t templateId_ = 0;
     std::int32_t templateLibraryId_ = 0;
-    std::int32_t id_ = -1;
     std::int32_t usageCounter_ = 0;
     std::int32_t usagePerTurnCounter_ = 0;
-    /// The registry holding this element, or nullptr; kept by CommandsManager.
-    CommandsManager* registry_ = nullptr;
     /// Listener id on the TouchFingerTap's OnTapped while enabled; 0 when not listening.
     int tapListener_ = 0;
 };

@@ -17,7 +17,7 @@ void CommandTokenBoon::Undo() {
     if (auto* token = ElementAs<TokenController>()) token->UsageDecrease();
 }
 
-bool CommandTokenBoon::FitsTarget(const EmpireElement* target) const {
+bool CommandTokenBoon::FitsTarget(const RegisteredElement* target) const {
     return dynamic_cast<const TokenController*>(target) != nullptr;
 }
 

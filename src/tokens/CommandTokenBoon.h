@@ -19,7 +19,7 @@ struct CommandTokenBoon : CommandKind<CommandTokenBoon> {
     bool Validate() const override { return true; }
     void Execute() override;
     void Undo() override;
-    bool FitsTarget(const EmpireElement* target) const override;
+    bool FitsTarget(const RegisteredElement* target) const override;
 
     template <class V>
     void Fields(V& v) {

@@ -38,7 +38,7 @@ void CommandTokenExport::Undo() {
     if (auto* token = ElementAs<TokenController>()) token->UsageDecrease();
 }
 
-bool CommandTokenExport::FitsTarget(const EmpireElement* target) const {
+bool CommandTokenExport::FitsTarget(const RegisteredElement* target) const {
     return dynamic_cast<const TokenController*>(target) != nullptr;
 }
 

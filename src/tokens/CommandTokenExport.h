@@ -26,7 +26,7 @@ struct CommandTokenExport : CommandKind<CommandTokenExport> {
     bool Validate() const override;
     void Execute() override;
     void Undo() override;
-    bool FitsTarget(const EmpireElement* target) const override;
+    bool FitsTarget(const RegisteredElement* target) const override;
 
     template <class V>
     void Fields(V& v) {

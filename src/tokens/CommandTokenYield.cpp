@@ -20,7 +20,7 @@ void CommandTokenYield::Undo() {
     if (auto* token = ElementAs<TokenController>()) token->UsageDecrease();
 }
 
-bool CommandTokenYield::FitsTarget(const EmpireElement* target) const {
+bool CommandTokenYield::FitsTarget(const RegisteredElement* target) const {
     return dynamic_cast<const TokenController*>(target) != nullptr;
 }
 

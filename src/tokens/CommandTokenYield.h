@@ -20,7 +20,7 @@ struct CommandTokenYield : CommandKind<CommandTokenYield> {
     bool Validate() const override { return true; }
     void Execute() override;
     void Undo() override;
-    bool FitsTarget(const EmpireElement* target) const override;
+    bool FitsTarget(const RegisteredElement* target) const override;
 
     template <class V>
     void Fields(V& v) {

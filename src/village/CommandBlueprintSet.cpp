@@ -52,7 +52,7 @@ void CommandBlueprintSet::Undo() {
         shape->BlueprintRestoreDefaultSegments(true);
 }
 
-bool CommandBlueprintSet::FitsTarget(const EmpireElement* target) const {
+bool CommandBlueprintSet::FitsTarget(const RegisteredElement* target) const {
     return dynamic_cast<const BuildingShapeController*>(target) != nullptr;
 }
 

@@ -28,7 +28,7 @@ void CommandBuild::Undo() {
     if (BuildingBox* box = ElementAs<BuildingBox>()) box->UsageDecrease();
 }
 
-bool CommandBuild::FitsTarget(const EmpireElement* target) const {
+bool CommandBuild::FitsTarget(const RegisteredElement* target) const {
     return dynamic_cast<const BuildingBox*>(target) != nullptr;
 }
 

@@ -38,7 +38,7 @@ void CommandShapeBuild::Undo() {
         if (ConstructionBox* box = BoxOf(Empire(), id)) box->ShapeFlush();
 }
 
-bool CommandShapeBuild::FitsTarget(const EmpireElement* target) const {
+bool CommandShapeBuild::FitsTarget(const RegisteredElement* target) const {
     if (!dynamic_cast<const BuildingShapeController*>(target)) return false;
     // A resumed stack whose boxes are gone from the sheet no longer fits it either.
     for (std::int32_t id : constructionBoxIds)

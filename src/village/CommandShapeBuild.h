@@ -24,7 +24,7 @@ struct CommandShapeBuild : CommandKind<CommandShapeBuild> {
     bool Validate() const override;
     void Execute() override;
     void Undo() override;
-    bool FitsTarget(const EmpireElement* target) const override;
+    bool FitsTarget(const RegisteredElement* target) const override;
 
     template <class V>
     void Fields(V& v) {

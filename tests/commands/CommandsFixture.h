@@ -31,7 +31,7 @@
 #include "platform/storage/RecordTypes.h"
 #include "platform/storage/TempFolder.h"
 #include "sheet/EmpireElement.h"
-#include "shell/GameTypes.h"
+#include "game/GameTypes.h"
 #include "treasury/TreasuryController.h"
 
 namespace rh::testing_commands {
@@ -77,7 +77,7 @@ struct CommandTestSpendWood : CommandKind<CommandTestSpendWood> {
         TreasuryRestore();
         if (auto* e = ElementAs<TestElement>()) e->UsageDecrease();
     }
-    bool FitsTarget(const EmpireElement* target) const override {
+    bool FitsTarget(const RegisteredElement* target) const override {
         return dynamic_cast<const TestElement*>(target) != nullptr;
     }
     template <class V>

@@ -21,7 +21,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "shell/GameTypes.h"
+#include "game/GameTypes.h"
 #include "treasury/Resource.h"
 
 namespace rh::testing_dice {

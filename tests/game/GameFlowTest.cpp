@@ -36,7 +36,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "shell/FadeImage.h"
-#include "shell/GameTypes.h"
+#include "game/GameTypes.h"
 #include "shell/PopupsManager.h"
 #include "shell/StartPanel.h"
 #include "shell/TextSetter.h"

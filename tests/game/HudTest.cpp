@@ -39,7 +39,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "shell/GameTypes.h"
+#include "game/GameTypes.h"
 #include "sheet/ElementColor.h"
 #include "treasury/Resource.h"
 #include "treasury/TreasuryController.h"

@@ -9,7 +9,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
 #include "shell/FadeImage.h"
-#include "shell/GameTypes.h"
+#include "game/GameTypes.h"
 #include "shell/Popup.h"
 #include "shell/ItemsSelector.h"
 #include "shell/ItemsSelectorMulti.h"

@@ -7,7 +7,7 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/LoadContext.h"
 #include "platform/scene/Engine.h"
-#include "shell/GameTypes.h"
+#include "game/GameTypes.h"
 
 namespace rh {
 namespace {

@@ -13,7 +13,7 @@
 #include "sheet/EmpireElementBinding.h"
 #include "sheet/FieldsElementsSet.h"
 #include "sheet/Grid2d.h"
-#include "shell/GameTypes.h"
+#include "game/GameTypes.h"
 
 namespace rh {
 namespace {

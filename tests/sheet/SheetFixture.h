@@ -35,7 +35,7 @@
 #include "sheet/FieldsController.h"
 #include "sheet/HarvestingBox.h"
 #include "sheet/InnerBox.h"
-#include "shell/GameTypes.h"
+#include "game/GameTypes.h"
 #include "treasury/TreasuryController.h"
 
 namespace rh::testing_sheet {

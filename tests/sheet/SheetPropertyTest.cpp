@@ -33,7 +33,7 @@ std::string PathOf(const SceneObject& o, const SceneObject& root) { return o.Rel
 
 std::map<std::int32_t, std::string> RegistryPaths(EmpireController& empire) {
     std::map<std::int32_t, std::string> out;
-    for (const auto& [id, element] : empire.Commands().Elements()) out[id] = PathOf(element->Object(), empire.Object());
+    for (const auto& [id, element] : empire.Commands().Elements()) out[id] = PathOf(static_cast<const EmpireElement*>(element)->Object(), empire.Object());
     return out;
 }
 

@@ -6,7 +6,7 @@
 #include "platform/content/ContentLoader.h"
 #include "platform/content/EngineTypes.h"
 #include "shell/ContentAudit.h"
-#include "shell/GameTypes.h"
+#include "game/GameTypes.h"
 #include "ShippedContentCopy.h"
 
 namespace rh {

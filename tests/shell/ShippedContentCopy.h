@@ -11,7 +11,7 @@
 #include "platform/content/EngineTypes.h"
 #include "platform/storage/TempFolder.h"
 #include "shell/ContentAudit.h"
-#include "shell/GameTypes.h"
+#include "game/GameTypes.h"
 
 namespace rh::test {
 

@@ -14,7 +14,7 @@
 #include "platform/app/StandardSystems.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/TempFolder.h"
-#include "shell/GameTypes.h"
+#include "game/GameTypes.h"
 
 namespace rh {
 namespace {

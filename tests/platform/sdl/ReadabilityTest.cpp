@@ -32,7 +32,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
 #include "shell/AppText.h"
-#include "shell/GameTypes.h"
+#include "game/GameTypes.h"
 #include "shell/Popup.h"
 #include "shell/PopupsManager.h"
 #include "village/BuildingController.h"

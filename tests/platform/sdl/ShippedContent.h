@@ -11,7 +11,7 @@
 #include "platform/input/TouchLayer.h"
 #include "platform/scene/Engine.h"
 #include "shell/AppText.h"
-#include "shell/GameTypes.h"
+#include "game/GameTypes.h"
 
 namespace rh::test {
 

@@ -1,4 +1,4 @@
-#include "shell/GameTypes.h"
+#include "game/GameTypes.h"
 
 #include "commands/CommandsTypes.h"
 #include "dice/DiceTypes.h"
