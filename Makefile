@@ -7,7 +7,7 @@ JOBS ?= $(shell cores=$$(nproc 2>/dev/null || echo 2); \
 FUZZ_SECONDS ?= 60
 ARGS ?=
 
-.PHONY: deps run build test bench fuzz clean web web-deps web-test web-serve
+.PHONY: deps run build test soak bench fuzz clean web web-deps web-test web-serve
 
 deps:
 	@./scripts/install-deps.sh
@@ -23,6 +23,23 @@ test: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# Long randomised runs kept out of ctest: the sheet's undo property test over many more seeded
+# games, then hundreds of bot games (game K of a run plays seed + K - 1, so the three runs play
+# distinct games), all under the sanitizers. SOAK_GAMES scales both.
+SOAK_GAMES ?= 300
+soak: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ROLLHAVEN_PROPERTY_GAMES=$$(( $(SOAK_GAMES) / 5 )) ./build/asan/tests/rollhaven_game_tests \
+	  --gtest_filter='SheetPropertyTest.*'
+	@dir=$$(mktemp -d); trap 'rm -rf "$$dir"' EXIT; \
+	for k in 0 1 2; do \
+	  seed=$$(( 1 + k * $(SOAK_GAMES) )); echo "== $(SOAK_GAMES) bot games from seed $$seed"; \
+	  status=0; ./build/asan/src/app/rollhaven --headless --bot random --games $(SOAK_GAMES) \
+	    --seed $$seed --instant-roll --data-dir "$$dir/$$seed" > "$$dir/$$seed.log" 2>&1 || status=$$?; \
+	  tail -n 2 "$$dir/$$seed.log"; [ $$status -eq 0 ] || exit $$status; \
+	done
 
 # Every benchmark, then one summary table of their figures against their goals (the JSON
 # results stay in build/release/bench/results/). A benchmark that fails is named at the end.

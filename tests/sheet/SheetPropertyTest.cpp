@@ -94,15 +94,24 @@ bool PlaceAShape(Engine& engine, EmpireController& empire) {
     return true;
 }
 
-/// Draws a random blueprint (one to four cells in a 3 x 3 corner) for a random building's shape.
-void DrawABlueprint(Engine& engine, EmpireController& empire) {
-    BuildingController* building = empire.GetBuilding(engine.Rng().Range(0, empire.GetBuildingsNumber()));
-    BuildingShapeController* shape = building ? building->RetrieveBuildingShapeController() : nullptr;
-    if (!shape) return;
+/// Draws a random blueprint (one to four cells in a 3 x 3 corner) for the shape of a random
+/// working building that has none yet: the only buildings whose drawing content offers one. A
+/// drawing on an unbuilt building would count as a use that a later undo of its last building
+/// box wipes (the building's usage resets when it falls back to unbuilt), which play never does.
+bool DrawABlueprint(Engine& engine, EmpireController& empire) {
+    std::vector<BuildingShapeController*> shapes;
+    for (std::int32_t i = 0; i < empire.GetBuildingsNumber(); ++i)
+        if (BuildingController* building = empire.GetBuilding(i); building && building->IsWorking())
+            if (BuildingShapeController* shape = building->RetrieveBuildingShapeController();
+                shape && !shape->IsBlueprintDrawn())
+                shapes.push_back(shape);
+    if (shapes.empty()) return false;
+    BuildingShapeController* shape = shapes[static_cast<std::size_t>(engine.Rng().Range(0, static_cast<int>(shapes.size())))];
     ShapeSegments drawing{};
     for (int n = 1 + engine.Rng().Range(0, 4); n > 0; --n)
         drawing[static_cast<std::size_t>(engine.Rng().Range(0, 3))][static_cast<std::size_t>(engine.Rng().Range(0, 3))] = true;
     EmpireOf(engine).CommandGive(std::make_unique<CommandBlueprintSet>(shape->ID(), drawing));
+    return true;
 }
 
 // Seeded random games: in every round's empire-expanding stage, random harvests, payments (of
@@ -110,9 +119,11 @@ void DrawABlueprint(Engine& engine, EmpireController& empire) {
 // popup open), uses of the claimed favor tokens (three waiting ones are claimed each round),
 // building shapes placed where they fit, drawn blueprints and undos; at a random moment every command is undone and the whole game save must be the one of
 // the stage's start; then the game is saved, left and resumed, and the record must come back
-// the same with every element under its old id.
+// the same with every element under its old id. ROLLHAVEN_PROPERTY_GAMES plays more games
+// than the six of ctest (`make soak` does).
 TEST_F(SheetPropertyTest, UndoingEveryCommandRestoresTheStageStartAndSavesRoundTrip) {
-    constexpr int kGames = 6;
+    const char* more = std::getenv("ROLLHAVEN_PROPERTY_GAMES");
+    const int kGames = std::max(6, more ? std::atoi(more) : 0);
     int stored = 0, built = 0;  // storage and building box payments over all the games
     int shaped = 0, drawn = 0;  // shapes placed and blueprints drawn over all the games
     for (int g = 0; g < kGames; ++g) {
@@ -148,9 +159,8 @@ TEST_F(SheetPropertyTest, UndoingEveryCommandRestoresTheStageStartAndSavesRoundT
                 const int pick = engine.Rng().Range(0, 10);
                 if (pick == 8) {
                     if (PlaceAShape(engine, *Empire())) ++shaped;
-                } else if (pick == 9 && engine.Rng().Range(0, 3) == 0) {
-                    DrawABlueprint(engine, *Empire());
-                    ++drawn;
+                } else if (pick == 9) {
+                    if (DrawABlueprint(engine, *Empire())) ++drawn;
                 } else if (pick == 6) {
                     // A look into a building: its popup opens and closes with its own button.
                     BuildingController* b = Empire()->GetBuilding(engine.Rng().Range(0, Empire()->GetBuildingsNumber()));
