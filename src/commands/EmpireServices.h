@@ -84,6 +84,10 @@ public:
     virtual void TokenPopupShow() {}
     /// An empire exists and it is not in its outro.
     virtual bool IsTurnEndActive() const { return false; }
+    /// The running empire is in its expanding stage, where the sheet takes the player's taps.
+    virtual bool IsInteractable() const { return false; }
+    /// The running empire's current stage has finished (its transition is pending).
+    virtual bool StageIsDone() const { return false; }
 
     /// The construction sheet's bridge with that id; nullptr without a sheet or such a bridge.
     virtual BridgeController* GetBridge(std::int32_t) const { return nullptr; }

@@ -2,7 +2,7 @@
 
 #include "game/EmpireController.h"
 #include "game/GamePlayController.h"
-#include "game/GamePlayMofifiersController.h"
+#include "commands/GamePlayMofifiersController.h"
 #include "platform/log/Log.h"
 #include "sheet/ConstructionsController.h"
 #include "sheet/EmpireElement.h"
@@ -124,6 +124,16 @@ void GameEmpireServices::TokenPopupShow() {
 bool GameEmpireServices::IsTurnEndActive() const {
     const EmpireController* e = Active();
     return e && e->Stage() != EmpireStage::Outro;
+}
+
+bool GameEmpireServices::IsInteractable() const {
+    const EmpireController* e = Active();
+    return e && e->IsInteractable();
+}
+
+bool GameEmpireServices::StageIsDone() const {
+    const EmpireController* e = Active();
+    return e && e->StageIsDone();
 }
 
 ConstructionsController* GameEmpireServices::Constructions() const {

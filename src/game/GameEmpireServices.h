@@ -33,6 +33,8 @@ public:
     bool IsTokenInteractable() const override;
     void TokenPopupShow() override;
     bool IsTurnEndActive() const override;
+    bool IsInteractable() const override;
+    bool StageIsDone() const override;
 
     BridgeController* GetBridge(std::int32_t bridgeId) const override;
     bool IsAnyConstructionBoxEnlarged() const override;

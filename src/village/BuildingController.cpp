@@ -237,8 +237,8 @@ void BuildingController::PopupShowNoButtons(std::function<void()> onOk, std::fun
 }
 
 bool BuildingController::OnTap() {
-    const EmpireController* empire = EmpireOf(*this).Active();
-    if (!empire || !empire->IsInteractable() || empire->StageIsDone()) return false;
+    const EmpireServices& empire = EmpireOf(*this);
+    if (!empire.IsInteractable() || empire.StageIsDone()) return false;
     if (PopupsManager::ActivePopupIn(GetEngine()) || !Popup() || !PopupsManager::Instance(GetEngine())) return false;
     PlayUiSound(GetEngine(), "tap");
     PopupShow();
