@@ -126,6 +126,21 @@ bool GameEmpireServices::IsTurnEndActive() const {
     return e && e->Stage() != EmpireStage::Outro;
 }
 
+const Template* GameEmpireServices::BuildingPopupTemplate() const {
+    const EmpireController* e = Active();
+    return e ? e->BuildingPopupTemplate : nullptr;
+}
+
+const VillageTheme* GameEmpireServices::Theme() const {
+    const EmpireController* e = Active();
+    return e ? e->Theme() : nullptr;
+}
+
+SceneObject* GameEmpireServices::EmpireObject() const {
+    EmpireController* e = Active();
+    return e ? &e->Object() : nullptr;
+}
+
 bool GameEmpireServices::IsInteractable() const {
     const EmpireController* e = Active();
     return e && e->IsInteractable();

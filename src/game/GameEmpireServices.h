@@ -36,6 +36,10 @@ public:
     bool IsInteractable() const override;
     bool StageIsDone() const override;
 
+    const Template* BuildingPopupTemplate() const override;
+    const VillageTheme* Theme() const override;
+    SceneObject* EmpireObject() const override;
+
     BridgeController* GetBridge(std::int32_t bridgeId) const override;
     bool IsAnyConstructionBoxEnlarged() const override;
     void ReduceAnyEnlargedConstructionBox() override;

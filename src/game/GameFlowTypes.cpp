@@ -14,6 +14,7 @@
 #include "platform/events/GameEvent.h"
 #include "platform/content/ContentBounds.h"
 #include "shell/TextSetter.h"
+#include "sheet/BuildingsElementsSet.h"
 #include "sheet/ElementsLibrary.h"
 #include "sheet/ElementsSet.h"
 // The gameplay HUD.
@@ -182,6 +183,7 @@ void RegisterGameFlowTypes(ComponentRegistry& registry) {
         .Field("RollerGroundFillMaterial", &VillageTheme::RollerGroundFillMaterial)
         .Field("Music", &VillageTheme::Music)
         .Field("BuildingUIBackground", &VillageTheme::BuildingUIBackground);
+    registry.ExtendAsset<BuildingsElementsSet>().Field("Theme", &BuildingsElementsSet::Theme);
 
     registry.Register<GamePlayController>("GamePlayController")
         .Loader("RoundsTotal", BoundedField(&GamePlayController::RoundsTotal, 1, content_bounds::kRounds))

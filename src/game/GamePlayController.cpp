@@ -398,7 +398,11 @@ void GamePlayController::DiceRoll() {
     const std::uint64_t id = ++rollId_;
     const ObjectRef self = Object().Ref();
     RollerController->host = &rollerHost_;
-    RollerController->Activate(empireActive_ ? empireActive_->Theme() : nullptr, [this, self, id] {
+    const VillageTheme* theme = empireActive_ ? empireActive_->Theme() : nullptr;
+    const rh::RollerController::TableLook look =
+        theme ? rh::RollerController::TableLook{theme->RollerGroundMaterial, theme->RollerGroundFillMaterial}
+              : rh::RollerController::TableLook{};
+    RollerController->Activate(theme ? &look : nullptr, [this, self, id] {
         if (self.Get() && !IsDestroyed() && id == rollId_) OnRollDone();
     });
 }

@@ -9,7 +9,6 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentBounds.h"
 #include "platform/content/Template.h"
-#include "progression/VillageTheme.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "sheet/Area2d.h"
@@ -131,7 +130,8 @@ void RegisterSheetTypes(ComponentRegistry& registry) {
         .Field("Elements", &SOElementsLibrary::Elements);
     BindSet(registry.RegisterAsset<FieldsElementsSet>("FieldsElementsSet"));
     auto buildings = registry.RegisterAsset<BuildingsElementsSet>("BuildingsElementsSet");
-    buildings.Field("Name", &BuildingsElementsSet::Name).Field("Theme", &BuildingsElementsSet::Theme);
+    // The set's "Theme" (a VillageTheme) is added by the flow, which registers the themes.
+    buildings.Field("Name", &BuildingsElementsSet::Name);
     BindSet(buildings);
 
     // The icon-and-number view of a quantity, on the sheet and on the UI canvas.

@@ -47,6 +47,15 @@ public:
             throw std::logic_error(std::string("content type extended before it is registered: ") + typeid(T).name());
         return TypeBinder<T, Component>(*info->second);
     }
+    /// The same for an asset kind registered earlier.
+    template <class T> TypeBinder<T, Asset> ExtendAsset() {
+        static_assert(std::is_base_of_v<Asset, T>);
+        const auto name = names_.find(typeid(T));
+        const auto info = name == names_.end() ? assets_.end() : assets_.find(name->second);
+        if (info == assets_.end())
+            throw std::logic_error(std::string("asset kind extended before it is registered: ") + typeid(T).name());
+        return TypeBinder<T, Asset>(*info->second);
+    }
     /// The names content uses for an enum's values ("Harvest" -> PeonAction::Harvest); each
     /// registry keeps its own tables, and enum fields loaded through it read them.
     template <class E> void Enum(std::vector<std::pair<std::string, E>> names) {
