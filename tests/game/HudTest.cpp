@@ -22,6 +22,7 @@
 #include "platform/i18n/LocalizationTable.h"
 #include "shell/AppText.h"
 #include "game/HudVfxHarvesting.h"
+#include "sheet/SheetVfx.h"
 #include "game/UiPlacement.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/content/ComponentRegistry.h"
@@ -362,6 +363,22 @@ TEST_F(HudFixture, HarvestingEffectStartsOverTheWorldPositionAndEndsOnTheCounter
         engine.Tick(kStep);
     }
     EXPECT_LT((last - target).Length(), 40.0f) << "the last frames of the flight are at the counter";
+}
+
+// Sheet elements ask for their effects through SheetVfx only: the HUD provides itself as its
+// engine's while it lives, and nothing is provided once it is gone.
+TEST_F(HudFixture, TheHudIsItsEnginesSheetEffectsWhileItLives) {
+    host.treasury = treasury;
+    ASSERT_TRUE(hudObject->ActiveInHierarchy());
+    SheetVfx* vfx = SheetVfx::Of(engine);
+    ASSERT_EQ(vfx, static_cast<SheetVfx*>(hud));
+    CounterResource& wood = *hud->GetResourceCounter(Wood());
+    vfx->VfxHarvest(Wood(), {0, 0, 0}, 0.0f);
+    EXPECT_EQ(wood.Object().GetComponentsInChildren<HudVfxHarvesting>().size(), 1u);
+    engine.Destroy(*hudObject);
+    hud = nullptr;
+    engine.Tick(kStep);
+    EXPECT_EQ(SheetVfx::Of(engine), nullptr);
 }
 
 TEST_F(HudFixture, VpCollectMultipleSpacesEachEffectByTheDeltaRange) {
