@@ -24,7 +24,10 @@ class Engine;
 class GamePlayMofifiersController;
 class Resource;
 class ResourceContainer;
+class SceneObject;
+class Template;
 class TreasuryController;
+class VillageTheme;
 
 /// What a rule reaches of its game's running empire: the element registry and the command
 /// stack, the treasury, the round's dice and token allowances, the construction sheet. One per
@@ -84,6 +87,17 @@ public:
     virtual void TokenPopupShow() {}
     /// An empire exists and it is not in its outro.
     virtual bool IsTurnEndActive() const { return false; }
+    /// The running empire is in its expanding stage, where the sheet takes the player's taps.
+    virtual bool IsInteractable() const { return false; }
+    /// The running empire's current stage has finished (its transition is pending).
+    virtual bool StageIsDone() const { return false; }
+
+    /// The village's needs of its empire: the template each building copies for its popup, the
+    /// village set's theme, and the empire's object (where a popup stays when no popups layer
+    /// exists); nullptr without an empire.
+    virtual const Template* BuildingPopupTemplate() const { return nullptr; }
+    virtual const VillageTheme* Theme() const { return nullptr; }
+    virtual SceneObject* EmpireObject() const { return nullptr; }
 
     /// The construction sheet's bridge with that id; nullptr without a sheet or such a bridge.
     virtual BridgeController* GetBridge(std::int32_t) const { return nullptr; }

@@ -16,7 +16,6 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "progression/VillageTheme.h"
 #include "shell/AppText.h"
 #include "shell/SequenceExtensions.h"
 #include "shell/FadeImage.h"
@@ -60,11 +59,11 @@ void RollerController::Setup(std::vector<DicePtr> dices, int attempts, std::vect
     attemptsLeft_ = attempts;
 }
 
-void RollerController::Activate(const VillageTheme* theme, std::function<void()> deactivationCallback) {
+void RollerController::Activate(const TableLook* look, std::function<void()> deactivationCallback) {
     deactivationCallback_ = std::move(deactivationCallback);
-    if (theme) {
-        if (GroundMesh) GroundMesh->ground = theme->RollerGroundMaterial;
-        if (GroundFillMesh) GroundFillMesh->groundFill = theme->RollerGroundFillMaterial;
+    if (look) {
+        if (GroundMesh) GroundMesh->ground = look->Ground;
+        if (GroundFillMesh) GroundFillMesh->groundFill = look->GroundFill;
     }
     Object().SetActive(true);
     if (stage_ == RollerControllerStage::PostRoll) GenerateRolledDummies();

@@ -22,7 +22,6 @@ class Label;
 class MyTweenColor;
 class RollerHost;
 class SceneObject;
-class VillageTheme;
 
 /// The full-screen view in which the dice are thrown (or drawn at once with the instant-roll
 /// setting) and read. Driven by the gameplay controller: Setup, Activate (which makes the
@@ -67,7 +66,13 @@ public:
     // --- operations -----------------------------------------------------------------------------
     void Setup(std::vector<DicePtr> dices, int attempts, std::vector<DicePtr> previewDice,
                std::function<void()> onDiceRollStart);
-    void Activate(const VillageTheme* theme, std::function<void()> deactivationCallback);
+    /// The table's sprites of a village set (its theme's roller materials).
+    struct TableLook {
+        std::string Ground;
+        std::string GroundFill;
+    };
+    /// Opens the roller; with a look, the table takes its sprites first.
+    void Activate(const TableLook* look, std::function<void()> deactivationCallback);
     void Roll();
     /// Whether rolls skip the throw: the player's setting (AppSettings) or the host's.
     bool InstantRoll() const;

@@ -7,7 +7,7 @@
 #include "dice/Dice.h"
 #include "platform/events/GameEvent.h"
 #include "game/GamePlayController.h"
-#include "game/GamePlayMofifiersController.h"
+#include "commands/GamePlayMofifiersController.h"
 #include "platform/log/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"

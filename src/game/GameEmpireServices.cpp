@@ -2,7 +2,7 @@
 
 #include "game/EmpireController.h"
 #include "game/GamePlayController.h"
-#include "game/GamePlayMofifiersController.h"
+#include "commands/GamePlayMofifiersController.h"
 #include "platform/log/Log.h"
 #include "sheet/ConstructionsController.h"
 #include "sheet/EmpireElement.h"
@@ -124,6 +124,31 @@ void GameEmpireServices::TokenPopupShow() {
 bool GameEmpireServices::IsTurnEndActive() const {
     const EmpireController* e = Active();
     return e && e->Stage() != EmpireStage::Outro;
+}
+
+const Template* GameEmpireServices::BuildingPopupTemplate() const {
+    const EmpireController* e = Active();
+    return e ? e->BuildingPopupTemplate : nullptr;
+}
+
+const VillageTheme* GameEmpireServices::Theme() const {
+    const EmpireController* e = Active();
+    return e ? e->Theme() : nullptr;
+}
+
+SceneObject* GameEmpireServices::EmpireObject() const {
+    EmpireController* e = Active();
+    return e ? &e->Object() : nullptr;
+}
+
+bool GameEmpireServices::IsInteractable() const {
+    const EmpireController* e = Active();
+    return e && e->IsInteractable();
+}
+
+bool GameEmpireServices::StageIsDone() const {
+    const EmpireController* e = Active();
+    return e && e->StageIsDone();
 }
 
 ConstructionsController* GameEmpireServices::Constructions() const {

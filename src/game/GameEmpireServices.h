@@ -33,6 +33,12 @@ public:
     bool IsTokenInteractable() const override;
     void TokenPopupShow() override;
     bool IsTurnEndActive() const override;
+    bool IsInteractable() const override;
+    bool StageIsDone() const override;
+
+    const Template* BuildingPopupTemplate() const override;
+    const VillageTheme* Theme() const override;
+    SceneObject* EmpireObject() const override;
 
     BridgeController* GetBridge(std::int32_t bridgeId) const override;
     bool IsAnyConstructionBoxEnlarged() const override;

@@ -5,18 +5,21 @@
 #include "dice/RollerController.h"
 #include "game/GameController.h"
 #include "game/GamePlayController.h"
-#include "game/GamePlayMofifiersController.h"
+#include "commands/GamePlayMofifiersController.h"
 #include "sheet/SOElementsLibrary.h"
 #include "game/GameSummaryPopup.h"
+#include "shell/PopupsManager.h"
 #include "game/SaveFailedNotice.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/events/GameEvent.h"
 #include "platform/content/ContentBounds.h"
 #include "shell/TextSetter.h"
+#include "sheet/BuildingsElementsSet.h"
 #include "sheet/ElementsLibrary.h"
 #include "sheet/ElementsSet.h"
 // The gameplay HUD.
 #include "game/ButtonResumeController.h"
+#include "game/ButtonToken.h"
 #include "game/ButtonTurnEnd.h"
 #include "game/ButtonUndo.h"
 #include "game/CounterPeons.h"
@@ -27,7 +30,6 @@
 #include "game/HudVfxBuildingAbilityGain.h"
 #include "game/HudVfxHarvesting.h"
 #include "game/HudVfxSpending.h"
-#include "game/ResourceDisplayUI.h"
 #include "platform/content/Template.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
@@ -79,23 +81,6 @@ template <class T> TypeBinder<T, Component>& VfxFields(TypeBinder<T, Component>&
         .Field("PunchMinMax", &HudVfx::PunchMinMax);
 }
 
-template <class T> TypeBinder<T, Component>& ResourceDisplayFields(TypeBinder<T, Component>& b) {
-    // The container is written as its two parts: "Resource" (asset name) and "Quantity".
-    return b.Field("IconColor", &ResourceDisplay::IconColor)
-        .Field("CounterColor", &ResourceDisplay::CounterColor)
-        .template Property<const Resource*>("Resource",
-                                            [](T& d, const Resource* r) { d.Container.resource = r; })
-        .Loader("Quantity",
-                [](T& d, const nlohmann::json& j, const LoadContext& ctx, const std::string& path) {
-                    std::int64_t q = 0;
-                    if (ReadBoundedInt(j, 0, content_bounds::kQuantity, ctx, path, q))
-                        d.Container.Quantity = static_cast<std::int32_t>(q);
-                })
-        .template Property<bool>("IsEgible", [](T& d, bool on) { d.SetIsEgible(on); })
-        .template Property<bool>("IsUsed", [](T& d, bool on) { d.SetIsUsed(on); })
-        .Action("AppearanceRefresh", &ResourceDisplay::AppearanceRefresh);
-}
-
 void RegisterHudTypes(ComponentRegistry& registry) {
     registry.Register<HudController>("HudController")
         .Field("Canvas", &HudController::Canvas)
@@ -137,22 +122,15 @@ void RegisterHudTypes(ComponentRegistry& registry) {
         .Field("ColorTween", &HudVfxBuildingAbilityGain::ColorTween)
         .Field("Label", &HudVfxBuildingAbilityGain::Label);
 
-    auto display = registry.Register<ResourceDisplay>("ResourceDisplay");
-    ResourceDisplayFields(display)
-        .Field("Icon", &ResourceDisplay::Icon)
-        .Field("Counter", &ResourceDisplay::Counter)
-        .Field("CounterBadge", &ResourceDisplay::CounterBadge);
-    auto displayUi = registry.Register<ResourceDisplayUI>("ResourceDisplayUI");
-    ResourceDisplayFields(displayUi)
-        .Field("Image", &ResourceDisplayUI::Image)
-        .Field("CounterUI", &ResourceDisplayUI::CounterUI);
-
     registry.Register<ButtonTurnEnd>("ButtonTurnEnd")
         .Field("Target", &ButtonTurnEnd::Target)
         .Action("StatusRefresh", &ButtonTurnEnd::StatusRefresh);
     registry.Register<ButtonUndo>("ButtonUndo")
         .Field("Target", &ButtonUndo::Target)
         .Action("StatusRefresh", &ButtonUndo::StatusRefresh);
+    registry.Register<ButtonToken>("ButtonToken")
+        .Field("ExclamationMark", &ButtonToken::ExclamationMark)
+        .Action("StatusRefresh", &ButtonToken::StatusRefresh);
     registry.Register<ButtonResumeController>("ButtonResumeController")
         .Field("ResumeButton", &ButtonResumeController::ResumeButton)
         .Action("Refresh", &ButtonResumeController::Refresh);
@@ -187,6 +165,8 @@ void RegisterSummary(ComponentRegistry& registry) {
         .Field("ShareUnavailableText", &GameSummaryPopup::ShareUnavailableText)
         .Field("ShareFailedText", &GameSummaryPopup::ShareFailedText)
         .Action("Share", &GameSummaryPopup::Share);
+    // The popups layer knows the summary only by name; its link is added here.
+    registry.Extend<PopupsManager>().Field("GameSummaryPopup", &PopupsManager::GameSummaryPopup);
 }
 
 }  // namespace
@@ -203,6 +183,7 @@ void RegisterGameFlowTypes(ComponentRegistry& registry) {
         .Field("RollerGroundFillMaterial", &VillageTheme::RollerGroundFillMaterial)
         .Field("Music", &VillageTheme::Music)
         .Field("BuildingUIBackground", &VillageTheme::BuildingUIBackground);
+    registry.ExtendAsset<BuildingsElementsSet>().Field("Theme", &BuildingsElementsSet::Theme);
 
     registry.Register<GamePlayController>("GamePlayController")
         .Loader("RoundsTotal", BoundedField(&GamePlayController::RoundsTotal, 1, content_bounds::kRounds))

@@ -43,18 +43,11 @@ EmpireController* GamePlayController::Empire(Engine& engine) {
     return g ? g->empireActive_ : nullptr;
 }
 
-std::optional<HudHost::RoundInfo> GamePlayController::CurrentRound() const {
-    if (!gameControl_) return std::nullopt;
-    return RoundInfo{gameControl_->RoundNumber, RoundsTotal};
-}
-
 void GamePlayController::Awake() {
     ServiceRegistry& services = GetEngine().Services();
     if (!services.Find<GamePlayController>()) services.Provide<GamePlayController>(this, Object().Ref());
     services.Provide<EmpireServices>(&empireServices_, Object().Ref());
-    Fingers().SetFilter([this](const Finger& finger) {
-        return !finger.isOverGui && empireActive_ && empireActive_->Stage() == EmpireStage::EmpireExpanding;
-    });
+    fingers_.FilterSet();
     // The texts' "round" and "rounds_total" follow the running game of this controller.
     if (AppText* text = AppText::Instance(GetEngine()))
         text->SetRoundSource([self = Object().Ref(), this]() -> std::optional<AppText::RoundInfo> {
@@ -67,15 +60,13 @@ void GamePlayController::OnDestroy() {
     ServiceRegistry& services = GetEngine().Services();
     services.Withdraw<GamePlayController>(this);
     services.Withdraw<EmpireServices>(&empireServices_);
-    Fingers().SetFilter({});
+    fingers_.FilterClear();
     if (AppText* text = services.Find<AppText>()) text->SetRoundSource({});
 }
 
-void GamePlayController::OnEnable() {
-    if (auto* touch = GetEngine().GetSystem<TouchLayer>()) Fingers().Attach(*touch);
-}
+void GamePlayController::OnEnable() { fingers_.Attach(); }
 
-void GamePlayController::OnDisable() { Fingers().Detach(); }
+void GamePlayController::OnDisable() { fingers_.Detach(); }
 
 // --- starting, resuming, leaving -------------------------------------------------------------------
 
@@ -96,7 +87,7 @@ bool GamePlayController::GameResume() {
 void GamePlayController::Activate() {
     HudShow(false);
     if (RollerController) {
-        RollerController->host = this;
+        RollerController->host = &rollerHost_;
         ++rollId_;  // the closing below must not reopen an empire
         RollerController->Deactivate();
     }
@@ -393,7 +384,7 @@ void GamePlayController::DiceRollSetup(std::vector<std::shared_ptr<Dice>> dices,
         Log::Warning("the gameplay controller has no dice roller; the dice are not rolled");
         return;
     }
-    RollerController->host = this;
+    RollerController->host = &rollerHost_;
     RollerController->Setup(std::move(dices), attempts, std::move(previewDice), std::move(onDiceRollStart));
 }
 
@@ -406,8 +397,12 @@ void GamePlayController::DiceRoll() {
     }
     const std::uint64_t id = ++rollId_;
     const ObjectRef self = Object().Ref();
-    RollerController->host = this;
-    RollerController->Activate(empireActive_ ? empireActive_->Theme() : nullptr, [this, self, id] {
+    RollerController->host = &rollerHost_;
+    const VillageTheme* theme = empireActive_ ? empireActive_->Theme() : nullptr;
+    const rh::RollerController::TableLook look =
+        theme ? rh::RollerController::TableLook{theme->RollerGroundMaterial, theme->RollerGroundFillMaterial}
+              : rh::RollerController::TableLook{};
+    RollerController->Activate(theme ? &look : nullptr, [this, self, id] {
         if (self.Get() && !IsDestroyed() && id == rollId_) OnRollDone();
     });
 }
@@ -425,15 +420,9 @@ std::vector<std::shared_ptr<Dice>> GamePlayController::DiceRollReturnDice() {
 
 void GamePlayController::HudShow(bool shown) {
     if (!HudController) return;
-    HudController->SetHost(this);
+    HudController->SetHost(&hudHost_);
     if (shown) HudController->Activate();
     else HudController->Deactivate();
-}
-
-TreasuryController* GamePlayController::ActiveTreasury() { return empireActive_ ? empireActive_->Treasury : nullptr; }
-
-void GamePlayController::RoundNext() {
-    if (empireActive_) empireActive_->RoundNext();
 }
 
 // --- tutorial pass-through ---------------------------------------------------------------------------

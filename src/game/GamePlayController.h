@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "dice/RollerHost.h"
 #include "game/EmpireController.h"
 #include "game/GameEmpireServices.h"
+#include "game/GameFingers.h"
+#include "game/GameHudHost.h"
+#include "game/GameRollerHost.h"
 #include "game/GameStage.h"
-#include "game/HudHost.h"
 #include "game/GameplaySaveData.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Signal.h"
-#include "shell/TouchRelay.h"
 
 namespace rh {
 
@@ -41,14 +41,15 @@ struct GameControl {
 /// The gameplay controller: the one gameplay object of the game scene. It owns the dice, the
 /// favor tokens drawn for the game and the one empire; runs the game stages (a round starts,
 /// the round is played, the game is summarised); writes the running game to the save after
-/// every change and restores it from there; and is the one way other subsystems reach the
-/// tutorial state, the roller and the sheet's touch input.
+/// every change and restores it from there. The roles it plays for the subsystems below it
+/// are small objects of their own that it owns: the rules' EmpireServices, the HUD's host, the
+/// roller's host and the attachment of the sheet's touch relay.
 ///
 /// Game stages: StageStart clears the done flag, does the stage's entry work and starts the
 /// stage process, which checks the flag at once and then once per frame and, when it is set,
 /// does the transition (Init: RoundStart; EmpireExpanding: RoundFinalize; GameSummary: back to
 /// the menu) and starts the next stage.
-class GamePlayController : public Component, public RollerHost, public HudHost {
+class GamePlayController : public Component {
 public:
     ~GamePlayController() override;
 
@@ -61,9 +62,9 @@ public:
     bool TokensRollEgibleOnly = true;
     std::int32_t TokensToSelectDefaultNumber = 1;
     const Template* EmpireControllerTemplate = nullptr;
-    /// The gameplay HUD; served by this controller as its HudHost.
+    /// The gameplay HUD; served by this controller's HUD host.
     rh::HudController* HudController = nullptr;
-    /// The dice roller of the scene; served by this controller as its RollerHost.
+    /// The dice roller of the scene; served by this controller's roller host.
     rh::RollerController* RollerController = nullptr;
     /// Village set id → the set's buildings (BuildingsElementsSet), whose Theme is the set's.
     const SOElementsLibrary* VillagesLibrary = nullptr;
@@ -83,10 +84,12 @@ public:
     /// Its running empire, or nullptr.
     static EmpireController* Empire(Engine& engine);
     EmpireController* EmpireActive() const { return empireActive_; }
-
-    /// The sheet's finger events, passed on only when the finger is not over the UI, an empire
-    /// exists and it is in EmpireExpanding; provided in the engine's services.
-    TouchRelay& Fingers() const { return TouchRelay::Of(GetEngine()); }
+    /// This game's rules' context (the one it provides in its engine's services).
+    EmpireServices& GameServices() { return empireServices_; }
+    const EmpireServices& GameServices() const { return empireServices_; }
+    /// What this game hands its HUD and its roller.
+    HudHost& ForHud() { return hudHost_; }
+    RollerHost& ForRoller() { return rollerHost_; }
 
     // --- game operations -----------------------------------------------------------------------
     /// Interim: profiles come with the profile work; the id is remembered as given.
@@ -96,7 +99,7 @@ public:
     /// Leaves the game and shows the menu (GameController::Activate); keeps the save. With
     /// isFadeOut the screen fades out first.
     void GameExit(bool isFadeOut);
-    void GameSave() override;
+    void GameSave();
     void GameSaveFlush();
     GameplaySaveData GenerateSaveData() const;
     std::int32_t Round() const { return gameControl_ ? gameControl_->RoundNumber : 0; }
@@ -123,28 +126,16 @@ public:
     void OnRollDone();
     std::vector<std::shared_ptr<Dice>> DiceRollReturnDice();
 
-    // --- tutorial pass-through (RollerHost and the rest of the game) --------------------------
-    bool InstantRollEnabled() const override { return instantRollEnabled; }
-    bool GameTutorialIsEnabled() const override;
-    int GameTutorialCurrentStep() const override;
-    bool GameTutorialStep(int stepId) override;
+    // --- tutorial pass-through (the roller's host and the rest of the game) -------------------
+    bool GameTutorialIsEnabled() const;
+    int GameTutorialCurrentStep() const;
+    bool GameTutorialStep(int stepId);
     bool GameTutorialTokenIsActive() const;
     /// The tutorial's per-slot availability of the token selection (missing slots: open).
     std::vector<bool> GameTutorialTokensAvaililibity() const;
     bool GameTutorialBuildingStorageIsActive() const { return true; }
     /// Interim tutorial: true until the tutorial work can lock the turn end.
-    bool GameTurnEndIsActive() const override { return true; }
-
-    // --- HudHost: the HUD's buttons and counters reach the running game here ------------------
-    TreasuryController* ActiveTreasury() override;
-    bool IsUndoPossible() const override { return empireServices_.IsUndoPossible(); }
-    void CommandUndo() override { empireServices_.CommandUndo(); }
-    void RoundNext() override;
-    /// The HUD's exit: leaves at once, keeping the save.
-    void GameExit() override { GameExit(false); }
-    void TokenPopupShow() override { empireServices_.TokenPopupShow(); }
-    bool IsTokenInteractable() const override { return empireServices_.IsTokenInteractable(); }
-    std::optional<RoundInfo> CurrentRound() const override;
+    bool GameTurnEndIsActive() const { return true; }
 
     /// The favor tokens on the table, in draw order.
     const TokenList& TokensInGame() const { return tokensInGame_; }
@@ -200,6 +191,9 @@ private:
     std::uint64_t rollId_ = 0;
 
     GameEmpireServices empireServices_{*this};
+    GameHudHost hudHost_{*this};
+    GameRollerHost rollerHost_{*this};
+    GameFingers fingers_{*this};
 };
 
 }  // namespace rh

@@ -13,9 +13,9 @@
 
 namespace rh {
 
-// Each subsystem registers its own types in its folder's *Types.cpp.
+// Each subsystem registers its own types in its folder's *Types.cpp, from the bottom folder
+// up: a folder may add links to its own types on a type registered below it.
 void RegisterGameTypes(ComponentRegistry& registry) {
-    RegisterGameFlowTypes(registry);
     RegisterPersistenceTypes(registry);
     RegisterShellTypes(registry);
     RegisterTreasuryTypes(registry);
@@ -25,6 +25,7 @@ void RegisterGameTypes(ComponentRegistry& registry) {
     RegisterTokensTypes(registry);
     RegisterShapeTypes(registry);
     RegisterVillageTypes(registry);
+    RegisterGameFlowTypes(registry);
 }
 
 }  // namespace rh

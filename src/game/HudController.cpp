@@ -4,7 +4,7 @@
 
 #include "game/ButtonTurnEnd.h"
 #include "game/ButtonUndo.h"
-#include "tokens/ButtonToken.h"
+#include "game/ButtonToken.h"
 #include "game/Counter.h"
 #include "game/CounterResource.h"
 #include "game/HudHost.h"
@@ -23,6 +23,13 @@ HudController* HudController::Find(const Component& from) {
     if (auto* hud = from.GetComponentInParent<HudController>()) return hud;
     return Instance(from.GetEngine());
 }
+
+void HudController::Awake() {
+    ServiceRegistry& services = GetEngine().Services();
+    if (!services.Find<SheetVfx>()) services.Provide<SheetVfx>(this, Object().Ref());
+}
+
+void HudController::OnDestroy() { GetEngine().Services().Withdraw<SheetVfx>(this); }
 
 void HudController::Activate() { Object().SetActive(true); }
 void HudController::Deactivate() { Object().SetActive(false); }

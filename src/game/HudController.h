@@ -9,6 +9,7 @@
 #include "platform/math/Vec3.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
+#include "sheet/SheetVfx.h"
 
 namespace rh {
 
@@ -21,8 +22,9 @@ class Resource;
 class Template;
 
 /// The gameplay HUD: its counters, its buttons' actions (passed to the host) and the flying
-/// effects the sheet elements and abilities ask for.
-class HudController : public Component {
+/// effects the sheet elements and abilities ask for (it provides itself as the engine's
+/// SheetVfx while it lives).
+class HudController : public Component, public SheetVfx {
 public:
     rh::Canvas* Canvas = nullptr;
     Counter* VPCounter = nullptr;
@@ -51,20 +53,24 @@ public:
 
     CounterResource* GetResourceCounter(const Resource* resource) const;
     float VfxDelayCollectFromBuilding() const;
-    float VfxDelayCollectDelta() const;
+    float VfxDelayCollectDelta() const override;
 
-    void VfxHarvest(const Resource* resource, Vec3 startingWorldPosition, float delay);
+    void VfxHarvest(const Resource* resource, Vec3 startingWorldPosition, float delay) override;
     void VfxSpend(const Resource* resource, Vec3 endingWorldPosition, std::optional<Vec3> startingWorldPosition,
-                  float delay);
+                  float delay) override;
     void VfxVpCollect(Vec3 startingWorldPosition, float delay);
     void VfxPeonCollect(Vec3 startingWorldPosition, float delay);
     /// `count` point effects, each next one later by a random value in the delta range.
-    void VfxVpCollectMultiple(Vec3 startingWorldPosition, std::int32_t count, float delay);
+    void VfxVpCollectMultiple(Vec3 startingWorldPosition, std::int32_t count, float delay) override;
     void VfxBuildingAbilityTxt(Vec3 startingWorldPosition, const std::string& infoText);
 
     /// Refreshes the buttons' interactable state and the round caption (bound to stage
     /// changes and commands).
     void StatusRefresh();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
     HudHost* host_ = nullptr;

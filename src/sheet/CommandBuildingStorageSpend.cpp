@@ -1,7 +1,7 @@
 #include "sheet/CommandBuildingStorageSpend.h"
 
 #include "commands/EmpireServices.h"
-#include "game/EmpireController.h"
+#include "treasury/ResourceContainer.h"
 #include "sheet/InnerBox.h"
 #include "sheet/StorageBoxUI.h"
 

@@ -1,7 +1,7 @@
 #include "sheet/CommandConstructionSpend.h"
 
 #include "commands/EmpireServices.h"
-#include "game/EmpireController.h"
+#include "treasury/ResourceContainer.h"
 #include "sheet/InnerBox.h"
 
 namespace rh {

@@ -1,7 +1,7 @@
 #include "sheet/CommandHarvest.h"
 
 #include "commands/EmpireServices.h"
-#include "game/EmpireController.h"
+#include "treasury/ResourceContainer.h"
 #include "sheet/FieldController.h"
 #include "sheet/HarvestingBox.h"
 

@@ -6,7 +6,6 @@
 #include "platform/events/GameEvent.h"
 #include "game/GamePlayController.h"
 #include "shell/TouchRelay.h"
-#include "game/HudController.h"
 #include "platform/input/TouchLayer.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/Collider2D.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/Label.h"
 #include "sheet/ElementColor.h"
 #include "sheet/InnerBox.h"
+#include "sheet/SheetVfx.h"
 
 namespace rh {
 
@@ -82,8 +82,8 @@ void ConstructionBox::StatusRefresh() {
             EmpireElement::Restore(counters);
         } else {
             UsageIncrease();
-            if (HudController* hud = HudController::Find(*this))
-                hud->VfxVpCollectMultiple(Object().WorldPosition(), VictoryPoints, kVpFirstDelay);
+            if (SheetVfx* vfx = SheetVfx::Of(GetEngine()))
+                vfx->VfxVpCollectMultiple(Object().WorldPosition(), VictoryPoints, kVpFirstDelay);
             EmpireOf(*this).VPGain(VictoryPoints, false);
             if (GamePlayController* game = GamePlayController::Instance(GetEngine()); game && game->GameTutorialIsEnabled()) {
                 const int step = game->GameTutorialCurrentStep();

@@ -4,7 +4,6 @@
 
 #include "commands/CommandsManager.h"
 #include "commands/EmpireServices.h"
-#include "game/EmpireController.h"
 #include "platform/events/GameEvent.h"
 #include "game/GamePlayController.h"
 #include "platform/scene/SceneObject.h"

@@ -6,9 +6,9 @@
 #include "game/EmpireController.h"
 #include "platform/events/GameEvent.h"
 #include "game/GamePlayController.h"
-#include "game/GamePlayMofifiersController.h"
-#include "game/HudController.h"
-#include "game/ResourceDisplay.h"
+#include "commands/GamePlayMofifiersController.h"
+#include "sheet/ResourceDisplay.h"
+#include "sheet/SheetVfx.h"
 #include "platform/random/Random.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
@@ -26,9 +26,9 @@ ResourceContainer HarvestingBox::ResourcesContainer() const {
 }
 
 bool HarvestingBox::IsHarvestedForFree() const {
-    const EmpireController* empire = EmpireOf(*this).Active();
+    const GamePlayMofifiersController* modifiers = EmpireOf(*this).Modifiers();
     const ResourceContainer c = ResourcesContainer();
-    return empire && empire->Modifiers && c.resource && empire->Modifiers->HarvestForFreeTest(c.resource);
+    return modifiers && c.resource && modifiers->HarvestForFreeTest(c.resource);
 }
 
 void HarvestingBox::Start() { StatusRefresh(); }
@@ -56,11 +56,11 @@ void HarvestingBox::StatusRefresh() {
 void HarvestingBox::Harvest() {
     const ResourceContainer c = ResourcesContainer();
     // The resource's harvesting sound (HarvestingSfxId) plays here with the audio work.
-    if (HudController* hud = HudController::Find(*this); hud && c.resource) {
+    if (SheetVfx* vfx = SheetVfx::Of(GetEngine()); vfx && c.resource) {
         float delay = 0.0f;
         for (std::int32_t k = 0; k < c.Quantity; ++k) {
-            hud->VfxHarvest(c.resource, Object().WorldPosition(), delay);
-            delay += hud->VfxDelayCollectDelta();
+            vfx->VfxHarvest(c.resource, Object().WorldPosition(), delay);
+            delay += vfx->VfxDelayCollectDelta();
         }
     }
     UsageIncrease();
@@ -80,8 +80,7 @@ void HarvestingBox::UsageDecrease() {
 }
 
 bool HarvestingBox::TapAction() {
-    const EmpireController* empire = EmpireOf(*this).Active();
-    if (!empire || !empire->IsInteractable() || !IsEgible()) return false;
+    if (!EmpireOf(*this).IsInteractable() || !IsEgible()) return false;
     EmpireOf(*this).CommandGive(std::make_unique<CommandHarvest>(ID()));
     return true;
 }

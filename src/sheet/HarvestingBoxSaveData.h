@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ResourceDisplaySaveData.h"
+#include "sheet/ResourceDisplaySaveData.h"
 #include "sheet/EmpireElementSaveData.h"
 
 namespace rh {

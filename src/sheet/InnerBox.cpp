@@ -3,9 +3,8 @@
 #include <memory>
 
 #include "commands/EmpireServices.h"
-#include "game/EmpireController.h"
-#include "game/HudController.h"
-#include "game/ResourceDisplay.h"
+#include "sheet/ResourceDisplay.h"
+#include "sheet/SheetVfx.h"
 #include "platform/input/TouchLayer.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics2d/Physics2D.h"
@@ -56,12 +55,12 @@ void InnerBox::StatusRefresh() {
 }
 
 void InnerBox::ConstructionSpend() {
-    const EmpireController* empire = EmpireOf(*this).Active();
-    if (!empire || !empire->Treasury) return;
-    const ResourceContainer& spent = empire->Treasury->LastSpent;
+    const TreasuryController* treasury = EmpireOf(*this).Treasury();
+    if (!treasury) return;
+    const ResourceContainer& spent = treasury->LastSpent;
     if (spent.Quantity <= 0) return;
-    if (HudController* hud = HudController::Find(*this))
-        hud->VfxSpend(spent.resource, Object().WorldPosition(), std::nullopt, 0.0f);
+    if (SheetVfx* vfx = SheetVfx::Of(GetEngine()))
+        vfx->VfxSpend(spent.resource, Object().WorldPosition(), std::nullopt, 0.0f);
 }
 
 bool InnerBox::OnTap(const Finger& finger) {
@@ -84,8 +83,7 @@ void InnerBox::OnTapUI() {
 }
 
 bool InnerBox::TapAction() {
-    const EmpireController* empire = EmpireOf(*this).Active();
-    if (!empire || !empire->IsInteractable() || IsUsed() || !IsEgible() || !ParentBox) return false;
+    if (!EmpireOf(*this).IsInteractable() || IsUsed() || !IsEgible() || !ParentBox) return false;
     if (IsConstructionPart())
         EmpireOf(*this).CommandGive(std::make_unique<CommandConstructionSpend>(ID()));
     else

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/ResourceDisplaySaveData.h"
+#include "sheet/ResourceDisplaySaveData.h"
 #include "sheet/EmpireElementSaveData.h"
 
 namespace rh {

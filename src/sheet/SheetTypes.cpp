@@ -9,7 +9,6 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentBounds.h"
 #include "platform/content/Template.h"
-#include "progression/VillageTheme.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "sheet/Area2d.h"
@@ -32,7 +31,11 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Label.h"
 #include "platform/events/GameEvent.h"
-#include "game/ResourceDisplay.h"
+#include "sheet/ResourceDisplayUI.h"
+#include "sheet/SelectableResource.h"
+#include "platform/ui/Toggle.h"
+#include "shell/MyTweenScalePunch.h"
+#include "treasury/Resource.h"
 #include "sheet/ElementColor.h"
 #include "sheet/Grid2d.h"
 #include "sheet/SOElementsLibrary.h"
@@ -83,6 +86,23 @@ void BindSet(TypeBinder<Set, Asset> binder) {
         });
 }
 
+template <class T> TypeBinder<T, Component>& ResourceDisplayFields(TypeBinder<T, Component>& b) {
+    // The container is written as its two parts: "Resource" (asset name) and "Quantity".
+    return b.Field("IconColor", &ResourceDisplay::IconColor)
+        .Field("CounterColor", &ResourceDisplay::CounterColor)
+        .template Property<const Resource*>("Resource",
+                                            [](T& d, const Resource* r) { d.Container.resource = r; })
+        .Loader("Quantity",
+                [](T& d, const nlohmann::json& j, const LoadContext& ctx, const std::string& path) {
+                    std::int64_t q = 0;
+                    if (ReadBoundedInt(j, 0, content_bounds::kQuantity, ctx, path, q))
+                        d.Container.Quantity = static_cast<std::int32_t>(q);
+                })
+        .template Property<bool>("IsEgible", [](T& d, bool on) { d.SetIsEgible(on); })
+        .template Property<bool>("IsUsed", [](T& d, bool on) { d.SetIsUsed(on); })
+        .Action("AppearanceRefresh", &ResourceDisplay::AppearanceRefresh);
+}
+
 }  // namespace
 
 void RegisterSheetTypes(ComponentRegistry& registry) {
@@ -110,8 +130,26 @@ void RegisterSheetTypes(ComponentRegistry& registry) {
         .Field("Elements", &SOElementsLibrary::Elements);
     BindSet(registry.RegisterAsset<FieldsElementsSet>("FieldsElementsSet"));
     auto buildings = registry.RegisterAsset<BuildingsElementsSet>("BuildingsElementsSet");
-    buildings.Field("Name", &BuildingsElementsSet::Name).Field("Theme", &BuildingsElementsSet::Theme);
+    // The set's "Theme" (a VillageTheme) is added by the flow, which registers the themes.
+    buildings.Field("Name", &BuildingsElementsSet::Name);
     BindSet(buildings);
+
+    // The icon-and-number view of a quantity, on the sheet and on the UI canvas.
+    auto display = registry.Register<ResourceDisplay>("ResourceDisplay");
+    ResourceDisplayFields(display)
+        .Field("Icon", &ResourceDisplay::Icon)
+        .Field("Counter", &ResourceDisplay::Counter)
+        .Field("CounterBadge", &ResourceDisplay::CounterBadge);
+    auto displayUi = registry.Register<ResourceDisplayUI>("ResourceDisplayUI");
+    ResourceDisplayFields(displayUi)
+        .Field("Image", &ResourceDisplayUI::Image)
+        .Field("CounterUI", &ResourceDisplayUI::CounterUI);
+
+    registry.Register<SelectableResource>("SelectableResource")
+        .Field("Toggle", &SelectableItem::Toggle)
+        .Field("Image", &SelectableItem::Image)
+        .Field("ResourceDisplay", &SelectableResource::ResourceDisplay)
+        .Field("PunchTween", &SelectableResource::PunchTween);
 
     RegisterConstructionTypes(registry);
     RegisterFieldTypes(registry);

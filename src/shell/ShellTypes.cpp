@@ -7,7 +7,6 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "game/GameSummaryPopup.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "shell/AppQuit.h"
@@ -18,11 +17,7 @@
 #include "shell/ItemsSelector.h"
 #include "shell/ItemsSelectorMulti.h"
 #include "shell/SelectableItem.h"
-#include "shell/SelectableResource.h"
 #include "platform/ui/Toggle.h"
-#include "tokens/TokensSelectingPopup.h"
-#include "tokens/TokensSelectingTooltip.h"
-#include "game/ResourceDisplayUI.h"
 #include "shell/LabelOnButton.h"
 #include "shell/PopupFields.h"
 #include "shell/PopupsManager.h"
@@ -67,7 +62,8 @@ void RegisterMenus(ComponentRegistry& registry) {
         .Action("Back", &StartPanel::Back);
 }
 
-// Answer handlers are given in code when a popup is shown; they are not content.
+// Answer handlers are given in code when a popup is shown; they are not content. The manager's
+// links to the token chooser and the summary are added by the folders owning those types.
 void RegisterPopups(ComponentRegistry& registry) {
     registry.Enum<PopupType>({{"Cancel", PopupType::Cancel},
                               {"Ok", PopupType::Ok},
@@ -84,9 +80,6 @@ void RegisterPopups(ComponentRegistry& registry) {
         .Field("BlockingBackground", &PopupsManager::BlockingBackground)
         .Field("BuildingPopups", &PopupsManager::BuildingPopups)
         .Field("TokenPopups", &PopupsManager::TokenPopups)
-        .Field("TokenSelectorPopup", &PopupsManager::TokenSelectorPopup)
-        .Field("TokenSelectingTooltip", &PopupsManager::TokenSelectingTooltip)
-        .Field("GameSummaryPopup", &PopupsManager::GameSummaryPopup)
         .Field("TurnEndConfirmationPopup", &PopupsManager::TurnEndConfirmationPopup)
         .Field("TurnEndConfirmationPopupBlueprint", &PopupsManager::TurnEndConfirmationPopupBlueprint)
         .Action("BlockingButtonDown", &PopupsManager::BlockingButtonDown)
@@ -114,11 +107,6 @@ void RegisterSelectors(ComponentRegistry& registry) {
     registry.Register<SelectableItem>("SelectableItem")
         .Field("Toggle", &SelectableItem::Toggle)
         .Field("Image", &SelectableItem::Image);
-    registry.Register<SelectableResource>("SelectableResource")
-        .Field("Toggle", &SelectableItem::Toggle)
-        .Field("Image", &SelectableItem::Image)
-        .Field("ResourceDisplay", &SelectableResource::ResourceDisplay)
-        .Field("PunchTween", &SelectableResource::PunchTween);
     registry.Register<ItemsSelector>("ItemsSelector")
         .Field("SelectableItemTemplate", &ItemsSelector::SelectableItemTemplate)
         .Field("OnSelectionChanged", &ItemsSelector::OnSelectionChanged)

@@ -1,7 +1,7 @@
 #include "tokens/CommandTokenBoon.h"
 
 #include "commands/EmpireServices.h"
-#include "game/EmpireController.h"
+#include "treasury/ResourceContainer.h"
 #include "tokens/TokenController.h"
 
 namespace rh {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "commands/EmpireServices.h"
-#include "game/EmpireController.h"
+#include "treasury/ResourceContainer.h"
 #include "tokens/TokenController.h"
 #include "treasury/Resource.h"
 

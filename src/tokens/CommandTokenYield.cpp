@@ -1,17 +1,16 @@
 #include "tokens/CommandTokenYield.h"
 
 #include "commands/EmpireServices.h"
-#include "game/EmpireController.h"
-#include "game/GamePlayMofifiersController.h"
+#include "commands/GamePlayMofifiersController.h"
 #include "tokens/TokenController.h"
 
 namespace rh {
 
 void CommandTokenYield::Execute() {
     ModifiersSnapshot();
-    EmpireController* empire = Empire().Active();
-    if (const Resource* resource = Empire().ResourceFind(resourceName); empire && empire->Modifiers && resource)
-        empire->Modifiers->HarvestForFreeSet(resource);
+    GamePlayMofifiersController* modifiers = Empire().Modifiers();
+    if (const Resource* resource = Empire().ResourceFind(resourceName); modifiers && resource)
+        modifiers->HarvestForFreeSet(resource);
     if (auto* token = ElementAs<TokenController>()) token->UsageIncrease();
 }
 

@@ -1,7 +1,6 @@
 #include "tokens/TokenPopupExport.h"
 
 #include "commands/EmpireServices.h"
-#include "game/EmpireController.h"
 #include "game/GamePlayController.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Label.h"
@@ -17,8 +16,8 @@ void TokenPopupExport::Show(rh::PopupType popupType, PopupsManager* parentManage
                             Callback onYes, Callback onNo) {
     TokenPopup::Show(popupType, parentManager, std::move(onOk), std::move(onCancel), std::move(onYes), std::move(onNo));
     std::vector<ISelectableContent*> held;
-    if (EmpireController* empire = EmpireOf(*this).Active(); empire && empire->Treasury)
-        for (ResourceContainer& c : empire->Treasury->Resources)
+    if (TreasuryController* treasury = EmpireOf(*this).Treasury())
+        for (ResourceContainer& c : treasury->Resources)
             if (c.resource && c.resource->IsRealResource && c.Quantity > 0) held.push_back(&c);
     if (ItemsSelector) {
         ItemsSelector->SelectedItemsMax = static_cast<int>(held.size());

@@ -15,7 +15,6 @@
 #include "shell/ItemsSelectorMulti.h"
 #include "shell/MyTweenScalePunch.h"
 #include "shell/PopupFields.h"
-#include "tokens/ButtonToken.h"
 #include "tokens/ButtonTokenChoose.h"
 #include "tokens/SelectableToken.h"
 #include "tokens/Token.h"
@@ -28,6 +27,7 @@
 #include "tokens/TokenPopupLuckyCoin.h"
 #include "tokens/TokenPopupYield.h"
 #include "tokens/TokensManager.h"
+#include "shell/PopupsManager.h"
 #include "tokens/TokensSelectingPopup.h"
 #include "tokens/TokensSelectingTooltip.h"
 #include "treasury/Resource.h"
@@ -142,11 +142,13 @@ void RegisterTokensTypes(ComponentRegistry& registry) {
         .Field("TokenName", &ButtonTokenChoose::TokenName)
         .Field("TokenDisplay", &ButtonTokenChoose::TokenDisplay)
         .Action("OnClick", &ButtonTokenChoose::OnClick);
-    registry.Register<ButtonToken>("ButtonToken")
-        .Field("ExclamationMark", &ButtonToken::ExclamationMark)
-        .Action("StatusRefresh", &ButtonToken::StatusRefresh);
 
     RegisterTokenPopups(registry);
+    // The popups layer's links to the chooser popup and tooltip (the layer knows them only by
+    // name).
+    registry.Extend<PopupsManager>()
+        .Field("TokenSelectorPopup", &PopupsManager::TokenSelectorPopup)
+        .Field("TokenSelectingTooltip", &PopupsManager::TokenSelectingTooltip);
 }
 
 }  // namespace rh

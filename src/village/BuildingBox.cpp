@@ -3,9 +3,8 @@
 #include <memory>
 
 #include "commands/EmpireServices.h"
-#include "game/EmpireController.h"
-#include "game/HudController.h"
-#include "game/ResourceDisplay.h"
+#include "sheet/ResourceDisplay.h"
+#include "sheet/SheetVfx.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Label.h"
@@ -45,8 +44,7 @@ void BuildingBox::StatusRefresh() {
 }
 
 bool BuildingBox::TapAction() {
-    const EmpireController* empire = EmpireOf(*this).Active();
-    if (!empire || !empire->IsInteractable() || IsUsed() || !IsEgible()) return false;
+    if (!EmpireOf(*this).IsInteractable() || IsUsed() || !IsEgible()) return false;
     EmpireOf(*this).CommandGive(std::make_unique<CommandBuild>(ID()));
     return true;
 }
@@ -57,8 +55,8 @@ void BuildingBox::Built(SceneObject* sender) {
     if (sender != &Object()) return;
     PlayUiSound(GetEngine(), "coin");
     const ResourceContainer c = ResourcesContainer();
-    if (HudController* hud = HudController::Find(*this); hud && c.resource && c.Quantity > 0)
-        hud->VfxSpend(c.resource, Object().WorldPosition(), std::nullopt, 0.0f);
+    if (SheetVfx* vfx = SheetVfx::Of(GetEngine()); vfx && c.resource && c.Quantity > 0)
+        vfx->VfxSpend(c.resource, Object().WorldPosition(), std::nullopt, 0.0f);
 }
 
 BuildingBoxSaveData BuildingBox::GenerateSaveDataBox() const {

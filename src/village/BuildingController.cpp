@@ -4,7 +4,6 @@
 
 #include "abilities/BuildingContent.h"
 #include "commands/EmpireServices.h"
-#include "game/EmpireController.h"
 #include "platform/events/GameEvent.h"
 #include "game/GamePlayController.h"
 #include "platform/content/TemplateLibrary.h"
@@ -49,9 +48,9 @@ void BuildingController::Setup() { PopupBuild(true); }
 
 void BuildingController::PopupBuild(bool registerElements) {
     if (popup_.Get()) return;
-    EmpireController* empire = GetComponentInParent<EmpireController>();
-    if (!empire) empire = EmpireOf(*this).Active();
-    if (!empire || !empire->BuildingPopupTemplate) {
+    const EmpireServices& empire = EmpireOf(*this);
+    const Template* popupTemplate = empire.BuildingPopupTemplate();
+    if (!popupTemplate || !empire.EmpireObject()) {
         Log::Warning("building " + Object().Name() + ": the empire has no building popup template");
         return;
     }
@@ -59,15 +58,15 @@ void BuildingController::PopupBuild(bool registerElements) {
     // the empire, hidden, so the building still works and saves the same.
     PopupsManager* manager = PopupsManager::Instance(GetEngine());
     SceneObject* parent = manager && manager->BuildingPopups ? manager->BuildingPopups
-                                                              : &empire->Object();
-    SceneObject* popup = Instantiate(*empire->BuildingPopupTemplate, parent);
+                                                              : empire.EmpireObject();
+    SceneObject* popup = Instantiate(*popupTemplate, parent);
     if (!popup) return;
     popup_ = popup->Ref();
     if (PopupContentTemplate) {
         SceneObject* slot = popup->FindByPath("Content");
         SceneObject* content = Instantiate(*PopupContentTemplate, slot ? slot : popup);
         content_ = content ? content->GetComponentInChildren<BuildingContent>(true) : nullptr;
-        if (content_) content_->Setup(this, popup->GetComponent<rh::Popup>(), empire->Theme());
+        if (content_) content_->Setup(this, popup->GetComponent<rh::Popup>(), empire.Theme());
     }
     storage_ = popup->GetComponentInChildren<BuildingStorage>(true);
     if (storage_) {
@@ -237,8 +236,8 @@ void BuildingController::PopupShowNoButtons(std::function<void()> onOk, std::fun
 }
 
 bool BuildingController::OnTap() {
-    const EmpireController* empire = EmpireOf(*this).Active();
-    if (!empire || !empire->IsInteractable() || empire->StageIsDone()) return false;
+    const EmpireServices& empire = EmpireOf(*this);
+    if (!empire.IsInteractable() || empire.StageIsDone()) return false;
     if (PopupsManager::ActivePopupIn(GetEngine()) || !Popup() || !PopupsManager::Instance(GetEngine())) return false;
     PlayUiSound(GetEngine(), "tap");
     PopupShow();

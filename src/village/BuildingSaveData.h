@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/ResourceDisplaySaveData.h"
+#include "sheet/ResourceDisplaySaveData.h"
 #include "sheet/BuildingStorageSaveData.h"
 #include "sheet/EmpireElementSaveData.h"
 #include "village/BuildingShapeSaveData.h"

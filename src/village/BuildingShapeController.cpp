@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "commands/EmpireServices.h"
-#include "game/EmpireController.h"
 #include "platform/events/GameEvent.h"
 #include "game/GamePlayController.h"
 #include "shell/TouchRelay.h"
@@ -65,8 +64,8 @@ void BuildingShapeController::Start() {
 
 void BuildingShapeController::StatusRefresh() {
     if (Mode == PreviewMode::Picked) return;
-    const EmpireController* empire = EmpireOf(*this).Active();
-    const bool blueprintUsed = empire && empire->Treasury && empire->Treasury->BlueprintsUsed() != 0;
+    const TreasuryController* treasury = EmpireOf(*this).Treasury();
+    const bool blueprintUsed = treasury && treasury->BlueprintsUsed() != 0;
     isEgible_ = !blueprintUsed && (isMultiUse || !IsUsed()) && !isLockedInTutorial();
     RefreshAppearance();
 }
@@ -106,8 +105,7 @@ void BuildingShapeController::Unlock() {
 }
 
 void BuildingShapeController::UsageIncrease() {
-    if (EmpireController* empire = EmpireOf(*this).Active(); empire && empire->Treasury)
-        empire->Treasury->BlueprintUse();
+    if (TreasuryController* treasury = EmpireOf(*this).Treasury()) treasury->BlueprintUse();
     EmpireElement::UsageIncrease();
     if (ParentBuilding) ParentBuilding->LevelPendingUp();
 }

@@ -1,7 +1,7 @@
 #include "village/CommandBuild.h"
 
 #include "commands/EmpireServices.h"
-#include "game/EmpireController.h"
+#include "treasury/ResourceContainer.h"
 #include "village/BuildingBox.h"
 
 namespace rh {

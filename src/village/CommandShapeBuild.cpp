@@ -1,7 +1,7 @@
 #include "village/CommandShapeBuild.h"
 
 #include "commands/EmpireServices.h"
-#include "game/EmpireController.h"
+#include "treasury/ResourceContainer.h"
 #include "sheet/ConstructionBox.h"
 #include "village/BuildingController.h"
 #include "village/BuildingShapeController.h"

@@ -3,7 +3,7 @@
 #include "abilities/BuildingContent.h"
 #include "abilities/BuildingInGamePopup.h"
 #include "platform/events/GameEvent.h"
-#include "game/ResourceDisplay.h"
+#include "sheet/ResourceDisplay.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentBounds.h"
 #include "platform/content/Template.h"

@@ -10,7 +10,7 @@
 #include "commands/CommandKind.h"
 #include "game/EmpireController.h"
 #include "game/GamePlayController.h"
-#include "game/GamePlayMofifiersController.h"
+#include "commands/GamePlayMofifiersController.h"
 #include "persistence/GameRecordTypes.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/content/ComponentRegistry.h"

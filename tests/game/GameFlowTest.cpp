@@ -35,6 +35,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "shell/TouchRelay.h"
 #include "shell/FadeImage.h"
 #include "game/GameTypes.h"
 #include "shell/PopupsManager.h"
@@ -307,7 +308,7 @@ TEST_F(GameFlowFixture, ResumeOfInitStartsTheSavedRoundAtOnce) {
 
 TEST_F(GameFlowFixture, TouchRelayDropsFingersOverUiAndOutsideExpanding) {
     int relayed = 0;
-    const int id = GamePlayController::Instance(engine)->Fingers().OnFingerTap.Connect([&](const Finger&) { ++relayed; });
+    const int id = TouchRelay::Of(engine).OnFingerTap.Connect([&](const Finger&) { ++relayed; });
     bool overUi = false;
     touch.uiHitTest = [&](Vec2) { return overUi; };
     auto tap = [&] {
@@ -332,7 +333,7 @@ TEST_F(GameFlowFixture, TouchRelayDropsFingersOverUiAndOutsideExpanding) {
     touch.PressUp(1, {100, 100});
     engine.Tick(kStep);
     EXPECT_EQ(relayed, 1);
-    GamePlayController::Instance(engine)->Fingers().OnFingerTap.Disconnect(id);
+    TouchRelay::Of(engine).OnFingerTap.Disconnect(id);
 }
 
 TEST_F(GameFlowFixture, ASaveWithAFieldOutOfRangeIsRefusedAndKeptAside) {
@@ -539,7 +540,7 @@ TEST_F(GameFlowFixture, RollResultsReachTheTreasuryWhenTheRollerCloses) {
         EXPECT_EQ(Empire()->Treasury->Peons(), yield.peons);
         // The HUD is back, serving this game, and its peon counter shows the worker die.
         ASSERT_TRUE(game->HudController->Object().ActiveInHierarchy());
-        EXPECT_EQ(game->HudController->Host(), game);
+        EXPECT_EQ(game->HudController->Host(), &game->ForHud());
         ASSERT_NE(game->HudController->PeonsCounter, nullptr);
         EXPECT_EQ(game->HudController->PeonsCounter->Count(), yield.peons);
         for (const auto& [resource, quantity] : yield.resources)

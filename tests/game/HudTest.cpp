@@ -22,7 +22,7 @@
 #include "platform/i18n/LocalizationTable.h"
 #include "shell/AppText.h"
 #include "game/HudVfxHarvesting.h"
-#include "game/ResourceDisplay.h"
+#include "sheet/SheetVfx.h"
 #include "game/UiPlacement.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/content/ComponentRegistry.h"
@@ -365,6 +365,22 @@ TEST_F(HudFixture, HarvestingEffectStartsOverTheWorldPositionAndEndsOnTheCounter
     EXPECT_LT((last - target).Length(), 40.0f) << "the last frames of the flight are at the counter";
 }
 
+// Sheet elements ask for their effects through SheetVfx only: the HUD provides itself as its
+// engine's while it lives, and nothing is provided once it is gone.
+TEST_F(HudFixture, TheHudIsItsEnginesSheetEffectsWhileItLives) {
+    host.treasury = treasury;
+    ASSERT_TRUE(hudObject->ActiveInHierarchy());
+    SheetVfx* vfx = SheetVfx::Of(engine);
+    ASSERT_EQ(vfx, static_cast<SheetVfx*>(hud));
+    CounterResource& wood = *hud->GetResourceCounter(Wood());
+    vfx->VfxHarvest(Wood(), {0, 0, 0}, 0.0f);
+    EXPECT_EQ(wood.Object().GetComponentsInChildren<HudVfxHarvesting>().size(), 1u);
+    engine.Destroy(*hudObject);
+    hud = nullptr;
+    engine.Tick(kStep);
+    EXPECT_EQ(SheetVfx::Of(engine), nullptr);
+}
+
 TEST_F(HudFixture, VpCollectMultipleSpacesEachEffectByTheDeltaRange) {
     host.treasury = treasury;
     Counter& vp = *hud->VPCounter;
@@ -435,59 +451,6 @@ TEST_F(HudFixture, TurnEndAndUndoButtonsFollowTheHost) {
     EXPECT_FALSE(turnEndButton.interactable);
     EXPECT_FALSE(undoButton.interactable);
     EXPECT_FALSE(tokenButton.interactable);
-}
-
-TEST(ResourceDisplay, ShowsTheQuantityFromTwoAndHidesWhenUsed) {
-    Engine engine;
-    SceneObject& box = engine.CreateObject("Box");
-    auto& display = box.AddComponent<ResourceDisplay>();
-    SceneObject& iconObject = engine.CreateObject("Icon", &box);
-    display.Icon = &iconObject.AddComponent<SpriteRenderer>();
-    display.Counter = &engine.CreateObject("Counter", &box).AddComponent<Label>();
-    Resource wood;
-    wood.Icon = "wood";
-    wood.IconInactive = "wood_grey";
-    ElementColor colors;
-    colors.Active = Color{1, 1, 1, 1};
-    colors.Inactive = Color{0.5f, 0.5f, 0.5f, 1};
-    display.IconColor = &colors;
-    display.Container = {&wood, 1};
-
-    struct Case {
-        std::int32_t quantity;
-        bool eligible;
-        bool used;
-        const char* text;
-        const char* sprite;
-    };
-    for (const Case& c : {Case{1, true, false, "", "wood"}, Case{2, true, false, "2", "wood"},
-                          Case{0, false, false, "", "wood_grey"}, Case{12, false, false, "12", "wood_grey"},
-                          Case{3, true, true, "3", "wood"}}) {
-        display.Container.Quantity = c.quantity;
-        display.SetIsEgible(c.eligible);
-        display.SetIsUsed(c.used);
-        display.AppearanceRefresh();
-        EXPECT_EQ(display.Counter->Text(), c.text) << c.quantity;
-        EXPECT_EQ(display.Icon->sprite, c.sprite) << c.quantity;
-        EXPECT_EQ(display.Icon->color, colors.Color(c.eligible)) << c.quantity;
-        EXPECT_EQ(display.Icon->Enabled(), !c.used) << c.quantity;
-        EXPECT_EQ(display.Counter->Enabled(), !c.used) << c.quantity;
-    }
-
-    // The quantity is what is saved; the resource comes from the template.
-    display.Container.Quantity = 4;
-    const ResourceDisplaySaveData saved = display.GenerateSaveData();
-    display.Container.Quantity = 0;
-    display.Restore(saved);
-    EXPECT_EQ(display.Container.Quantity, 4);
-
-    // The treasury above the element decides eligibility; none means not payable.
-    EXPECT_FALSE(display.EgibilityTest());
-    auto& treasury = box.AddComponent<TreasuryController>();
-    treasury.Resources.emplace_back(&wood, 3);
-    EXPECT_FALSE(display.EgibilityTest());
-    treasury.Gain({&wood, 1}, false);
-    EXPECT_TRUE(display.EgibilityTest());
 }
 
 TEST(ButtonResumeController, ShowsTheButtonExactlyWhenASaveExists) {

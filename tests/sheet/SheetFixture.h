@@ -12,7 +12,7 @@
 #include "platform/events/GameEvent.h"
 #include "platform/events/GameEventListener.h"
 #include "game/GamePlayController.h"
-#include "game/GamePlayMofifiersController.h"
+#include "commands/GamePlayMofifiersController.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/app/StandardSystems.h"
 #include "platform/assets/AssetCatalogue.h"

@@ -35,6 +35,27 @@ public:
         static_assert(std::is_default_constructible_v<T>, "content-made assets need a default constructor");
         return TypeBinder<T, Asset>(Add<T>(assets_, name));
     }
+    /// The binder of a component type registered earlier, so that a folder above the type's
+    /// own may add the fields that link to its types (the popups layer's links to the token
+    /// chooser and the summary) without the lower folder naming them. Extending a type that
+    /// is not registered yet is a programming error (std::logic_error).
+    template <class T> TypeBinder<T, Component> Extend() {
+        static_assert(std::is_base_of_v<Component, T>);
+        const auto name = names_.find(typeid(T));
+        const auto info = name == names_.end() ? components_.end() : components_.find(name->second);
+        if (info == components_.end())
+            throw std::logic_error(std::string("content type extended before it is registered: ") + typeid(T).name());
+        return TypeBinder<T, Component>(*info->second);
+    }
+    /// The same for an asset kind registered earlier.
+    template <class T> TypeBinder<T, Asset> ExtendAsset() {
+        static_assert(std::is_base_of_v<Asset, T>);
+        const auto name = names_.find(typeid(T));
+        const auto info = name == names_.end() ? assets_.end() : assets_.find(name->second);
+        if (info == assets_.end())
+            throw std::logic_error(std::string("asset kind extended before it is registered: ") + typeid(T).name());
+        return TypeBinder<T, Asset>(*info->second);
+    }
     /// The names content uses for an enum's values ("Harvest" -> PeonAction::Harvest); each
     /// registry keeps its own tables, and enum fields loaded through it read them.
     template <class E> void Enum(std::vector<std::pair<std::string, E>> names) {

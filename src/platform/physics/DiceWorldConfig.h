@@ -7,8 +7,11 @@ namespace rh {
 /// plane y = 0, x spans [-Width/2, Width/2], z spans [-Depth/2, Depth/2], and a ceiling closes
 /// it at y = WallHeight, so a die can never leave it. World up is +y.
 struct DiceWorldConfig {
-    float Width = 9.0f;
-    float Depth = 14.0f;
+    /// The game's table: 7.2 x 11.2 edges. The front end frames the table by its depth, so a
+    /// die shows at about 70 pixels on a 540 x 960 screen; the width keeps 9/14 of the depth,
+    /// the screen's shape with the rim.
+    float Width = 7.2f;
+    float Depth = 11.2f;
     float WallHeight = 8.0f;
     /// Thickness of the floor, walls and ceiling. Thick slabs let the solver push a die that
     /// was driven into a wall back inside rather than out through the far side.

@@ -15,9 +15,11 @@ namespace rh {
 
 namespace {
 
-// The camera, in table units: above the near end, looking at the table's centre.
-constexpr Vec3 kEye{0.0f, 21.0f, -7.5f};
-constexpr Vec3 kTarget{0.0f, 0.0f, 0.4f};
+// The camera, in units of the table's depth: above the near end, looking at the table's
+// centre, so that the whole table (rim included at the far end) fills a portrait screen
+// whatever the table's size.
+constexpr Vec3 kEyePerDepth{0.0f, 1.5f, -0.5357f};
+constexpr Vec3 kTargetPerDepth{0.0f, 0.0f, 0.02857f};
 constexpr float kFovYDegrees = 42.0f;
 // Direction towards the light (normalised when used): above, a little left and near.
 constexpr Vec3 kLight{-0.35f, 1.0f, -0.45f};
@@ -28,8 +30,8 @@ struct View {
     Vec3 right, up, forward;
 };
 
-View MakeView() {
-    const Vec3 f = (kTarget - kEye).Normalized();
+View MakeView(Vec3 eye, Vec3 target) {
+    const Vec3 f = (target - eye).Normalized();
     const Vec3 r = Vec3{0.0f, 0.0f, 1.0f}.Cross(f).Normalized();
     return {r, f.Cross(r), f};
 }
@@ -53,9 +55,15 @@ constexpr std::array<FaceFrame, 6> kFaces = {{
 
 }  // namespace
 
+CubeRenderer::CubeRenderer(SDL_Renderer* renderer, SvgSprites& sprites)
+    : renderer_(renderer),
+      sprites_(&sprites),
+      eye_(kEyePerDepth * DiceWorldConfig{}.Depth),
+      target_(kTargetPerDepth * DiceWorldConfig{}.Depth) {}
+
 bool CubeRenderer::Project(Vec3 world, int w, int h, Vec2* pixel) const {
-    const View view = MakeView();
-    const Vec3 d = world - kEye;
+    const View view = MakeView(eye_, target_);
+    const Vec3 d = world - eye_;
     const float z = d.Dot(view.forward);
     if (z <= 0.01f) return false;
     const float focal = 0.5f * static_cast<float>(h) / std::tan(0.5f * kFovYDegrees * Quat::kDegToRad);
@@ -68,6 +76,8 @@ void CubeRenderer::Draw(Engine& engine, int w, int h) {
     auto* physics = engine.GetSystem<DicePhysicsSystem>();
     if (!physics) return;
     const DiceWorld& world = physics->World();
+    eye_ = kEyePerDepth * world.Config().Depth;
+    target_ = kTargetPerDepth * world.Config().Depth;
     const Vec3 light = kLight.Normalized();
 
     auto quad = [&](const std::array<Vec3, 4>& corners, SDL_Texture* texture, float shade, SDL_Color base) {
@@ -108,7 +118,7 @@ void CubeRenderer::Draw(Engine& engine, int w, int h) {
     for (const DieView* v : engine.FindObjectsOfType<DieView>())
         if (v->IsActiveAndEnabled() && v->die != 0 && world.Contains(v->die)) {
             const DiceWorld::Pose pose = world.GetPose(v->die);
-            items.push_back({v, pose, (pose.position - kEye).Length()});
+            items.push_back({v, pose, (pose.position - eye_).Length()});
         }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
 
@@ -120,7 +130,7 @@ void CubeRenderer::Draw(Engine& engine, int w, int h) {
             const Vec3 n = q.Rotate(frame.normal);
             const Vec3 centre = item.pose.position + n * half;
             // Seen only when it faces the eye; a convex die's seen faces never overlap.
-            if (n.Dot(kEye - centre) <= 0.0f) continue;
+            if (n.Dot(eye_ - centre) <= 0.0f) continue;
             const Vec3 u = q.Rotate(frame.u) * half;
             const Vec3 v = q.Rotate(frame.v) * half;
             const float shade = 0.55f + 0.45f * std::max(0.0f, n.Dot(light));

@@ -53,5 +53,38 @@ TEST(ComponentRegistry, EnumNamesAreReadFromTheRegistryThatLoads) {
     EXPECT_EQ(faults.size(), 2u);
 }
 
+// A folder above a type's own adds the fields that link to its types onto the earlier
+// registration; a type that is not registered yet cannot be extended, and an extension may not
+// register a field twice.
+TEST(ComponentRegistry, ExtendAddsFieldsToAnEarlierRegistrationOnly) {
+    ComponentRegistry registry;
+    EXPECT_THROW(registry.Extend<Counter>(), std::logic_error);
+    EXPECT_THROW(registry.ExtendAsset<Signalled>(), std::logic_error);
+    registry.Register<Counter>("Counter").Field("Count", &Counter::Count);
+    registry.RegisterAsset<Signalled>("Signalled");
+    registry.Extend<Counter>().Field("Scale", &Counter::Scale);
+    registry.ExtendAsset<Signalled>().Field("Priority", &Signalled::Priority);
+    EXPECT_THROW(registry.Extend<Counter>().Field("Count", &Counter::Count), std::logic_error);
+    EXPECT_THROW(registry.Extend<Listener>(), std::logic_error);
+
+    ContentFaults faults;
+    LoadContext ctx;
+    ctx.faults = &faults;
+    ctx.registry = &registry;
+    Counter counter;
+    const auto* type = registry.FindComponentType("Counter");
+    ASSERT_NE(type, nullptr);
+    type->fields.find("Count")->second(counter, nlohmann::json(3), ctx, "/Count");
+    type->fields.find("Scale")->second(counter, nlohmann::json(2.5), ctx, "/Scale");
+    EXPECT_EQ(counter.Count, 3);
+    EXPECT_FLOAT_EQ(counter.Scale, 2.5f);
+    Signalled signalled;
+    const auto* kind = registry.FindAssetType("Signalled");
+    ASSERT_NE(kind, nullptr);
+    kind->fields.find("Priority")->second(signalled, nlohmann::json(7), ctx, "/Priority");
+    EXPECT_EQ(signalled.Priority, 7);
+    EXPECT_TRUE(faults.empty());
+}
+
 }  // namespace
 }  // namespace rh

@@ -308,13 +308,7 @@ TEST(Readability, TheGameScreenIsLargeAndContrastedEnoughAtPhoneSize) {
         if (SceneObject* start = engine.Find("StartPanel")) start->SetActive(false);
         ASSERT_TRUE(test::PlayToExpansion(engine, *game));
         for (int i = 0; i < 120; ++i) engine.Tick(kStep);  // the effects land
-        // Known and left: a building card's name is 12 px at this size. The card has no room
-        // for "Forteresse" at 18 px beside its building boxes; it needs a new card layout.
-        const auto cardName = [](const Label& label) {
-            const SceneObject* parent = label.Object().Parent();
-            return label.Object().Name() == "Name" && parent && parent->GetComponent<BuildingController>();
-        };
-        ExpectLegible(engine, std::string(language) + " game", cardName);
+        ExpectLegible(engine, std::string(language) + " game");
         // Each building's popup, as a tap on its card opens it: its name and description too.
         EmpireController* empire = GamePlayController::Empire(engine);
         ASSERT_NE(empire, nullptr);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/ResourceDisplaySaveData.h"
+#include "sheet/ResourceDisplaySaveData.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vec3.h"
 #include "platform/scene/Component.h"
@@ -48,7 +48,7 @@ protected:
     /// The sprite, colours and text the current state calls for.
     struct Look;
     Look CurrentLook() const;
-    /// The empire's treasury above this element, else the one the HUD's host gives.
+    /// The treasury above this element, else the running empire's (a popup lives outside it).
     TreasuryController* Treasury() const;
 
 private:

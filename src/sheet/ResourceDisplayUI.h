@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ResourceDisplay.h"
+#include "sheet/ResourceDisplay.h"
 
 namespace rh {
 

@@ -1,4 +1,4 @@
-#include "tokens/ButtonToken.h"
+#include "game/ButtonToken.h"
 
 #include "game/HudController.h"
 #include "game/HudHost.h"

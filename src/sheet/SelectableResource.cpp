@@ -1,6 +1,6 @@
-#include "shell/SelectableResource.h"
+#include "sheet/SelectableResource.h"
 
-#include "game/ResourceDisplayUI.h"
+#include "sheet/ResourceDisplayUI.h"
 #include "shell/MyTweenScalePunch.h"
 #include "treasury/ResourceContainer.h"
 

@@ -1,4 +1,4 @@
-#include "game/ResourceDisplayUI.h"
+#include "sheet/ResourceDisplayUI.h"
 
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"

@@ -1,9 +1,8 @@
-#include "game/ResourceDisplay.h"
+#include "sheet/ResourceDisplay.h"
 
 #include <string>
 
-#include "game/HudController.h"
-#include "game/HudHost.h"
+#include "commands/EmpireServices.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Label.h"
 #include "sheet/ElementColor.h"
@@ -39,9 +38,7 @@ void ResourceDisplay::AppearanceRefresh() {
 
 TreasuryController* ResourceDisplay::Treasury() const {
     if (auto* treasury = GetComponentInParent<TreasuryController>()) return treasury;
-    HudController* hud = HudController::Instance(GetEngine());
-    HudHost* host = hud ? hud->Host() : nullptr;
-    return host ? host->ActiveTreasury() : nullptr;
+    return EmpireOf(*this).Treasury();
 }
 
 bool ResourceDisplay::EgibilityTest() const {

@@ -1,4 +1,4 @@
-#include "game/GamePlayMofifiersController.h"
+#include "commands/GamePlayMofifiersController.h"
 
 #include <algorithm>
 #include <string>
