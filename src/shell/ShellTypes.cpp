@@ -16,6 +16,7 @@
 #include "shell/FadeImage.h"
 #include "shell/FlashImage.h"
 #include "shell/ItemsSelector.h"
+#include "shell/PagesSwitcher.h"
 #include "shell/ItemsSelectorMulti.h"
 #include "shell/SelectableItem.h"
 #include "shell/SelectableResource.h"
@@ -119,6 +120,12 @@ void RegisterSelectors(ComponentRegistry& registry) {
         .Field("Image", &SelectableItem::Image)
         .Field("ResourceDisplay", &SelectableResource::ResourceDisplay)
         .Field("PunchTween", &SelectableResource::PunchTween);
+    registry.Register<PagesSwitcher>("PagesSwitcher")
+        .Field("PreviousButton", &PagesSwitcher::PreviousButton)
+        .Field("NextButton", &PagesSwitcher::NextButton)
+        .Field("PageLabel", &PagesSwitcher::PageLabel)
+        .Action("Next", &PagesSwitcher::Next)
+        .Action("Previous", &PagesSwitcher::Previous);
     registry.Register<ItemsSelector>("ItemsSelector")
         .Field("SelectableItemTemplate", &ItemsSelector::SelectableItemTemplate)
         .Field("OnSelectionChanged", &ItemsSelector::OnSelectionChanged)
