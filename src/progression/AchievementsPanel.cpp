@@ -29,7 +29,10 @@ void AchievementsPanel::Refresh() {
     const std::vector<GameServices::AchievementRecord> records = services->Achievements();
     SceneObject* parent = ListParent ? ListParent : &Object();
     Engine& engine = GetEngine();
-    for (const std::string& name : Achievements) {
+    for (std::size_t i = 0; i < Achievements.size(); ++i) {
+        const std::string& name = Achievements[i];
+        const std::string titleTerm = i < TitleTerms.size() ? TitleTerms[i] : "achievement_" + name;
+        const std::string descriptionTerm = i < DescriptionTerms.size() ? DescriptionTerms[i] : "achievement_" + name + "_desc";
         SceneObject* row = Instantiate(*RowTemplate, parent);
         if (!row) continue;
         rows_.push_back(row);
@@ -38,17 +41,20 @@ void AchievementsPanel::Refresh() {
             if (r.name == name) record = &r;
         const bool earned = record && record->unlocked;
         if (Label* title = LabelIn(*row, "Title")) {
-            title->SetText(AppText::Translate(engine, "achievement_" + name));
+            title->SetText(AppText::Translate(engine, titleTerm));
             title->color = earned ? EarnedColor : LockedColor;
         }
         if (Label* detail = LabelIn(*row, "Detail"))
-            detail->SetText(AppText::Parse(engine, AppText::Translate(engine, "achievement_" + name + "_desc")));
+            detail->SetText(AppText::Parse(engine, AppText::Translate(engine, descriptionTerm)));
         if (Label* state = LabelIn(*row, "State")) {
             if (earned) {
                 state->SetText(AppText::Translate(engine, "achievement_earned") + " " + record->date);
             } else {
+                // How far it got, once it got anywhere (whole percent, never rounded up to done).
                 const int percent = record ? static_cast<int>(std::floor(record->progress)) : 0;
-                state->SetText(AppText::Translate(engine, "achievement_locked") + " " + std::to_string(percent) + "%");
+                std::string text = AppText::Translate(engine, "achievement_locked");
+                if (record && record->progress > 0.0) text += " " + std::to_string(percent) + "%";
+                state->SetText(text);
             }
             state->color = earned ? EarnedColor : LockedColor;
         }

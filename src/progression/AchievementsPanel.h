@@ -15,10 +15,15 @@ class Template;
 /// The menu's list of achievements as the game services hold them: one row per configured
 /// name with its title, its description and either the date it was earned or how far it got.
 /// Rebuilt each time it is shown. A row template holds labels named "Title", "Detail" and
-/// "State"; texts are the terms "achievement_<name>" and "achievement_<name>_desc".
+/// "State".
 class AchievementsPanel : public Component {
 public:
+    /// The achievements' names, in the order shown.
     std::vector<std::string> Achievements;
+    /// The terms of each one's title and description, by position; a missing one is
+    /// "achievement_<name>" (and "_desc").
+    std::vector<std::string> TitleTerms;
+    std::vector<std::string> DescriptionTerms;
     SceneObject* ListParent = nullptr;
     const Template* RowTemplate = nullptr;
     /// Shown instead of the rows while the services are not initialised.

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "progression/ProfileListener.h"
+#include "progression/IconText.h"
 #include "shell/AppText.h"
 
 namespace rh {
@@ -17,8 +18,7 @@ void ButtonUnlock::SetPrice(std::int32_t price) {
 
 void ButtonUnlock::Refresh() {
     if (PriceCounter)
-        PriceCounter->SetText(AppText::Parse(GetEngine(), AppText::Translate(GetEngine(), "{[star]}")) + " " +
-                              std::to_string(price_));
+        PriceCounter->SetText(IconText(GetEngine(), "star", price_));
     const Profile* profile = ProfileListener::ActiveProfile(GetEngine());
     if (Button) Button->interactable = profile && profile->Stars() >= price_;
 }

@@ -5,6 +5,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "progression/IconText.h"
 #include "shell/AppText.h"
 
 namespace rh {
@@ -30,7 +31,7 @@ void LeaderboardPanel::Refresh() {
                 if (Label* label = child->GetComponent<Label>()) label->SetText(text);
         };
         set("Place", std::to_string(i + 1) + ".");
-        set("Score", AppText::Parse(engine, AppText::Translate(engine, "{[vp]}")) + " " + std::to_string(entries[i].score));
+        set("Score", IconText(engine, "vp", entries[i].score));
         set("Date", entries[i].date);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "persistence/Profile.h"
 #include "platform/ui/Label.h"
+#include "progression/IconText.h"
 #include "shell/AppText.h"
 
 namespace rh {
@@ -11,7 +12,7 @@ namespace rh {
 void ProgressStarsCounter::Refresh() {
     const Profile* profile = ProfileListener::ActiveProfile(GetEngine());
     if (!profile || !Counter) return;
-    Counter->SetText(AppText::Parse(GetEngine(), AppText::Translate(GetEngine(), "{[star]}")) + " " + std::to_string(profile->Stars()));
+    Counter->SetText(IconText(GetEngine(), "star", profile->Stars()));
 }
 
 void ProgressStarsCounter::OnEnable() {

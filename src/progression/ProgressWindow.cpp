@@ -14,6 +14,7 @@
 #include "progression/ProgressPage.h"
 #include "progression/ProgressionHost.h"
 #include "progression/VillageInfoWindow.h"
+#include "progression/IconText.h"
 #include "shell/AppText.h"
 #include "shell/PagesSwitcher.h"
 
@@ -94,8 +95,7 @@ void ProgressWindow::Refresh() {
     if (!profile) return;
     if (EmpireName) EmpireName->SetText(profile->Nick());
     if (GlobalScore)
-        GlobalScore->SetText(AppText::Parse(GetEngine(), AppText::Translate(GetEngine(), "{[vp]}")) + " " +
-                             std::to_string(profile->GlobalScore()));
+        GlobalScore->SetText(IconText(GetEngine(), "vp", profile->GlobalScore()));
 }
 
 void ProgressWindow::PageShow(std::int32_t pageNumber) {

@@ -89,6 +89,8 @@ void RegisterProgressionTypes(ComponentRegistry& registry) {
         .Action("Close", &BuildingUnlockPopup::Close);
     registry.Register<AchievementsPanel>("AchievementsPanel")
         .Field("Achievements", &AchievementsPanel::Achievements)
+        .Field("TitleTerms", &AchievementsPanel::TitleTerms)
+        .Field("DescriptionTerms", &AchievementsPanel::DescriptionTerms)
         .Field("ListParent", &AchievementsPanel::ListParent)
         .Field("RowTemplate", &AchievementsPanel::RowTemplate)
         .Field("UnavailableNote", &AchievementsPanel::UnavailableNote)

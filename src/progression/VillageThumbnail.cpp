@@ -11,6 +11,7 @@
 #include "progression/ProgressionHost.h"
 #include "progression/VillageTheme.h"
 #include "sheet/BuildingsElementsSet.h"
+#include "progression/IconText.h"
 #include "shell/AppText.h"
 
 namespace rh {
@@ -34,8 +35,7 @@ void VillageThumbnail::Refresh() {
     if (!progress) return;
     const bool open = progress->AllBuildingUnlocked();
     if (Counter) {
-        Counter->SetText(open ? AppText::Parse(GetEngine(), AppText::Translate(GetEngine(), "{[vp]}")) + " " +
-                                    std::to_string(progress->HighScore)
+        Counter->SetText(open ? IconText(GetEngine(), "vp", progress->HighScore)
                               : std::to_string(progress->BuildingsUnlockedNumber()) + "/" +
                                     std::to_string(VillageSetProgress::BuildingsNumber));
     }
