@@ -6,7 +6,9 @@
 #include "platform/gameservices/GameServices.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "shell/AppText.h"
 
 namespace rh {
@@ -25,7 +27,10 @@ void AchievementsPanel::Refresh() {
     const GameServices* services = Service<GameServices>();
     const bool ready = services && services->IsInitialised();
     if (UnavailableNote) UnavailableNote->SetActive(!ready);
-    if (!ready || !RowTemplate) return;
+    if (!ready || !RowTemplate) {
+        FitList();
+        return;
+    }
     const std::vector<GameServices::AchievementRecord> records = services->Achievements();
     SceneObject* parent = ListParent ? ListParent : &Object();
     Engine& engine = GetEngine();
@@ -48,7 +53,8 @@ void AchievementsPanel::Refresh() {
             detail->SetText(AppText::Parse(engine, AppText::Translate(engine, descriptionTerm)));
         if (Label* state = LabelIn(*row, "State")) {
             if (earned) {
-                state->SetText(AppText::Translate(engine, "achievement_earned") + " " + record->date);
+                // The day it was earned, under the word; the stored date keeps the time.
+                state->SetText(AppText::Translate(engine, "achievement_earned") + "\n" + record->date.substr(0, 10));
             } else {
                 // How far it got, once it got anywhere (whole percent, never rounded up to done).
                 const int percent = record ? static_cast<int>(std::floor(record->progress)) : 0;
@@ -59,6 +65,18 @@ void AchievementsPanel::Refresh() {
             state->color = earned ? EarnedColor : LockedColor;
         }
     }
+    FitList();
+}
+
+void AchievementsPanel::FitList() {
+    // The grid centres its rows in the list's rectangle: the rectangle takes the rows' height
+    // so that a short list starts at its top.
+    SceneObject* list = ListParent ? ListParent : &Object();
+    const auto* grid = list->GetComponent<GridLayout>();
+    auto* rect = list->GetComponent<RectTransform>();
+    if (!grid || !rect || list == &Object()) return;
+    const auto rows = static_cast<float>(rows_.size());
+    rect->sizeDelta.y = rows > 0 ? rows * grid->cellSize.y + (rows - 1) * grid->spacing.y : 0.0f;
 }
 
 }  // namespace rh

@@ -37,6 +37,8 @@ protected:
     void OnEnable() override { Refresh(); }
 
 private:
+    void FitList();
+
     std::vector<SceneObject*> rows_;
 };
 

@@ -29,6 +29,8 @@ protected:
     void OnEnable() override { Refresh(); }
 
 private:
+    void FitList();
+
     std::vector<SceneObject*> rows_;
 };
 
