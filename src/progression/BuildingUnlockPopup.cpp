@@ -45,6 +45,15 @@ void BuildingUnlockPopup::Show() {
                 {}, {}, {});
 }
 
+void BuildingUnlockPopup::Ok() {
+    if (parent) {
+        Popup::Ok();
+        return;
+    }
+    result = PopupResult::Ok;
+    Deactivate({}, false);
+}
+
 void BuildingUnlockPopup::Close() { Ok(); }
 
 }  // namespace rh

@@ -14,7 +14,8 @@ class Template;
 /// The preview of one building of a set, opened from its thumbnail: the building's own popup
 /// content in preview mode, drawn as unlocked, with OK. The building is copied inactive under
 /// the popup (it never wakes, so it takes no part in a game) only to give the content its data.
-/// The popup destroys itself once closed.
+/// It stands on its own, not in the popups manager's queue (it opens over the village info
+/// window, wherever that is drawn): its OK hides it and it destroys itself once hidden.
 class BuildingUnlockPopup : public Popup {
 public:
     SceneObject* Panel = nullptr;
@@ -24,6 +25,8 @@ public:
     void Refresh();
     void Show();
     void Close();
+    /// The OK button: hides the popup with its animation, then destroys it.
+    void Ok() override;
 
     BuildingContent* Content() const { return content_; }
 

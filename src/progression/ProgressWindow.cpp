@@ -41,6 +41,27 @@ std::int32_t ProgressWindow::PagesNeeded(std::int32_t entries, std::int32_t plac
     return slots / perPage + (slots % perPage ? 1 : 0);
 }
 
+std::vector<ProgressWindow::PageSlots> ProgressWindow::LayOut(const std::vector<std::int32_t>& villageSetIds,
+                                                              std::int32_t placeholders, std::int32_t perPage) {
+    perPage = std::max(1, perPage);
+    placeholders = std::max(0, placeholders);
+    const std::int32_t pages = PagesNeeded(static_cast<std::int32_t>(villageSetIds.size()), placeholders, perPage);
+    std::vector<PageSlots> layout(static_cast<std::size_t>(pages));
+    std::size_t next = 0;
+    std::int32_t placed = 0;
+    for (PageSlots& page : layout) {
+        for (std::int32_t slot = 0; slot < perPage; ++slot) {
+            if (next < villageSetIds.size()) {
+                page.villageSetIds.push_back(villageSetIds[next++]);
+            } else if (placed < placeholders) {
+                ++placed;
+                ++page.placeholders;
+            }
+        }
+    }
+    return layout;
+}
+
 void ProgressWindow::Setup() {
     if (isSetUp_) return;
     Profile* profile = ProfileListener::ActiveProfile(GetEngine());
@@ -57,27 +78,13 @@ void ProgressWindow::Setup() {
             entries.push_back(progress.VillageSetId);
     const std::int32_t placeholders =
         host ? host->UnlockPrices().Placeholders(static_cast<std::int32_t>(library.size())) : 0;
-    const std::int32_t perPage = std::max(1, ThumbsPerPage);
-    const std::int32_t pages = PagesNeeded(static_cast<std::int32_t>(entries.size()), placeholders, perPage);
-
-    std::size_t next = 0;
-    std::int32_t placed = 0;
     SceneObject* parent = ProgressPagesParent ? ProgressPagesParent : &Object();
-    for (std::int32_t p = 0; p < pages && ProgressPageTemplate; ++p) {
+    for (const PageSlots& slots : LayOut(entries, placeholders, ThumbsPerPage)) {
+        if (!ProgressPageTemplate) break;
         SceneObject* made = Instantiate(*ProgressPageTemplate, parent);
         ProgressPage* page = made ? made->GetComponent<ProgressPage>() : nullptr;
         if (!page) continue;
-        std::vector<std::int32_t> onPage;
-        std::int32_t placeholdersOnPage = 0;
-        for (std::int32_t slot = 0; slot < perPage; ++slot) {
-            if (next < entries.size()) {
-                onPage.push_back(entries[next++]);
-            } else if (placed < placeholders) {
-                ++placed;
-                ++placeholdersOnPage;
-            }
-        }
-        page->Setup(onPage, placeholdersOnPage);
+        page->Setup(slots.villageSetIds, slots.placeholders);
         made->SetActive(false);
         progressPages_.push_back(page);
     }

@@ -47,6 +47,15 @@ public:
 
     /// How many pages entries and placeholders need (none for nothing), ThumbsPerPage each.
     static std::int32_t PagesNeeded(std::int32_t entries, std::int32_t placeholders, std::int32_t perPage);
+    /// What each page holds: the sets in order from the front, then placeholders once the sets
+    /// are placed, perPage slots to a page.
+    struct PageSlots {
+        std::vector<std::int32_t> villageSetIds;
+        std::int32_t placeholders = 0;
+        bool operator==(const PageSlots&) const = default;
+    };
+    static std::vector<PageSlots> LayOut(const std::vector<std::int32_t>& villageSetIds, std::int32_t placeholders,
+                                         std::int32_t perPage);
 
 protected:
     void Awake() override;
