@@ -24,11 +24,7 @@ ProgressWindow* ProgressWindow::Instance(Engine& engine) { return SceneService<P
 
 void ProgressWindow::Awake() { Services().Provide<ProgressWindow>(this, Object().Ref()); }
 
-void ProgressWindow::OnDestroy() {
-    Services().Withdraw<ProgressWindow>(this);
-    if (PagesSwitcher && pageConnection_ >= 0 && !PagesSwitcher->IsDestroyed())
-        PagesSwitcher->OnPageChanged.Disconnect(pageConnection_);
-}
+void ProgressWindow::OnDestroy() { Services().Withdraw<ProgressWindow>(this); }
 
 void ProgressWindow::OnEnable() {
     Setup();
@@ -89,8 +85,12 @@ void ProgressWindow::Setup() {
         progressPages_.push_back(page);
     }
     if (PagesSwitcher) {
+        // The switcher may outlive this window (it is content's choice where it sits).
+        const ObjectRef self = Object().Ref();
         if (pageConnection_ < 0)
-            pageConnection_ = PagesSwitcher->OnPageChanged.Connect([this](std::int32_t n) { PageShow(n); });
+            pageConnection_ = PagesSwitcher->OnPageChanged.Connect([this, self](std::int32_t n) {
+                if (self.Get() && !IsDestroyed()) PageShow(n);
+            });
         PagesSwitcher->SetPagesNumber(static_cast<std::int32_t>(progressPages_.size()));
     } else {
         PageShow(0);

@@ -9,6 +9,7 @@
 #include "progression/BuildingThumbnail.h"
 #include "progression/BuildingUnlockPopup.h"
 #include "progression/ProgressPage.h"
+#include "progression/ProgressStarsCounter.h"
 #include "progression/ProgressWindow.h"
 #include "progression/VillageInfoWindow.h"
 #include "progression/VillageThumbnail.h"
@@ -92,6 +93,23 @@ TEST_F(ProgressWindowTest, ShowsEachSetThenPlaceholdersAndRefreshesOnProfileChan
     profiles->RefreshTrigger();
     EXPECT_EQ(thumbnails.front()->Counter->Text(), "5/6");
     EXPECT_EQ(thumbnails.front()->Background->color, thumbnails.front()->BackgroundLockedColor);
+
+    // The header: the empire's name, the global score and the stars, the stars following
+    // each change while shown and not after the window is hidden.
+    auto* stars = window->GetComponentInChildren<ProgressStarsCounter>(true);
+    ASSERT_NE(stars, nullptr);
+    profile.StarsEarn(7);
+    profiles->RefreshTrigger();
+    EXPECT_NE(stars->Counter->Text().find(" 7"), std::string::npos) << stars->Counter->Text();
+    window->SetActive(false);
+    profile.StarsEarn(1);
+    profiles->RefreshTrigger();
+    EXPECT_NE(stars->Counter->Text().find(" 7"), std::string::npos) << "hidden: no longer listening";
+    window->SetActive(true);
+    EXPECT_NE(stars->Counter->Text().find(" 8"), std::string::npos) << "refreshed when shown again";
+    Window().Refresh();
+    EXPECT_EQ(Window().EmpireName->Text(), profile.Nick());
+    EXPECT_NE(Window().GlobalScore->Text().find(" 42"), std::string::npos) << Window().GlobalScore->Text();
 }
 
 TEST_F(ProgressWindowTest, AThumbnailOpensItsSetAndABuildingItsPreviewUntilOk) {
