@@ -402,6 +402,12 @@ TEST(Readability, TheProgressWindowsAreReadableAtPhoneSize) {
         profiles->ActivePlayerProfile()->GetProgress(setIds.front())->BuildingUnlockStatus[5] = false;
         window->Refresh();
         check("VillageInfoWindow locked", info);
+        info->SetActive(false);
+        SceneObject* locked = content.Templates().Instantiate("ProgressWindow", &popups->Object());
+        ASSERT_NE(locked, nullptr);
+        check("ProgressWindow with a locked set", locked);
+        engine.Destroy(*locked);
+        info->SetActive(true);
         const auto* set = dynamic_cast<const BuildingsElementsSet*>(game->VillagesLibrary->GetElement(setIds.front()));
         ASSERT_NE(set, nullptr);
         for (std::int32_t building = 0; building < set->ElementsNumber(); ++building) {
