@@ -18,6 +18,8 @@
 #include "persistence/GameSaveManager.h"
 #include "persistence/PersistentStores.h"
 #include "persistence/ProfilesManager.h"
+#include "platform/gameservices/LocalGameServices.h"
+#include "progression/AchievementsConfig.h"
 #include "persistence/XorHash.h"
 #include "platform/storage/FolderSavedGames.h"
 #include "platform/storage/KeyValueStore.h"
@@ -144,6 +146,12 @@ void App::StartProfiles() {
     if (!options_.profileName.empty()) active.nick = options_.profileName;
     profiles_ = std::make_unique<ProfilesManager>(stores_.get(), setIds, active);
     engine_.Services().Provide<ProfilesManager>(profiles_.get());
+    // The desktop's game services keep the achievements and the leaderboard in the data
+    // folder; every rise of the global score is reported there.
+    gameServices_ = std::make_unique<LocalGameServices>(dataDir_);
+    gameServices_->Initialise();
+    engine_.Services().Provide<GameServices>(gameServices_.get());
+    AchievementsConfig::ReportGlobalScoreRises(engine_, *profiles_);
     profiles_->Start();
     Profile& profile = *profiles_->ActivePlayerProfile();
     if (const auto& kept = profile.BrokenFileKeptAs()) {

@@ -17,6 +17,7 @@ namespace rh {
 
 class AppSettings;
 class KeyValueStore;
+class LocalGameServices;
 class NativeAlert;
 class PersistentStores;
 class ProfilesManager;
@@ -118,6 +119,7 @@ private:
     std::unique_ptr<NativeAlert> alert_;
     std::unique_ptr<PersistentStores> stores_;
     std::unique_ptr<ProfilesManager> profiles_;
+    std::unique_ptr<LocalGameServices> gameServices_;
     ComponentRegistry registry_;
     LocalizationTable localization_;
     Engine engine_;

@@ -2,10 +2,15 @@
 
 #include "game/GameConfig.h"
 #include "game/GameSummaryPopup.h"
+#include "persistence/ProfilesManager.h"
 #include "platform/content/TemplateLibrary.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "progression/BuildingUnlockPopup.h"
+#include "progression/ProgressionHost.h"
+#include "progression/VillageInfoWindow.h"
+#include "sheet/BuildingsElementsSet.h"
 #include "shell/PopupsManager.h"
 
 namespace rh {
@@ -16,6 +21,18 @@ constexpr const char* kLayers[] = {"AppText", "GameConfig", "FadeLayer", "Popups
 /// The results the summary preview shows: above the second star, below the high score.
 constexpr std::int32_t kSampleScore = 64;
 constexpr std::int32_t kSampleHighScore = 71;
+/// The building the preview popup shows: the middle of the first row.
+constexpr std::int32_t kSampleBuilding = 1;
+
+/// The set the village windows show: the profile's first locked set, else its first.
+std::int32_t PreviewVillageSet(Engine& engine) {
+    const ProfilesManager* profiles = engine.Services().Find<ProfilesManager>();
+    const Profile* profile = profiles ? profiles->ActivePlayerProfile() : nullptr;
+    if (!profile || !profile->Data() || profile->Data()->progressInfo.empty()) return 0;
+    for (const VillageSetProgress& progress : profile->Data()->progressInfo)
+        if (!progress.AllBuildingUnlocked()) return progress.VillageSetId;
+    return profile->Data()->progressInfo.front().VillageSetId;
+}
 }  // namespace
 
 bool ShowTemplatePreview(Engine& engine, const TemplateLibrary& templates, const std::string& name,
@@ -41,7 +58,15 @@ bool ShowTemplatePreview(Engine& engine, const TemplateLibrary& templates, const
         if (error) *error = "template '" + name + "' could not be built";
         return false;
     }
-    if (auto* summary = shown->GetComponent<GameSummaryPopup>()) {
+    if (auto* info = shown->GetComponent<VillageInfoWindow>()) {
+        info->Show(PreviewVillageSet(engine));
+    } else if (auto* preview = shown->GetComponent<BuildingUnlockPopup>()) {
+        // The shown set's building in the middle of its first row.
+        const std::int32_t setId = PreviewVillageSet(engine);
+        const BuildingsElementsSet* set = FindVillageSet(engine.Services().Find<ProgressionHost>(), setId);
+        preview->Setup(setId, kSampleBuilding, set ? set->GetElement(kSampleBuilding) : nullptr);
+        preview->Show();
+    } else if (auto* summary = shown->GetComponent<GameSummaryPopup>()) {
         const GameConfig* config = GameConfig::Instance(engine);
         summary->Activate(kSampleScore, kSampleHighScore, config ? config->GetStars(kSampleScore) : 2, {}, {});
     } else if (auto* popup = shown->GetComponent<Popup>()) {

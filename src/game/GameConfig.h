@@ -8,6 +8,7 @@
 
 #include "platform/content/LoadContext.h"
 #include "platform/scene/Component.h"
+#include "progression/VillageUnlockPrices.h"
 
 namespace rh {
 
@@ -43,6 +44,14 @@ public:
     std::string GetRank(std::int32_t victoryPoints) const;
     /// How many star thresholds are at most the score.
     std::int32_t GetStars(std::int32_t victoryPoints) const;
+    /// The four unlock fields as the progress views read them.
+    VillageUnlockPrices UnlockPrices() const {
+        return {VillageUnlockPriceFirst, VillageUnlockPriceDelta, VillageUnlockPriceMax, VillageTotalCount};
+    }
+    /// The price in stars of the next unlock with that many sets open (the free first included).
+    std::int32_t VillageUnlockPrice(std::int32_t alreadyUnlockedVillages) const {
+        return UnlockPrices().Price(alreadyUnlockedVillages);
+    }
 
 protected:
     void OnDestroy() override;

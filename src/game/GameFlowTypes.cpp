@@ -4,6 +4,7 @@
 #include "game/EmpireController.h"
 #include "dice/RollerController.h"
 #include "game/GameController.h"
+#include "game/GameProgressionHost.h"
 #include "game/GamePlayController.h"
 #include "commands/GamePlayMofifiersController.h"
 #include "sheet/SOElementsLibrary.h"
@@ -182,8 +183,11 @@ void RegisterGameFlowTypes(ComponentRegistry& registry) {
         .Field("RollerGroundMaterial", &VillageTheme::RollerGroundMaterial)
         .Field("RollerGroundFillMaterial", &VillageTheme::RollerGroundFillMaterial)
         .Field("Music", &VillageTheme::Music)
-        .Field("BuildingUIBackground", &VillageTheme::BuildingUIBackground);
+        .Field("BuildingUIBackground", &VillageTheme::BuildingUIBackground)
+        .Field("ConstructionPatch", &VillageTheme::ConstructionPatch)
+        .Field("ThumbnailBackground", &VillageTheme::ThumbnailBackground);
     registry.ExtendAsset<BuildingsElementsSet>().Field("Theme", &BuildingsElementsSet::Theme);
+    registry.Register<GameProgressionHost>("GameProgressionHost");
 
     registry.Register<GamePlayController>("GamePlayController")
         .Loader("RoundsTotal", BoundedField(&GamePlayController::RoundsTotal, 1, content_bounds::kRounds))

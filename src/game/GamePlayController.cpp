@@ -20,6 +20,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneService.h"
+#include "progression/AchievementTester.h"
 #include "progression/VillageTheme.h"
 #include "sheet/BuildingsElementsSet.h"
 #include "sheet/ElementsLibrary.h"
@@ -305,7 +306,7 @@ void GamePlayController::RoundStart() {
 }
 
 bool GamePlayController::RoundFinalize() {
-    // Interim: the achievement checks of a round's end come with the achievements work.
+    AchievementTester::OnRoundEnd(GetEngine(), empireActive_ ? empireActive_->Constructions() : nullptr);
     // At or past the last round: a game never plays beyond its rounds.
     if (gameControl_->RoundNumber + 1 >= RoundsTotal) {
         gameControl_->GameStage = GameStage::GameSummary;
@@ -330,6 +331,7 @@ void GamePlayController::GameSummary() {
     const std::int32_t stars = config ? config->GetStars(vp) : 0;
     if (Profile* profile = ActiveProfile()) highScore = profile->GameSummaryCount(setId, vp, stars);
     OnGameSummary.Emit(vp);
+    AchievementTester::OnGameSummary(GetEngine(), vp);
     GameSummaryPopup* popup = SummaryPopup();
     if (!popup) {
         // A scene without the summary would leave the game waiting forever: back to the menu.

@@ -4,6 +4,7 @@
 #include "dice/DiceTypes.h"
 #include "game/GameFlowTypes.h"
 #include "persistence/PersistenceTypes.h"
+#include "progression/ProgressionTypes.h"
 #include "sheet/SheetTypes.h"
 #include "shell/ShellTypes.h"
 #include "tokens/TokensTypes.h"
@@ -25,6 +26,7 @@ void RegisterGameTypes(ComponentRegistry& registry) {
     RegisterTokensTypes(registry);
     RegisterShapeTypes(registry);
     RegisterVillageTypes(registry);
+    RegisterProgressionTypes(registry);
     RegisterGameFlowTypes(registry);
 }
 

@@ -23,7 +23,8 @@ struct ProfileData {
     std::int32_t GamesWon = 0;
     /// Sum of the high scores of every village set.
     std::int32_t GlobalScore = 0;
-    /// One entry per village set of the library, in the library's order (after a merge).
+    /// One entry per village set of the library, in the library's order (after a merge), then
+    /// any kept entries of sets the library lacks.
     std::vector<VillageSetProgress> progressInfo;
 
     template <class V>
@@ -39,7 +40,9 @@ struct ProfileData {
     /// One reset entry per village set id, in the order given (the library's).
     static std::vector<VillageSetProgress> GenerateDefaultProgressInfo(const std::vector<std::int32_t>& villageSetIds);
     /// Replaces progressInfo by the default list of those sets, each set taking the values of
-    /// the first stored entry with its id; entries of sets no longer listed are dropped.
+    /// the first stored entry with its id; entries of sets not listed are kept after them, in
+    /// their stored order (first of each id), so a profile from a build with more sets loses
+    /// nothing.
     void UpdateProgressInfo(const std::vector<std::int32_t>& villageSetIds);
     /// Copies every field of other (the progress as a new list of the same entries).
     void Set(const ProfileData& other) { *this = other; }

@@ -6,8 +6,8 @@
 
 namespace rh {
 
-/// The look and sound of a village set (configuration asset): the sheet's background, the
-/// dice table's materials, the music theme. Sprite and theme names resolve in the front end.
+/// The look and sound of a village set (configuration asset): the sheet's background and
+/// construction patch, the dice table's materials, the music theme, the thumbnails' background. Sprite and theme names resolve in the front end.
 class VillageTheme : public Asset {
 public:
     /// Sprite drawn behind the empire sheet.
@@ -19,6 +19,10 @@ public:
     std::string Music;
     /// Sprite behind the building in its popup.
     std::string BuildingUIBackground;
+    /// Sprite of the patch laid under the construction sheet's grid.
+    std::string ConstructionPatch;
+    /// Sprite behind the set's thumbnails in the progress and village info windows.
+    std::string ThumbnailBackground;
 };
 
 }  // namespace rh

@@ -40,8 +40,10 @@ const std::set<TypeField>& SpriteFields() {
         {"Token", "SelectableIcon"},
         {"VillageTheme", "Background"},
         {"VillageTheme", "BuildingUIBackground"},
+        {"VillageTheme", "ConstructionPatch"},
         {"VillageTheme", "RollerGroundMaterial"},
         {"VillageTheme", "RollerGroundFillMaterial"},
+        {"VillageTheme", "ThumbnailBackground"},
     };
     return kFields;
 }
@@ -49,6 +51,8 @@ const std::set<TypeField>& SpriteFields() {
 /// Fields whose text is a term of the localisation table.
 const std::set<TypeField>& TermFields() {
     static const std::set<TypeField> kFields = {
+        {"AchievementsPanel", "DescriptionTerms"},
+        {"AchievementsPanel", "TitleTerms"},
         {"BuildingController", "BuildingDescription"},
         {"BuildingController", "BuildingName"},
         {"BuildingsElementsSet", "Name"},
@@ -78,7 +82,7 @@ const std::vector<std::string_view>& CodeTerms() {
         "building_status_built",     "building_status_unbuilt", "building_status_working",
         "cloud_load_error",          "cloud_loaded_success",    "profile_broken_text",
         "profile_broken_title",      "resume_version_text",     "save_failed_disk_full",
-        "save_failed_not_writable",
+        "save_failed_not_writable",  "achievement_earned",      "achievement_locked",
     };
     return kTerms;
 }

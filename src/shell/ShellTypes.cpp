@@ -15,6 +15,7 @@
 #include "shell/FadeImage.h"
 #include "shell/FlashImage.h"
 #include "shell/ItemsSelector.h"
+#include "shell/PagesSwitcher.h"
 #include "shell/ItemsSelectorMulti.h"
 #include "shell/SelectableItem.h"
 #include "platform/ui/Toggle.h"
@@ -107,6 +108,12 @@ void RegisterSelectors(ComponentRegistry& registry) {
     registry.Register<SelectableItem>("SelectableItem")
         .Field("Toggle", &SelectableItem::Toggle)
         .Field("Image", &SelectableItem::Image);
+    registry.Register<PagesSwitcher>("PagesSwitcher")
+        .Field("PreviousButton", &PagesSwitcher::PreviousButton)
+        .Field("NextButton", &PagesSwitcher::NextButton)
+        .Field("PageLabel", &PagesSwitcher::PageLabel)
+        .Action("Next", &PagesSwitcher::Next)
+        .Action("Previous", &PagesSwitcher::Previous);
     registry.Register<ItemsSelector>("ItemsSelector")
         .Field("SelectableItemTemplate", &ItemsSelector::SelectableItemTemplate)
         .Field("OnSelectionChanged", &ItemsSelector::OnSelectionChanged)

@@ -13,6 +13,7 @@
 #include "platform/scene/SceneObject.h"
 #include "sheet/BuildingStorage.h"
 #include "sheet/ElementColor.h"
+#include "shell/AchievementEvents.h"
 #include "shell/Popup.h"
 #include "shell/PopupsManager.h"
 #include "shell/UiSound.h"
@@ -110,7 +111,7 @@ void BuildingController::StatusRefresh() {
                 if (OnBuildingBuiltOrUpgradeEvent) OnBuildingBuiltOrUpgradeEvent->Trigger(&Object());
                 if (GamePlayController* game = GamePlayController::Instance(GetEngine()))
                     for (int step : kTutorialStepsBuilt) game->GameTutorialStep(step);
-                // The achievement tests hear of the built building here with the achievements.
+                if (AchievementEvents* achievements = Service<AchievementEvents>()) achievements->OnBuildingBuilt();
             }
         }
     }

@@ -68,22 +68,38 @@ TEST_F(ProfileTest, LoadMergesStoredProgressWithTheLibrary) {
     stored.progressInfo[0].GamesPlayed = 4;
     stored.progressInfo[0].HighScore = 70;
     stored.progressInfo[0].AllBuldingsUnlock();
-    stored.progressInfo[1].ResetToDefault(7);  // a set the library no longer has
+    stored.progressInfo[1].ResetToDefault(7);  // a set this library does not have
     stored.progressInfo[1].GamesPlayed = 9;
+    stored.progressInfo[1].HighScore = 55;
+    stored.progressInfo[1].AllBuldingsUnlock();
     ASSERT_TRUE(stores->ProfileSave(stored, true));
 
+    // Fewer records than sets: the missing sets are added, locked and unplayed, in library
+    // order; the unknown set's record (paid for in stars) is kept after them.
     auto manager = Manager({1, 2, 3});
     manager->Start();
-    const Profile& profile = *manager->ActivePlayerProfile();
+    Profile& profile = *manager->ActivePlayerProfile();
     ASSERT_TRUE(profile.IsCreated());
     const auto& progress = profile.Data()->progressInfo;
-    ASSERT_EQ(progress.size(), 3u);
+    ASSERT_EQ(progress.size(), 4u);
     EXPECT_EQ(progress[0], stored.progressInfo[0]);
     for (std::size_t i : {1u, 2u}) {
         EXPECT_EQ(progress[i].VillageSetId, static_cast<std::int32_t>(i + 1));
         EXPECT_EQ(progress[i].GamesPlayed, 0);
         EXPECT_EQ(progress[i].BuildingsUnlockedNumber(), 0);
     }
+    EXPECT_EQ(progress[3], stored.progressInfo[1]);
+
+    // Saved and read again by a build that has set 7, the record is where it was left.
+    profile.Save(true);
+    auto newer = Manager({1, 7});
+    newer->Start();
+    const auto& again = newer->ActivePlayerProfile()->Data()->progressInfo;
+    ASSERT_EQ(again.size(), 4u);
+    EXPECT_EQ(again[0], stored.progressInfo[0]);
+    EXPECT_EQ(again[1], stored.progressInfo[1]);
+    EXPECT_EQ(again[2].VillageSetId, 2);
+    EXPECT_EQ(again[3].VillageSetId, 3);
 }
 
 TEST_F(ProfileTest, StoredUnlockFlagsOfAnotherLengthReadAsSix) {
@@ -208,7 +224,7 @@ TEST_F(ProfileTest, UnreadableProfileThatCannotBeMovedIsNeverOverwritten) {
     EXPECT_NE(Log::Captured().find("Unable to set aside profile: "), std::string::npos);
 }
 
-TEST_F(ProfileTest, CloudProfileTakenOverLosesUnknownSetsAndIsSavedLocallyOnly) {
+TEST_F(ProfileTest, CloudProfileTakenOverKeepsUnknownSetsAndIsSavedLocallyOnly) {
     test::TempFolder cloudFolder;
     UseCloud(cloudFolder.Path());
     auto manager = Manager({1, 2});
@@ -230,9 +246,10 @@ TEST_F(ProfileTest, CloudProfileTakenOverLosesUnknownSetsAndIsSavedLocallyOnly) 
     EXPECT_EQ(profile.Nick(), "A");
     EXPECT_EQ(profile.Stars(), 9);
     const auto& progress = profile.Data()->progressInfo;
-    ASSERT_EQ(progress.size(), 2u);
+    ASSERT_EQ(progress.size(), 3u);
     EXPECT_EQ(progress[0].VillageSetId, 1);
     EXPECT_EQ(progress[1].HighScore, 250);
+    EXPECT_EQ(progress[2].VillageSetId, 5);
     EXPECT_EQ(Stored(), profile.Data());
     EXPECT_FALSE(std::filesystem::exists(cloudFolder.Path() / "profile.sav"));
 }

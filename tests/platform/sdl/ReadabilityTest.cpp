@@ -18,6 +18,12 @@
 #include "game/GameSummaryPopup.h"
 #include "game/ShippedGameLoader.h"
 #include "persistence/GameSaveManager.h"
+#include "persistence/ProfilesManager.h"
+#include "platform/gameservices/LocalGameServices.h"
+#include "progression/BuildingUnlockPopup.h"
+#include "progression/VillageInfoWindow.h"
+#include "sheet/BuildingsElementsSet.h"
+#include "sheet/SOElementsLibrary.h"
 #include "platform/storage/TempFolder.h"
 #include "platform/app/StandardSystems.h"
 #include "platform/content/ComponentRegistry.h"
@@ -328,6 +334,85 @@ TEST(Readability, TheGameScreenIsLargeAndContrastedEnoughAtPhoneSize) {
         game->GameExit(false);
         engine.Tick(kStep);
         saves.reset();
+        engine.Services().Withdraw<LocalizationTable>(&table);
+    }
+}
+
+// The progression's windows at phone size, in both languages, with a profile and the local
+// game services holding an earned and an advanced achievement and two scores: the progress
+// window, the village info window open and locked, a building's preview, the achievements and
+// the leaderboard.
+TEST(Readability, TheProgressWindowsAreReadableAtPhoneSize) {
+    for (const char* language : {"en", "fr"}) {
+        LocalizationTable table;
+        ASSERT_TRUE(LocalizationLoader::LoadFolder(table, kContent + "/i18n").empty());
+        table.SetLanguage(language);
+        ComponentRegistry registry;
+        ContentLoader content{registry};
+        test::TempFolder folder;
+        std::vector<std::int32_t> setIds;
+        std::optional<ProfilesManager> profiles;
+        LocalGameServices services(folder.Path(), [] { return std::string("2026-12-24 10:00:00"); });
+        Engine engine;
+        StandardSystems::AddTo(engine);
+        engine.Services().Provide<LocalizationTable>(&table);
+        const ContentFaults faults = test::LoadShippedGame(registry, content, engine);
+        ASSERT_TRUE(faults.empty()) << faults.front().ToString();
+        GamePlayController* game = GamePlayController::Instance(engine);
+        ASSERT_NE(game, nullptr);
+        ASSERT_NE(game->VillagesLibrary, nullptr);
+        for (const auto& entry : game->VillagesLibrary->Elements) setIds.push_back(entry.first);
+        profiles.emplace(nullptr, setIds);
+        profiles->Start();
+        engine.Services().Provide<ProfilesManager>(&*profiles);
+        services.Initialise();
+        services.UnlockAchievement("qbtn6", {});
+        services.ReportProgress("qbtn2", 0.3);
+        services.ReportScore(131, "EmpireScore");
+        services.ReportScore(96, "EmpireScore");
+        engine.Services().Provide<GameServices>(&services);
+        if (SceneObject* start = engine.Find("StartPanel")) start->SetActive(false);
+        PopupsManager* popups = PopupsManager::Instance(engine);
+        ASSERT_NE(popups, nullptr);
+
+        const auto check = [&](const std::string& what, const SceneObject* within) {
+            for (int i = 0; i < 120; ++i) engine.Tick(kStep);
+            ExpectLegible(engine, std::string(language) + " " + what, {}, within);
+            for (const auto& [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}})
+                ExpectFits(engine, w, h, std::string(language) + " " + what, within);
+        };
+        for (const char* name : {"ProgressWindow", "AchievementsPanel", "LeaderboardPanel"}) {
+            SceneObject* shown = content.Templates().Instantiate(name, &popups->Object());
+            ASSERT_NE(shown, nullptr) << name;
+            check(name, shown);
+            engine.Destroy(*shown);
+        }
+        SceneObject* info = content.Templates().Instantiate("VillageInfoWindow", &popups->Object());
+        ASSERT_NE(info, nullptr);
+        auto* window = info->GetComponent<VillageInfoWindow>();
+        window->Show(setIds.front());
+        check("VillageInfoWindow open", info);
+        // Five of six: locked, with the price and the tip that stars are short.
+        profiles->ActivePlayerProfile()->GetProgress(setIds.front())->BuildingUnlockStatus[5] = false;
+        window->Refresh();
+        check("VillageInfoWindow locked", info);
+        info->SetActive(false);
+        SceneObject* locked = content.Templates().Instantiate("ProgressWindow", &popups->Object());
+        ASSERT_NE(locked, nullptr);
+        check("ProgressWindow with a locked set", locked);
+        engine.Destroy(*locked);
+        info->SetActive(true);
+        const auto* set = dynamic_cast<const BuildingsElementsSet*>(game->VillagesLibrary->GetElement(setIds.front()));
+        ASSERT_NE(set, nullptr);
+        for (std::int32_t building = 0; building < set->ElementsNumber(); ++building) {
+            SceneObject* made = content.Templates().Instantiate("BuildingUnlockPopup", info);
+            auto* preview = made->GetComponent<BuildingUnlockPopup>();
+            preview->Setup(setIds.front(), building, set->GetElement(building));
+            preview->Show();
+            ASSERT_NE(preview->Content(), nullptr) << "building " << building;
+            check("BuildingUnlockPopup " + std::to_string(building), made);
+            engine.Destroy(*made);
+        }
         engine.Services().Withdraw<LocalizationTable>(&table);
     }
 }
