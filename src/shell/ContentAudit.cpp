@@ -78,12 +78,13 @@ const std::vector<std::string_view>& CodeTerms() {
         "building_status_built",     "building_status_unbuilt", "building_status_working",
         "cloud_load_error",          "cloud_loaded_success",    "profile_broken_text",
         "profile_broken_title",      "resume_version_text",     "save_failed_disk_full",
-        "save_failed_not_writable",
+        "save_failed_not_writable",  "screenshot_failed_title", "screenshot_saved_title",
     };
     return kTerms;
 }
 
-constexpr const char* kRequiredFiles[] = {"i18n/en.json", "scenes/Main.json", "scenes/Gameplay.json"};
+constexpr const char* kRequiredFiles[] = {"i18n/en.json", "scenes/Loading.json", "scenes/Main.json",
+                                          "scenes/Gameplay.json"};
 constexpr const char* kSchemeType = "BuildingShapeScheme";
 
 struct Use {
