@@ -11,6 +11,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "shell/AudioManager.h"
+#include "shell/TextSetter.h"
 #include "shell/UISoundPlayer.h"
 
 namespace rh {
@@ -123,6 +124,8 @@ void SettingsController::LanguageSet(const std::string& code) {
         settings->Current.LanguageName = code;
         settings->Save();
     }
+    // The texts shown now take the new language (hidden ones take it when they show).
+    for (TextSetter* text : GetEngine().FindObjectsOfType<TextSetter>()) text->SetText();
     Refresh();
 }
 
