@@ -31,6 +31,13 @@
 #include "shell/CamerasManager.h"
 #include "shell/CanvasCameraSetter.h"
 #include "shell/AppVersionLabel.h"
+#include "shell/MyDestroyAfterTime.h"
+#include "shell/PagesSwitcher.h"
+#include "shell/PanelScroller.h"
+#include "shell/TextFadeIn.h"
+#include "shell/ToggleHiding.h"
+#include "shell/ToggleTextColor.h"
+#include "platform/ui/ToggleGroup.h"
 #include "shell/AudioManager.h"
 #include "shell/ButtonSound.h"
 #include "shell/KeyButton.h"
@@ -66,6 +73,34 @@ void RegisterWidgets(ComponentRegistry& registry) {
     registry.Register<CamerasManager>("CamerasManager")
         .Field("DefaultCanvasCamera", &CamerasManager::DefaultCanvasCamera);
     registry.Register<CanvasCameraSetter>("CanvasCameraSetter");
+    registry.Register<PagesSwitcher>("PagesSwitcher")
+        .Field("PageButtonTemplate", &PagesSwitcher::PageButtonTemplate)
+        .Field("PrevButton", &PagesSwitcher::PrevButton)
+        .Field("NextButton", &PagesSwitcher::NextButton)
+        .Field("Group", &PagesSwitcher::Group)
+        .Action("Next", &PagesSwitcher::Next)
+        .Action("Prev", &PagesSwitcher::Prev);
+    registry.Register<PanelScroller>("PanelScroller")
+        .Field("EnteringDelay", &PanelScroller::EnteringDelay)
+        .Field("ExitingTime", &PanelScroller::ExitingTime)
+        .Field("ExitingEase", &PanelScroller::ExitingEase)
+        .Field("SwooshInSound", &PanelScroller::SwooshInSound)
+        .Field("SwooshOutSound", &PanelScroller::SwooshOutSound)
+        .Action("Show", &PanelScroller::Show)
+        .Action("Hide", [](PanelScroller& p) { p.Hide(); });
+    registry.Register<ToggleHiding>("ToggleHiding")
+        .Field("visibleIfOn", &ToggleHiding::visibleIfOn)
+        .Field("visibleIfOff", &ToggleHiding::visibleIfOff);
+    registry.Register<ToggleTextColor>("ToggleTextColor")
+        .Field("on", &ToggleTextColor::on)
+        .Field("off", &ToggleTextColor::off)
+        .Field("coloredTexts", &ToggleTextColor::coloredTexts);
+    registry.Register<TextFadeIn>("TextFadeIn")
+        .Field("FadeInTime", &TextFadeIn::FadeInTime)
+        .Field("FadeInDelay", &TextFadeIn::FadeInDelay)
+        .Field("FadeInEase", &TextFadeIn::FadeInEase)
+        .Field("FinalColor", &TextFadeIn::FinalColor);
+    registry.Register<MyDestroyAfterTime>("MyDestroyAfterTime").Field("LifeTime", &MyDestroyAfterTime::LifeTime);
 }
 
 void RegisterMenus(ComponentRegistry& registry) {
