@@ -27,9 +27,15 @@ void ProfileCreatorController::OnEnable() {
     if (inputField) {
         inputListener_ = inputField->OnValueChanged.AddListener([this](const ActionArgs&) { Refresh(); });
         submitListener_ = inputField->OnSubmit.AddListener([this](const ActionArgs&) { Accept(); });
-        inputField->Focus();
+        focusPending_ = true;
     }
     Refresh();
+}
+
+void ProfileCreatorController::Update() {
+    if (!focusPending_) return;
+    focusPending_ = false;
+    if (inputField) inputField->Focus();
 }
 
 void ProfileCreatorController::OnDisable() {

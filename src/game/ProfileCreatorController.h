@@ -32,8 +32,12 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
+    /// The input takes the keyboard on the first frame the panel shows (its own components
+    /// are enabled after the panel's).
+    bool focusPending_ = false;
     int inputListener_ = -1;
     int submitListener_ = -1;
 };

@@ -36,9 +36,15 @@ void ProfileRenameController::Show() {
     if (inputField) {
         const Profile* profile = ActiveProfile(GetEngine());
         inputField->SetText(profile ? profile->Nick() : std::string(), false);
-        inputField->Focus();
+        focusPending_ = true;
     }
     Refresh();
+}
+
+void ProfileRenameController::Update() {
+    if (!focusPending_) return;
+    focusPending_ = false;
+    if (inputField) inputField->Focus();
 }
 
 void ProfileRenameController::Refresh() {
