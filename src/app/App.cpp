@@ -36,7 +36,9 @@
 #include "shell/FadeImage.h"
 #include "game/GameTypes.h"
 #include "shell/PopupsManager.h"
-#include "shell/StartPanel.h"
+#include "game/bot/MenuBot.h"
+#include "shell/MainSceneLoader.h"
+#include "shell/MenuPanel.h"
 
 #ifdef ROLLHAVEN_HAS_SDL
 #include "app/TemplatePreview.h"
@@ -53,6 +55,8 @@
 namespace rh {
 
 namespace {
+/// The scene a player's start begins with: the loading bar, which builds the others.
+const std::string kLoadingScene = "Loading";
 /// The localisation tables' folder inside the content folder.
 constexpr const char* kI18nFolder = "i18n";
 
@@ -77,6 +81,8 @@ App::App(AppOptions options, const char* argv0)
     RegisterGameTypes(registry_);
     // The game's texts come from the app's table, which the engine offers as a service.
     engine_.Services().Provide<LocalizationTable>(&localization_);
+    // The loading scene builds the game's scenes from the app's templates.
+    engine_.Services().Provide<TemplateLibrary>(&content_.Templates());
     if (options_.seed) engine_.Rng().Seed(*options_.seed);
     StandardSystems::AddTo(engine_);
     content_.AddCheck([](const std::filesystem::path& contentDir, ContentFaults& faults) {
@@ -109,9 +115,14 @@ bool App::OpenStores() {
     AppSettings::Config config;
     config.key = AppConfig::Of(engine_).appSettingsFileName;
     config.version = AppConfig::Of(engine_).appSettingsFileVersion;
+    // The first start speaks the system's language; the language kept in the settings (the
+    // one last chosen) wins afterwards.
+    if (const std::string system = SystemLanguage(); !system.empty()) localization_.SetLanguage(system);
     config.languageName = localization_.CurrentLanguage();
     settings_ = std::make_unique<AppSettings>(keyValues_.get(), config);
     settings_->Start();
+    if (!settings_->Current.LanguageName.empty() && settings_->Current.LanguageName != localization_.CurrentLanguage())
+        localization_.SetLanguage(settings_->Current.LanguageName);
     if (settings_->BrokenTextKeptAs())
         std::fprintf(stderr, "rollhaven: the settings could not be read; the defaults are used (the old text is kept "
                              "under '%s')\n", settings_->BrokenTextKeptAs()->c_str());
@@ -158,16 +169,19 @@ void App::StartProfiles() {
         const std::string message = "The profile file could not be read. It was kept as " + *kept +
                                     " and a new profile was made.";
         std::fprintf(stderr, "rollhaven: %s\n", message.c_str());
-        alert_->Show("profile_broken_title", AppText::Translate(engine_, "profile_broken_text") + "\n" + *kept);
+        // Told once the scenes are awake (their popups layer shows it).
+        pendingAlert_ = {"profile_broken_title", AppText::Translate(engine_, "profile_broken_text") + "\n" + *kept};
     }
     if (profile.IsCreationBlocked()) {
         std::fprintf(stderr, "rollhaven: the profile file cannot be read nor moved aside; the game is played "
                              "without a profile this time\n");
         return;
     }
-    // Until the naming panel exists, a missing profile is made at once (with --profile-name's
-    // nick, else the default one); --profile-name renames an existing one.
-    if (!profile.IsCreated()) {
+    // A missing profile is named by the player on the menu's naming panel. The bot that starts
+    // games directly, and --profile-name, make it at once (with that nick, else the default
+    // one); --profile-name renames an existing one.
+    const bool makeNow = !options_.profileName.empty() || (!options_.bot.empty() && !options_.fromMenu);
+    if (!profile.IsCreated() && makeNow) {
         profile.CreateBlank();
         Log::Info("A new profile '" + profile.Nick() + "' was made");
     } else if (!options_.profileName.empty() && options_.profileName != profile.Nick()) {
@@ -216,15 +230,70 @@ bool App::Start() {
     content_.Load(*dir, faults);
     LoadLocalization(localization_, *dir, faults);
     const auto scenes = content_.Templates().SceneNames();
+    const std::string& first = UsesLoadingScene() ? kLoadingScene : options_.scene;
     // A missing start scene is named by its file, as every other content fault is.
-    if (faults.empty() && std::find(scenes.begin(), scenes.end(), options_.scene) == scenes.end())
-        faults.push_back({"scenes/" + options_.scene + ".json", "", "missing: the game starts with this scene"});
-    if (faults.empty()) content_.Templates().LoadScene(options_.scene, engine_, &faults);
-    if (faults.empty() && options_.gameScene != options_.scene &&
-        std::find(scenes.begin(), scenes.end(), options_.gameScene) != scenes.end())
-        content_.Templates().LoadScene(options_.gameScene, engine_, &faults);
+    if (faults.empty() && std::find(scenes.begin(), scenes.end(), first) == scenes.end())
+        faults.push_back({"scenes/" + first + ".json", "", "missing: the game starts with this scene"});
+    if (faults.empty() && UsesLoadingScene()) {
+        content_.Templates().LoadScene(first, engine_, &faults);
+        for (MainSceneLoader* loader : engine_.FindObjectsOfType<MainSceneLoader>(true)) {
+            loader->OnScenesBuilt.Connect([this] { OnScenesBuilt(); });
+            loader->OnLoaded.Connect([this] { ShowPendingAlert(); });
+        }
+    } else if (faults.empty()) {
+        std::vector<std::string> build{options_.scene};
+        if (options_.gameScene != options_.scene &&
+            std::find(scenes.begin(), scenes.end(), options_.gameScene) != scenes.end())
+            build.push_back(options_.gameScene);
+        sceneLoad_ = std::make_unique<SceneLoadOperation>(content_.Templates(), engine_, std::move(build));
+        while (sceneLoad_->Step()) {
+        }
+        faults.insert(faults.end(), sceneLoad_->Faults().begin(), sceneLoad_->Faults().end());
+    }
     for (const auto& f : faults) Log::Warning("content fault: " + f.ToString());
     return faults.empty();
+}
+
+bool App::UsesLoadingScene() const {
+    // A window shows the loading bar; so does the bot that starts where a player does. The
+    // other runs (headless, screenshots, a chosen start scene) build their scenes at once.
+    if (options_.scene != "Main") return false;
+    if (options_.fromMenu) return true;
+    return !options_.headless && options_.screenshot.empty() && !options_.checkContent;
+}
+
+void App::ActivateScenes() {
+    if (sceneLoad_) sceneLoad_->Activate();
+    ShowPendingAlert();
+}
+
+void App::ShowPendingAlert() {
+    if (!pendingAlert_ || !alert_) return;
+    alert_->Show(pendingAlert_->first, pendingAlert_->second);
+    pendingAlert_.reset();
+}
+
+void App::OnScenesBuilt() {
+    if (!OpenStores()) {
+        storesFailed_ = true;
+        if (auto* host = engine_.GetSystem<AppHost>()) host->RequestQuit();
+        return;
+    }
+    StartProfiles();
+}
+
+std::string App::SystemLanguage() const {
+    std::string locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); value && *value) {
+            locale = value;
+            break;
+        }
+    // "fr_FR.UTF-8" → "fr"; "C" and "POSIX" name no language.
+    const std::string code = locale.substr(0, locale.find_first_of("_.@"));
+    for (const auto& language : localization_.Languages())
+        if (language.code == code) return code;
+    return {};
 }
 
 namespace {
@@ -273,12 +342,18 @@ int App::Run() {
                      dir->string().c_str());
         return 1;
     }
-    if (!OpenStores()) return 2;
-    StartProfiles();
-    const int code = options_.headless ? RunHeadless() : !options_.screenshot.empty() ? RunScreenshot() : RunWindow();
+    if (!UsesLoadingScene()) {
+        if (!OpenStores()) return 2;
+        StartProfiles();
+        ActivateScenes();
+    }
+    if (options_.screenshot.empty() && !options_.showPanel.empty())
+        std::fprintf(stderr, "rollhaven: --show-panel goes with --screenshot\n");
+    int code = options_.headless ? RunHeadless() : !options_.screenshot.empty() ? RunScreenshot() : RunWindow();
     // A cloud save is an open answered later, then a write: finish the chains under way, so the
     // last profile saved reaches the cloud folder before the program ends.
     if (auto* cloud = engine_.GetSystem<FolderSavedGames>()) cloud->Drain();
+    if (storesFailed_) code = 2;
     return code;
 }
 
@@ -330,6 +405,14 @@ int App::RunBot() {
     if (options_.bot != "random") {
         std::fprintf(stderr, "rollhaven: unknown bot '%s' (known: random)\n", options_.bot.c_str());
         return 2;
+    }
+    if (options_.fromMenu) {
+        // Through the loading scene to the main menu, naming the profile on the way.
+        std::string error;
+        if (!MenuBot(engine_).EnterMenu(options_.profileName.empty() ? "Bot" : options_.profileName, &error)) {
+            std::fprintf(stderr, "rollhaven: --from-menu: %s\n", error.c_str());
+            return storesFailed_ ? 2 : 1;
+        }
     }
     const GamePlayController* game = GamePlayController::Instance(engine_);
     if (!game) {
@@ -442,6 +525,20 @@ int App::RunScreenshot() {
         std::fprintf(stderr, "rollhaven: --show-template: %s\n", error.c_str());
         return 2;
     }
+    if (!options_.showPanel.empty()) {
+        MenuPanel* shown = nullptr;
+        for (MenuPanel* panel : engine_.FindObjectsOfType<MenuPanel>(true))
+            if (panel->Object().Name() == options_.showPanel) shown = panel;
+        if (!shown) {
+            std::string known;
+            for (MenuPanel* panel : engine_.FindObjectsOfType<MenuPanel>(true))
+                known += (known.empty() ? "" : ", ") + panel->Object().Name();
+            std::fprintf(stderr, "rollhaven: --show-panel: no menu panel '%s' (known: %s)\n", options_.showPanel.c_str(),
+                         known.c_str());
+            return 2;
+        }
+        shown->Show();
+    }
     SceneRenderer renderer(target->Renderer(), (*ContentDir() / "sprites").string());
     const int frames = options_.frames < 0 ? 2 : options_.frames;
     if (!OffscreenTarget::Screenshot(engine_, renderer, *target, frames, options_.screenshot, &error)) {
@@ -467,16 +564,15 @@ int App::RunWindow() {
     }
     auto touch = std::make_unique<TouchLayerSink>(*engine_.GetSystem<TouchLayer>(), engine_);
     window->AddPressSink(*touch);
-    auto& audio = engine_.AddSystem<AudioSystem>(SdlMixerAudio::OpenOrNull());
-    audio.Backend().Music().CrossFadeTo("theme_menu", 0.6f, 0.8f, 1.5f);
-    // Content quits through the host (the start panel's Quit); the loop ends after the frame.
+    // The menu's app controller starts the menu music once the main scene is there.
+    engine_.AddSystem<AudioSystem>(SdlMixerAudio::OpenOrNull());
+    // Content quits through the host (the menu's Quit); the loop ends after the frame.
     engine_.GetSystem<AppHost>()->OnQuitRequested.Connect([w = window.get()] { w->RequestQuit(); });
-    // Back belongs to the panel shown; with none shown (later: in a game) it does nothing here.
-    window->Input().OnBack.Connect([this] {
-        if (StartPanel* panel = StartPanel::Shown(engine_)) panel->Back();
-    });
+    engine_.GetSystem<AppHost>()->OnMinimizeRequested.Connect([w = window.get()] { SDL_MinimizeWindow(w->Window()); });
+    // Keys (Escape included, the phone's back key) reach the game through the engine's
+    // KeyInput: the panel shown answers them (its Back button, the main menu's Quit).
     // The summary's share button saves the frame it is drawn in, into the data folder.
-    auto& screenshots = engine_.AddSystem<SdlScreenshotService>(window->RendererHandle(), dataDir_);
+    auto& screenshots = engine_.AddSystem<SdlScreenshotService>(window->RendererHandle(), dataDir_ / "screenshots");
     window->OnFrameDrawn.Connect([&screenshots] { screenshots.CaptureDrawnFrame(); });
 #ifdef __EMSCRIPTEN__
     // The browser runs the frames after this function has left (its stack is reused), for the

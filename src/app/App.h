@@ -8,6 +8,7 @@
 #include "persistence/GameSaveManager.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentLoader.h"
+#include "platform/content/SceneLoadOperation.h"
 #include "platform/i18n/LocalizationTable.h"
 #include "platform/scene/Engine.h"
 
@@ -58,6 +59,10 @@ struct AppOptions {
     std::optional<std::filesystem::path> cloudDir;
     /// The nick of the profile made when there is none; with a profile, its new nick.
     std::string profileName;
+    /// With --screenshot: the menu panel (by object name) shown in the frame.
+    std::string showPanel;
+    /// The bot starts as a player does: the loading scene, the naming panel, the menu's buttons.
+    bool fromMenu = false;
 };
 
 /// The program: one registry of content types, one engine, the content loaded from one
@@ -83,8 +88,16 @@ public:
 
     /// The content folder: --content, else the one found beside the executable.
     std::optional<std::filesystem::path> ContentDir() const;
-    /// Loads the content and the start scene. False (after logging why) on any fault.
+    /// Loads the content and builds the start scenes. With the loading scene (a window, or the
+    /// bot --from-menu) that scene alone starts, and its loader builds the rest over frames;
+    /// otherwise the start and game scenes are built at once, held inactive until
+    /// ActivateScenes (after the stores are open, so nothing wakes without them). False (after
+    /// logging why) on any fault.
     bool Start();
+    /// Wakes the scenes Start built (nothing with the loading scene).
+    void ActivateScenes();
+    /// Whether this run starts with the loading scene.
+    bool UsesLoadingScene() const;
     /// Finds and creates the data folder and opens the log file in it. False, with a message
     /// on stderr, when the folder cannot be made.
     bool OpenDataFolder();
@@ -109,6 +122,12 @@ private:
     bool DragToHold();
     int RunScreenshot();
     int RunWindow();
+    /// Opens the stores and the profiles once the loading scene has built the game's scenes.
+    void OnScenesBuilt();
+    /// The alert StartProfiles had for the player, shown once the scenes are awake.
+    void ShowPendingAlert();
+    /// The language of the system's locale (LC_ALL, LC_MESSAGES, LANG) when the tables hold it.
+    std::string SystemLanguage() const;
 
     AppOptions options_;
     std::filesystem::path executableDir_;
@@ -126,6 +145,11 @@ private:
     /// The game's save service with the data folder, once the folder is open.
     std::optional<GameSaveManager> saves_;
     ContentLoader content_;
+    std::unique_ptr<SceneLoadOperation> sceneLoad_;
+    /// The stores could not be opened after the loading scene built the game (exit code 2).
+    bool storesFailed_ = false;
+    /// Caption term and message of an alert waiting for the scenes.
+    std::optional<std::pair<std::string, std::string>> pendingAlert_;
 };
 
 }  // namespace rh

@@ -41,6 +41,11 @@ int main(int argc, char** argv) {
                  "Print the active profile as XML text and exit (1 when there is none or it cannot be read)");
     cli.add_option("--profile-name", options.profileName,
                    "The nick of the profile made when there is none; renames an existing profile");
+    cli.add_option("--show-panel", options.showPanel,
+                   "With --screenshot: show this menu panel (MainMenu, ProfileCreator, Settings, ProfileRename, "
+                   "Progress)");
+    cli.add_flag("--from-menu", options.fromMenu,
+                 "With --bot: start as a player does, through the loading scene, the naming panel and the menu");
     CLI11_PARSE(cli, argc, argv);
     if (!cloudDir.empty()) options.cloudDir = cloudDir;
     if (*seedOption) options.seed = seed;

@@ -1,3 +1,4 @@
+#include "shell/AudioManager.h"
 #include "game/EmpireController.h"
 
 #include <algorithm>
@@ -39,8 +40,8 @@ void EmpireController::ThemeSetup(const VillageTheme* theme) {
         return;
     }
     if (Background) Background->sprite = theme->Background;
-    // The music theme is played by the audio service once it reaches the game; the theme's
-    // name is carried here for it.
+    // The set's music cross-fades in (nothing when it plays already, as on a resume).
+    if (AudioManager* audio = AudioManager::Instance(GetEngine())) audio->MusicPlay(theme->Music);
 }
 
 void EmpireController::Populate(std::int32_t villageSetId, const VillageTheme* theme, const ElementsSet* villageSet) {

@@ -1,5 +1,6 @@
 #include "game/GameController.h"
 
+#include "game/AppController.h"
 #include "game/GamePlayController.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/content/TemplateLibrary.h"
@@ -8,7 +9,10 @@
 #include "platform/ui/Button.h"
 #include "shell/FadeImage.h"
 #include "shell/PopupsManager.h"
-#include "shell/StartPanel.h"
+#include "persistence/ProfilesManager.h"
+#include "shell/AudioManager.h"
+#include "shell/MainMenu.h"
+#include "shell/Popup.h"
 #include "shell/TextSetter.h"
 
 namespace rh {
@@ -27,11 +31,11 @@ void GameController::Awake() {
         return;
     }
     GetEngine().Services().Provide<GameController>(this, Object().Ref());
-    if (auto* panel = GetComponent<StartPanel>()) {
+    if (MainMenu* panel = Menu()) {
         const ObjectRef self = Object().Ref();
         if (panel->Play)
             panel->Play->OnClick.AddListener([this, self](const ActionArgs&) {
-                if (self) PlaySet(FirstVillageSetId);
+                if (self) PlayPressed();
             });
         if (panel->Resume)
             panel->Resume->OnClick.AddListener([this, self](const ActionArgs&) {
@@ -49,9 +53,51 @@ GamePlayController* GameController::Game() {
     return GamePlay;
 }
 
+MainMenu* GameController::Menu() const { return Object().GetComponentInChildren<MainMenu>(true); }
+
 void GameController::ResumeButtonRefresh() {
-    if (auto* panel = GetComponent<StartPanel>(); panel && panel->Resume)
+    if (MainMenu* panel = Menu(); panel && panel->Resume)
         panel->Resume->Object().SetActive(GameSaveManager::Of(GetEngine()).GameSavedExists(false));
+}
+
+void GameController::PlayPressed() {
+    if (!GameSaveManager::Of(GetEngine()).GameSavedExists(false)) {
+        PlaySet(FirstVillageSetId);
+        return;
+    }
+    PopupsManager* manager = PopupsManager::Instance(GetEngine());
+    SceneObject* popup = manager ? PopupCopy(replaceSavePopup_, ReplaceSavePopupTemplate) : nullptr;
+    if (!popup) {
+        // Nothing to ask with: the saved game is kept rather than replaced unasked.
+        Log::Warning("no question to ask before replacing the saved game; Play does nothing while one exists");
+        return;
+    }
+    const ObjectRef self = Object().Ref();
+    manager->ShowPopup(*popup, PopupType::YesNo, {}, {}, [this, self] {
+        if (self) PlaySet(FirstVillageSetId);
+    }, {});
+}
+
+void GameController::QuitPressed() {
+    PopupsManager* manager = PopupsManager::Instance(GetEngine());
+    SceneObject* popup = manager ? PopupCopy(quitPopup_, QuitPopupTemplate) : nullptr;
+    if (!popup) {
+        AppController::QuitApp(GetEngine());
+        return;
+    }
+    Engine* engine = &GetEngine();
+    manager->ShowPopup(*popup, PopupType::YesNo, {}, {}, [engine] { AppController::QuitApp(*engine); }, {});
+}
+
+SceneObject* GameController::PopupCopy(ObjectRef& copy, const Template* tmpl) {
+    if (SceneObject* made = copy.Get()) return made;
+    PopupsManager* manager = PopupsManager::Instance(GetEngine());
+    if (!manager || !tmpl) return nullptr;
+    SceneObject* made = Instantiate(*tmpl, &manager->Object());
+    if (!made) return nullptr;
+    made->SetActive(false);
+    copy = made->Ref();
+    return made;
 }
 
 void GameController::PlaySet(std::int32_t villageSetId, MyTweenColor* fadeOutTween) {
@@ -62,8 +108,9 @@ void GameController::PlaySet(std::int32_t villageSetId, MyTweenColor* fadeOutTwe
             Activate();
             return;
         }
-        // Interim profile: the active profile's id comes with the profile work; 0 until then.
-        game->GameStart(0, villageSetId, false);
+        const ProfilesManager* profiles = GetEngine().Services().Find<ProfilesManager>();
+        const Profile* profile = profiles ? profiles->ActivePlayerProfile() : nullptr;
+        game->GameStart(profile ? profile->Id() : 0, villageSetId, false);
     }, fadeOutTween);
 }
 
@@ -115,6 +162,7 @@ void GameController::ExitToMenu() {
 void GameController::Activate() {
     Object().SetActive(true);
     ResumeButtonRefresh();
+    if (AudioManager* audio = AudioManager::Instance(GetEngine())) audio->MusicPlay(audio->MenuTheme);
     if (FadeImage* fade = FadeImage::Instance(GetEngine())) fade->FadeInStart();
 }
 

@@ -13,14 +13,17 @@ namespace rh {
 class GamePlayController;
 class MyTweenColor;
 class SceneObject;
-class StartPanel;
+class MainMenu;
 class Template;
 
-/// The menu-side entry point of the game flow, on the menu's root (the start panel): plays a
-/// village set, resumes the saved game, and shows the menu again when a game is left.
+/// The menu-side entry point of the game flow, on the menu's root: plays a village set,
+/// resumes the saved game, and shows the menu again when a game is left (the menu music again
+/// with it).
 ///
-/// It binds the start panel's Play (a new game of the first village set) and Resume (shown
-/// only while a save exists) when it wakes. One instance: a second one destroys its object.
+/// It binds the main menu's Play and Resume (shown only while a save exists) when it wakes.
+/// Play starts a new game of the first village set; while a saved game exists it first asks,
+/// in a copy of ReplaceSavePopupTemplate, whether to replace it (No keeps it and stays in the
+/// menu). One instance: a second one destroys its object.
 class GameController : public Component {
 public:
     ~GameController() override;
@@ -35,10 +38,19 @@ public:
     /// The body texts of that popup: a save that could not be read, one of another version.
     std::string ResumeFailedTerm = "resume_failed_text";
     std::string ResumeOtherVersionTerm = "resume_version_text";
+    /// The question asked before Play replaces a saved game (a Yes/No popup).
+    const Template* ReplaceSavePopupTemplate = nullptr;
+    /// The question asked before the app quits from the menu (a Yes/No popup).
+    const Template* QuitPopupTemplate = nullptr;
 
     /// The menu of the engine's game once it has awoken, or nullptr.
     static GameController* Instance(Engine& engine);
 
+    /// The main menu's Play: asks first while a saved game exists, then PlaySet(FirstVillageSetId).
+    void PlayPressed();
+    /// The main menu's Quit (and Escape there): asks, and quits the app on Yes. Without the
+    /// question's template it quits at once.
+    void QuitPressed();
     /// Fades the menu out, then starts a new game.
     void PlaySet(std::int32_t villageSetId, MyTweenColor* fadeOutTween = nullptr);
     /// Fades the menu out, then resumes the saved game. A save that cannot be resumed (it does
@@ -60,6 +72,9 @@ public:
     Signal<> OnResumeFailed;
     /// The copy of ResumeFailedPopupTemplate, once made; nullptr before.
     SceneObject* ResumeFailedPopup() const;
+    /// The copy of ReplaceSavePopupTemplate, once made; nullptr before.
+    SceneObject* ReplaceSavePopup() const { return replaceSavePopup_.Get(); }
+    SceneObject* QuitPopup() const { return quitPopup_.Get(); }
 
 protected:
     void Awake() override;
@@ -71,7 +86,12 @@ private:
     void ResumeButtonRefresh();
     void ResumeFailedPopupShow(bool otherVersion);
 
+    SceneObject* PopupCopy(ObjectRef& copy, const Template* tmpl);
+    MainMenu* Menu() const;
+
     ObjectRef resumeFailedPopup_;
+    ObjectRef replaceSavePopup_;
+    ObjectRef quitPopup_;
 
 };
 

@@ -3,8 +3,18 @@
 #include "game/GameConfig.h"
 #include "game/EmpireController.h"
 #include "dice/RollerController.h"
+#include "game/AppController.h"
 #include "game/GameController.h"
 #include "game/GameProgressionHost.h"
+#include "game/MenuEnteringHandler.h"
+#include "game/ProfileCreatorController.h"
+#include "game/ProfileRenameController.h"
+#include "game/SettingsController.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "shell/MenuPanel.h"
 #include "game/GamePlayController.h"
 #include "commands/GamePlayMofifiersController.h"
 #include "sheet/SOElementsLibrary.h"
@@ -251,9 +261,51 @@ void RegisterGameFlowTypes(ComponentRegistry& registry) {
         .Field("ResumeFailedPopupTemplate", &GameController::ResumeFailedPopupTemplate)
         .Field("ResumeFailedTerm", &GameController::ResumeFailedTerm)
         .Field("ResumeOtherVersionTerm", &GameController::ResumeOtherVersionTerm)
+        .Field("ReplaceSavePopupTemplate", &GameController::ReplaceSavePopupTemplate)
+        .Field("QuitPopupTemplate", &GameController::QuitPopupTemplate)
+        .Action("PlayPressed", &GameController::PlayPressed)
+        .Action("QuitPressed", &GameController::QuitPressed)
         .Action("ExitToMenu", &GameController::ExitToMenu)
         .Action("GameResume", &GameController::GameResume);
     RegisterHudTypes(registry);
+
+    // The menu's side of the app: start-up, the panels that act on the profile and settings.
+    registry.Register<AppController>("AppController")
+        .Action("Quit", &AppController::Quit)
+        .Action("Minimize", &AppController::Minimize)
+        .Action("SaveScreenshot", &AppController::Screenshot);
+    registry.Register<MenuEnteringHandler>("MenuEnteringHandler")
+        .Field("MainMenu", &MenuEnteringHandler::MainMenu)
+        .Field("ProfileCreator", &MenuEnteringHandler::ProfileCreator)
+        .Action("OnEnteringToMenu", &MenuEnteringHandler::OnEnteringToMenu);
+    registry.Register<ProfileCreatorController>("ProfileCreatorController")
+        .Field("AutoProfileCreating", &ProfileCreatorController::AutoProfileCreating)
+        .Field("inputField", &ProfileCreatorController::inputField)
+        .Field("Continue", &ProfileCreatorController::Continue)
+        .Field("MainMenu", &ProfileCreatorController::MainMenu)
+        .Action("Accept", &ProfileCreatorController::Accept)
+        .Action("AutoGenerateProfileAndExit", &ProfileCreatorController::AutoGenerateProfileAndExit);
+    registry.Register<ProfileRenameController>("ProfileRenameController")
+        .Field("inputField", &ProfileRenameController::inputField)
+        .Field("ButtonAccept", &ProfileRenameController::ButtonAccept)
+        .Field("BackToMenu", &ProfileRenameController::BackToMenu)
+        .Action("Show", &ProfileRenameController::Show)
+        .Action("Accept", &ProfileRenameController::Accept);
+    registry.Register<SettingsController>("SettingsController")
+        .Field("SoundLevel", &SettingsController::SoundLevel)
+        .Field("MusicLevel", &SettingsController::MusicLevel)
+        .Field("TutorialToggle", &SettingsController::TutorialToggle)
+        .Field("InstantRollToggle", &SettingsController::InstantRollToggle)
+        .Field("EmpireName", &SettingsController::EmpireName)
+        .Field("LanguageName", &SettingsController::LanguageName)
+        .Action("Refresh", &SettingsController::Refresh)
+        .Action<float>("SoundValueChanged", [](SettingsController& c, float v) { c.SoundValueChanged(v); })
+        .Action<float>("MusicVolumeChanged", [](SettingsController& c, float v) { c.MusicVolumeChanged(v); })
+        .Action<bool>("ToggleTutorial", [](SettingsController& c, bool on) { c.ToggleTutorial(on); })
+        .Action<bool>("ToggleInstantRoll", [](SettingsController& c, bool on) { c.ToggleInstantRoll(on); })
+        .Action("LanguageNext", &SettingsController::LanguageNext)
+        .Action("LanguagePrev", &SettingsController::LanguagePrev)
+        .Action("Save", &SettingsController::Save);
 }
 
 }  // namespace rh

@@ -88,10 +88,10 @@ void ProgressWindow::Setup() {
         // The switcher may outlive this window (it is content's choice where it sits).
         const ObjectRef self = Object().Ref();
         if (pageConnection_ < 0)
-            pageConnection_ = PagesSwitcher->OnPageChanged.Connect([this, self](std::int32_t n) {
+            pageConnection_ = PagesSwitcher->OnPageChanged.Connect([this, self](int n) {
                 if (self.Get() && !IsDestroyed()) PageShow(n);
             });
-        PagesSwitcher->SetPagesNumber(static_cast<std::int32_t>(progressPages_.size()));
+        PagesSwitcher->Setup(static_cast<int>(progressPages_.size()));
     } else {
         PageShow(0);
     }

@@ -83,11 +83,13 @@ const std::vector<std::string_view>& CodeTerms() {
         "cloud_load_error",          "cloud_loaded_success",    "profile_broken_text",
         "profile_broken_title",      "resume_version_text",     "save_failed_disk_full",
         "save_failed_not_writable",  "achievement_earned",      "achievement_locked",
+        "screenshot_failed_title",   "screenshot_saved_title",
     };
     return kTerms;
 }
 
-constexpr const char* kRequiredFiles[] = {"i18n/en.json", "scenes/Main.json", "scenes/Gameplay.json"};
+constexpr const char* kRequiredFiles[] = {"i18n/en.json", "scenes/Loading.json", "scenes/Main.json",
+                                          "scenes/Gameplay.json"};
 constexpr const char* kSchemeType = "BuildingShapeScheme";
 
 struct Use {

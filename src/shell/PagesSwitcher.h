@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Signal.h"
@@ -9,33 +10,42 @@ namespace rh {
 
 class Button;
 class Label;
+class Template;
+class Toggle;
+class ToggleGroup;
 
-/// Previous and next buttons over a number of pages, with "current / count" in a label. The
-/// buttons are interactable only where there is a page to go to; each change of page raises
-/// OnPageChanged with the page number (from 0).
+/// Previous and next buttons over a number of pages. With a PageButtonTemplate and a Group,
+/// Setup makes one page button per page (labelled 1, 2, … through its ButtonText), each a toggle
+/// of Group, and the page shown is the toggle that is on; without them the pages are only
+/// counted. PageLabel, when given, reads "current / count". PrevButton is interactable while a
+/// page before exists, NextButton while one after exists; OnPageChanged hears each change of
+/// page once (the old page's toggle going off as the group moves on is no change; a lone toggle
+/// turned off is page 0). Moving to a page other than the first plays the toggle sound.
 class PagesSwitcher : public Component {
 public:
-    Button* PreviousButton = nullptr;
+    const Template* PageButtonTemplate = nullptr;
+    Button* PrevButton = nullptr;
     Button* NextButton = nullptr;
-    /// Optional: "2 / 3".
+    ToggleGroup* Group = nullptr;
     rh::Label* PageLabel = nullptr;
+    Signal<int> OnPageChanged;
 
-    /// Sets the number of pages (at least 1 is shown) and goes to page 0.
-    void SetPagesNumber(std::int32_t pages);
-    std::int32_t PagesNumber() const { return pages_; }
-    std::int32_t CurrentPage() const { return current_; }
-    /// Goes to a page, clamped to the pages there are.
-    void PageSet(std::int32_t page);
-    void Next() { PageSet(current_ + 1); }
-    void Previous() { PageSet(current_ - 1); }
-
-    Signal<std::int32_t> OnPageChanged;
+    /// Sets the number of pages (at least one is shown) and goes to the first.
+    void Setup(int pagesNumber);
+    /// Goes to a page; a page that does not exist is ignored.
+    void PageNumberSet(int pageNumber);
+    void Next();
+    void Prev();
+    int PageCurrent() const { return pageCurrent_; }
+    int PagesNumber() const { return pagesNumber_; }
 
 private:
-    void Refresh();
+    void HandleToggle(int index, bool isOn);
+    void PageChanged(int index);
 
-    std::int32_t pages_ = 1;
-    std::int32_t current_ = 0;
+    std::vector<Toggle*> pageButtons_;
+    int pagesNumber_ = 1;
+    int pageCurrent_ = 0;
 };
 
 }  // namespace rh

@@ -15,7 +15,6 @@
 #include "shell/FadeImage.h"
 #include "shell/FlashImage.h"
 #include "shell/ItemsSelector.h"
-#include "shell/PagesSwitcher.h"
 #include "shell/ItemsSelectorMulti.h"
 #include "shell/SelectableItem.h"
 #include "platform/ui/Toggle.h"
@@ -26,7 +25,25 @@
 #include "shell/CameraOrthoAutoAdjust.h"
 #include "shell/CamerasManager.h"
 #include "shell/CanvasCameraSetter.h"
-#include "shell/StartPanel.h"
+#include "shell/AppVersionLabel.h"
+#include "shell/MyDestroyAfterTime.h"
+#include "shell/PagesSwitcher.h"
+#include "shell/PanelScroller.h"
+#include "shell/TextFadeIn.h"
+#include "shell/ToggleHiding.h"
+#include "shell/ToggleTextColor.h"
+#include "platform/ui/ToggleGroup.h"
+#include "shell/AudioManager.h"
+#include "shell/ButtonSound.h"
+#include "shell/KeyButton.h"
+#include "shell/KeyQuit.h"
+#include "shell/MainMenu.h"
+#include "shell/MainSceneLoader.h"
+#include "shell/MenuPanel.h"
+#include "shell/MenuPanelsManager.h"
+#include "shell/ProgressBar.h"
+#include "shell/ProgressBarLabel.h"
+#include "shell/UISoundPlayer.h"
 #include "platform/tween/Ease.h"
 #include "shell/MyTweenColor.h"
 #include "shell/MyTweenMove.h"
@@ -51,16 +68,100 @@ void RegisterWidgets(ComponentRegistry& registry) {
     registry.Register<CamerasManager>("CamerasManager")
         .Field("DefaultCanvasCamera", &CamerasManager::DefaultCanvasCamera);
     registry.Register<CanvasCameraSetter>("CanvasCameraSetter");
+    registry.Register<PagesSwitcher>("PagesSwitcher")
+        .Field("PageButtonTemplate", &PagesSwitcher::PageButtonTemplate)
+        .Field("PrevButton", &PagesSwitcher::PrevButton)
+        .Field("NextButton", &PagesSwitcher::NextButton)
+        .Field("Group", &PagesSwitcher::Group)
+        .Field("PageLabel", &PagesSwitcher::PageLabel)
+        .Action("Next", &PagesSwitcher::Next)
+        .Action("Prev", &PagesSwitcher::Prev);
+    registry.Register<PanelScroller>("PanelScroller")
+        .Field("EnteringDelay", &PanelScroller::EnteringDelay)
+        .Field("ExitingTime", &PanelScroller::ExitingTime)
+        .Field("ExitingEase", &PanelScroller::ExitingEase)
+        .Field("SwooshInSound", &PanelScroller::SwooshInSound)
+        .Field("SwooshOutSound", &PanelScroller::SwooshOutSound)
+        .Action("Show", &PanelScroller::Show)
+        .Action("Hide", [](PanelScroller& p) { p.Hide(); });
+    registry.Register<ToggleHiding>("ToggleHiding")
+        .Field("visibleIfOn", &ToggleHiding::visibleIfOn)
+        .Field("visibleIfOff", &ToggleHiding::visibleIfOff);
+    registry.Register<ToggleTextColor>("ToggleTextColor")
+        .Field("on", &ToggleTextColor::on)
+        .Field("off", &ToggleTextColor::off)
+        .Field("coloredTexts", &ToggleTextColor::coloredTexts);
+    registry.Register<TextFadeIn>("TextFadeIn")
+        .Field("FadeInTime", &TextFadeIn::FadeInTime)
+        .Field("FadeInDelay", &TextFadeIn::FadeInDelay)
+        .Field("FadeInEase", &TextFadeIn::FadeInEase)
+        .Field("FinalColor", &TextFadeIn::FinalColor);
+    registry.Register<MyDestroyAfterTime>("MyDestroyAfterTime").Field("LifeTime", &MyDestroyAfterTime::LifeTime);
 }
 
 void RegisterMenus(ComponentRegistry& registry) {
     registry.Register<AppQuit>("AppQuit").Action("Quit", &AppQuit::Quit);
-    registry.Register<StartPanel>("StartPanel")
-        .Field("Play", &StartPanel::Play)
-        .Field("Resume", &StartPanel::Resume)
-        .Field("Quit", &StartPanel::Quit)
-        .Field("OnBack", &StartPanel::OnBack)
-        .Action("Back", &StartPanel::Back);
+    registry.Register<MainMenu>("MainMenu")
+        .Field("Play", &MainMenu::Play)
+        .Field("Resume", &MainMenu::Resume)
+        .Field("Progress", &MainMenu::Progress)
+        .Field("Settings", &MainMenu::Settings)
+        .Field("Quit", &MainMenu::Quit);
+    registry.Register<MenuPanel>("MenuPanel")
+        .Field("OnPanelActivate", &MenuPanel::OnPanelActivate)
+        .Action("Show", &MenuPanel::Show);
+    registry.Register<MenuPanelsManager>("MenuPanelsManager").Field("startingPanel", &MenuPanelsManager::startingPanel);
+    registry.Register<ProgressBar>("ProgressBar")
+        .Field("fill", &ProgressBar::fill)
+        .Action<float>("SetFillPercentage", [](ProgressBar& b, float v) { b.SetFillPercentage(v); });
+    registry.Register<ProgressBarLabel>("ProgressBarLabel").Action<float>("SetValue", [](ProgressBarLabel& l, float v) {
+        l.SetValue(v);
+    });
+    registry.Register<MainSceneLoader>("MainSceneLoader")
+        .Field("progressBar", &MainSceneLoader::progressBar)
+        .Field("progressLabel", &MainSceneLoader::progressLabel)
+        .Field("loadingCanvas", &MainSceneLoader::loadingCanvas)
+        .Field("Scenes", &MainSceneLoader::Scenes)
+        .Field("MenuPath", &MainSceneLoader::MenuPath)
+        .Field("FadeInTime", &MainSceneLoader::FadeInTime);
+    registry.Register<AppVersionLabel>("AppVersionLabel");
+    registry.Register<KeyQuit>("KeyQuit").Field("Key", &KeyQuit::Key);
+    registry.Register<KeyButton>("KeyButton")
+        .Field("Key", &KeyButton::Key)
+        .Field("Button", &KeyButton::Button)
+        .Action("LogOnClick", &KeyButton::LogOnClick);
+}
+
+void RegisterAudio(ComponentRegistry& registry) {
+    auto audio = registry.Register<AudioManager>("AudioManager");
+    audio.Field("MusicVolumeFactor", &AudioManager::MusicVolumeFactor)
+        .Field("MusicFadeInTime", &AudioManager::MusicFadeInTime)
+        .Field("MusicFadeOutTime", &AudioManager::MusicFadeOutTime)
+        .Field("MenuTheme", &AudioManager::MenuTheme)
+        .Field("ResourceHarvestingSounds", &AudioManager::ResourceHarvestingSounds)
+        .Field("ResourceGainSounds", &AudioManager::ResourceGainSounds)
+        .Action<std::string>("MusicPlay", [](AudioManager& a, const std::string& clip) { a.MusicPlay(clip); })
+        .Action("MusicVolumeUpdate", &AudioManager::MusicVolumeUpdate);
+    for (const auto& [name, member] : AudioManager::NamedEffects()) audio.Field(name, member);
+    registry.Register<UISoundPlayer>("UISoundPlayer")
+        .Action("Tap", &UISoundPlayer::Tap)
+        .Action("Back", &UISoundPlayer::Back)
+        .Action("Confirm", &UISoundPlayer::Confirm)
+        .Action("Cancel", &UISoundPlayer::Cancel)
+        .Action("Tick", &UISoundPlayer::Tick)
+        .Action("Toggle", &UISoundPlayer::Toggle)
+        .Action("PanelSwooshIn", &UISoundPlayer::PanelSwooshIn)
+        .Action("PanelSwooshOut", &UISoundPlayer::PanelSwooshOut)
+        .Action("PopupShow", &UISoundPlayer::PopupShow)
+        .Action("PopupHide", &UISoundPlayer::PopupHide)
+        .Action("GameplayUndo", &UISoundPlayer::GameplayUndo)
+        .Action("GameplayTurnEnd", &UISoundPlayer::GameplayTurnEnd)
+        .Action("GameplayClaim", &UISoundPlayer::GameplayClaim);
+    registry.Register<ButtonSoundBack>("ButtonSoundBack");
+    registry.Register<ButtonSoundCancel>("ButtonSoundCancel");
+    registry.Register<ButtonSoundClaim>("ButtonSoundClaim");
+    registry.Register<ButtonSoundConfirm>("ButtonSoundConfirm");
+    registry.Register<ButtonSoundTap>("ButtonSoundTap");
 }
 
 // Answer handlers are given in code when a popup is shown; they are not content. The manager's
@@ -108,12 +209,6 @@ void RegisterSelectors(ComponentRegistry& registry) {
     registry.Register<SelectableItem>("SelectableItem")
         .Field("Toggle", &SelectableItem::Toggle)
         .Field("Image", &SelectableItem::Image);
-    registry.Register<PagesSwitcher>("PagesSwitcher")
-        .Field("PreviousButton", &PagesSwitcher::PreviousButton)
-        .Field("NextButton", &PagesSwitcher::NextButton)
-        .Field("PageLabel", &PagesSwitcher::PageLabel)
-        .Action("Next", &PagesSwitcher::Next)
-        .Action("Previous", &PagesSwitcher::Previous);
     registry.Register<ItemsSelector>("ItemsSelector")
         .Field("SelectableItemTemplate", &ItemsSelector::SelectableItemTemplate)
         .Field("OnSelectionChanged", &ItemsSelector::OnSelectionChanged)
@@ -153,6 +248,7 @@ void RegisterShellTypes(ComponentRegistry& registry) {
     RegisterSelectors(registry);
     RegisterWidgets(registry);
     RegisterMenus(registry);
+    RegisterAudio(registry);
     registry.Register<TouchFingerSet>("TouchFingerSet").Field("OnFingerSet", &TouchFingerSet::OnFingerSet);
     registry.Register<TouchFingerTap>("TouchFingerTap")
         .Field("IsOverlapBlocked", &TouchFingerTap::IsOverlapBlocked)

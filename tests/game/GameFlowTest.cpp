@@ -39,7 +39,7 @@
 #include "shell/FadeImage.h"
 #include "game/GameTypes.h"
 #include "shell/PopupsManager.h"
-#include "shell/StartPanel.h"
+#include "shell/MainMenu.h"
 #include "shell/TextSetter.h"
 #include "treasury/Resource.h"
 #include "treasury/TreasuryController.h"
@@ -494,12 +494,12 @@ TEST_F(GameFlowFixture, FailedResumeKeepsTheFileAsideAndShowsItsPopupOverTheMenu
     Popup* told = PopupOf(menu->ResumeFailedPopup());
     ASSERT_NE(told, nullptr);
     ASSERT_TRUE(TickUntil([&] { return VisiblePopup() == told && !FadeImage::Instance(engine)->IsFading(); }));
-    EXPECT_NE(StartPanel::Shown(engine), nullptr);
+    EXPECT_NE(MainMenu::Shown(engine), nullptr);
     EXPECT_FALSE(FadeImage::Instance(engine)->IsOpaque());  // the menu is back in sight under it
     EXPECT_EQ(told->ShownType(), PopupType::Ok);
     Press(told->ButtonOk);
     ASSERT_TRUE(TickUntil([&] { return PopupsManager::ActivePopupIn(engine) == nullptr; }));
-    EXPECT_NE(StartPanel::Shown(engine), nullptr);
+    EXPECT_NE(MainMenu::Shown(engine), nullptr);
 }
 
 /// What the roller's dice give, read from the dice themselves.

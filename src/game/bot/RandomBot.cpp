@@ -18,7 +18,8 @@
 #include "village/BuildingController.h"
 #include "shell/FadeImage.h"
 #include "shell/PopupsManager.h"
-#include "shell/StartPanel.h"
+#include "shell/MainMenu.h"
+#include "shell/MenuPanel.h"
 #include "tokens/TokenPopup.h"
 #include "treasury/TreasuryController.h"
 
@@ -57,7 +58,7 @@ int WeightOf(const Button& b) {
     if (NameHas(b, "Undo")) return kWeightUndo;
     if (NameHas(b, "TurnEnd") || NameHas(b, "Next")) return kWeightTurnEnd;
     // The menu's buttons start games; the bot presses them only to start one.
-    if (b.GetComponentInParent<StartPanel>()) return 0;
+    if (b.GetComponentInParent<MenuPanel>()) return 0;
     // A storage's inner box in a building's popup is a payment on the sheet like any other.
     if (b.GetComponentInParent<InnerBox>()) return kWeightSheet;
     return kWeightOther;
@@ -137,8 +138,8 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
     };
 
     if (begin != Begin::PlayAgain) {
-        StartPanel* panel = nullptr;
-        for (int i = 0; i < options.maxFramesPerGame && !(panel = StartPanel::Shown(*engine_)); ++i) engine_->Tick(kStep);
+        MainMenu* panel = nullptr;
+        for (int i = 0; i < options.maxFramesPerGame && !(panel = MainMenu::Shown(*engine_)); ++i) engine_->Tick(kStep);
         Button* press = !panel ? nullptr : begin == Begin::Resume ? panel->Resume : panel->Play;
         if (!press || !press->Object().ActiveInHierarchy()) {
             disconnect();
@@ -147,6 +148,12 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
         // The set the player asked for is the one Play starts.
         if (begin == Begin::Play) menu->FirstVillageSetId = options.villageSetId;
         press->Click();
+        // Play over a saved game asks first: the bot means a new game.
+        if (SceneObject* ask = menu->ReplaceSavePopup(); ask && ask->ActiveInHierarchy()) {
+            const Popup* popup = ask->GetComponent<Popup>();
+            for (int i = 0; i < 600 && popup && !popup->IsVisible(); ++i) engine_->Tick(kStep);
+            if (popup && popup->ButtonYes) popup->ButtonYes->Click();
+        }
     }
 
     bool started = false;
@@ -196,7 +203,7 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
         if (Button* answer = another ? popup->ButtonYes : popup->ButtonNo) answer->Click();
         // After the last game the road ends on the menu, faded in.
         if (!another)
-            for (int i = 0; i < 600 && (!StartPanel::Shown(*engine_) || ScreenBusy(*engine_)); ++i) engine_->Tick(kStep);
+            for (int i = 0; i < 600 && (!MainMenu::Shown(*engine_) || ScreenBusy(*engine_)); ++i) engine_->Tick(kStep);
     }
     if (result.stopped && options.onLastFrame) {
         // The picture of the stop shows what the last press opened, come to rest: a popup in

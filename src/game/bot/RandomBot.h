@@ -60,7 +60,7 @@ struct BotOptions {
 };
 
 /// A player that presses at random what a player could press now: the buttons that are shown
-/// and interactable (the start panel's, the roller's, the HUD's, a popup's answers and, in a
+/// and interactable (the main menu's, the roller's, the HUD's, a popup's answers and, in a
 /// building's popup, the storage's eligible inner boxes; while a popup is shown, only its own,
 /// and its toggles: tokens, dice, goods) and the sheet elements that are usable now (harvesting
 /// boxes, the inner boxes of construction boxes, building boxes, through their tap actions, and
@@ -70,12 +70,12 @@ struct BotOptions {
 /// and undo have small fixed weights so that every game ends. Choices go through the engine's
 /// seeded Random, so a seed replays a run exactly.
 ///
-/// A game starts from the start panel's Play (on the asked village set, as a player choosing
+/// A game starts from the main menu's Play (answering Yes when it asks to replace a save) (on the asked village set, as a player choosing
 /// it) or Resume, and ends at its summary popup: the bot presses Play again when another game
 /// follows and Exit after the last one. A resumed save that goes straight to the summary (the
 /// last round's outro) is a finished game, as a player simply sees the summary.
 ///
-/// Drives a loaded game scene (the start panel with its GameController, the gameplay root,
+/// Drives a loaded game scene (the menu with its GameController, the gameplay root,
 /// the popups and fade layers) with a fixed step of 1/60 s.
 class RandomBot {
 public:

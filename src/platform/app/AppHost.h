@@ -5,7 +5,8 @@
 
 namespace rh {
 
-/// What the program running the engine offers to the game: for now, a way to ask it to quit.
+/// What the program running the engine offers to the game: a way to ask it to quit or to go
+/// to the background.
 /// A front end adds one and listens to `OnQuitRequested` (the window closes, the headless
 /// loop stops); without one nothing asks the game to quit, so components look it up and do
 /// nothing when it is missing. The request is only a request: the front end ends its loop at
@@ -21,8 +22,11 @@ public:
         OnQuitRequested.Emit();
     }
     bool QuitRequested() const { return quitRequested_; }
+    /// Asks the front end to send the app to the background (a desktop window iconifies).
+    void RequestMinimize() { OnMinimizeRequested.Emit(); }
 
     Signal<> OnQuitRequested;
+    Signal<> OnMinimizeRequested;
 
 private:
     bool quitRequested_ = false;

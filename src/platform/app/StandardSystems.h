@@ -5,12 +5,13 @@ namespace rh {
 class AppHost;
 class DicePhysicsSystem;
 class Engine;
+class KeyInput;
 class Timers;
 class TouchLayer;
 class TweenRunner;
 
 /// The engine systems the game runs on, as the app sets them up: touch, delayed calls, tweens,
-/// dice physics and the app host. Tests, bots and benchmarks use the same set, so a game
+/// dice physics, the app host and the keyboard. Tests, bots and benchmarks use the same set, so a game
 /// driven headless ticks exactly what the window ticks (drawing and sound aside).
 struct StandardSystems {
     TouchLayer& touch;
@@ -18,6 +19,7 @@ struct StandardSystems {
     TweenRunner& tweens;
     DicePhysicsSystem& physics;
     AppHost& host;
+    KeyInput& keys;
 
     /// Adds every system to the engine, in their tick phases.
     static StandardSystems AddTo(Engine& engine);

@@ -9,6 +9,8 @@ AudioBackend::AudioBackend(std::size_t effectSources) : sources_(std::max<std::s
 
 int AudioBackend::PlayEffect(const std::string& clip, float delaySeconds, float volume, float pitch) {
     if (!HasClip(clip)) return -1;
+    volume = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) * effectsLevel_ : 0.0f;
+    if (!(volume > 0.0f)) return -1;
     const std::size_t index = next_;
     next_ = (next_ + 1) % sources_.size();
     Source& s = sources_[index];
@@ -24,6 +26,10 @@ int AudioBackend::PlayEffect(const std::string& clip, float delaySeconds, float 
         StartVoice(index, s.clip, s.volume, s.pitch);
     }
     return static_cast<int>(index);
+}
+
+void AudioBackend::SetEffectsLevel(float level) {
+    effectsLevel_ = std::isfinite(level) ? std::clamp(level, 0.0f, 1.0f) : 0.0f;
 }
 
 void AudioBackend::Update(float dt) {

@@ -27,8 +27,12 @@ public:
     virtual bool HasClip(std::string_view clip) const = 0;
 
     /// Plays an effect: volume 0..1, pitch as a speed factor (1 = as made), delay in seconds.
-    /// Returns the source used, or -1 when the clip does not exist (nothing plays).
+    /// The volume is scaled by the effects level. Returns the source used, or -1 when the clip
+    /// does not exist or the scaled volume is 0 (nothing plays, no source is taken).
     int PlayEffect(const std::string& clip, float delaySeconds = 0.0f, float volume = 1.0f, float pitch = 1.0f);
+    /// The player's sound level, 0..1, multiplying every effect's volume; at 0 nothing plays.
+    void SetEffectsLevel(float level);
+    float EffectsLevel() const { return effectsLevel_; }
     MusicSource& Music() { return music_; }
     const MusicSource& Music() const { return music_; }
     std::size_t EffectSourceCount() const { return sources_.size(); }
@@ -55,6 +59,7 @@ private:
     };
     std::vector<Source> sources_;
     std::size_t next_ = 0;
+    float effectsLevel_ = 1.0f;
     MusicSource music_;
     std::uint64_t appliedRevision_ = 0;
 };

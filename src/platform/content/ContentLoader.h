@@ -27,6 +27,7 @@ public:
 
     AssetCatalogue& Assets() { return assets_; }
     const TemplateLibrary& Templates() const { return templates_; }
+    TemplateLibrary& Templates() { return templates_; }
 
     /// A further validation for --check-content: other loaders of the content folder (the
     /// localisation tables) report their faults through here, with file names relative to it.

@@ -9,6 +9,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
+#include "platform/input/KeyInput.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/OpacityGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -39,6 +41,17 @@ void RegisterEnums(ComponentRegistry& registry) {
                                {"Cover", Image::Fit::Cover}});
     registry.Enum<Label::HAlign>(
         {{"Left", Label::HAlign::Left}, {"Center", Label::HAlign::Center}, {"Right", Label::HAlign::Right}});
+    registry.Enum<KeyCode>({{"None", KeyCode::None},
+                            {"Escape", KeyCode::Escape},
+                            {"Return", KeyCode::Return},
+                            {"Backspace", KeyCode::Backspace},
+                            {"Delete", KeyCode::Delete},
+                            {"Left", KeyCode::Left},
+                            {"Right", KeyCode::Right},
+                            {"Home", KeyCode::Home},
+                            {"End", KeyCode::End},
+                            {"Tab", KeyCode::Tab},
+                            {"Space", KeyCode::Space}});
     registry.Enum<Label::VAlign>(
         {{"Top", Label::VAlign::Top}, {"Middle", Label::VAlign::Middle}, {"Bottom", Label::VAlign::Bottom}});
 }
@@ -124,6 +137,16 @@ void RegisterUiTypes(ComponentRegistry& registry) {
         .Field("handleRect", &Slider::handleRect)
         .Property<float>("value", [](Slider& s, float v) { s.SetValue(v, false); })
         .Action<float>("SetValue", [](Slider& s, float v) { s.SetValue(v); });
+
+    auto input = registry.Register<InputField>("InputField");
+    SelectableFields(input)
+        .Field("textComponent", &InputField::textComponent)
+        .Field("placeholder", &InputField::placeholder)
+        .Loader("characterLimit", BoundedField(&InputField::characterLimit, std::size_t{1}, std::size_t{256}))
+        .Field("OnValueChanged", &InputField::OnValueChanged)
+        .Field("OnSubmit", &InputField::OnSubmit)
+        .Action("Focus", &InputField::Focus)
+        .Action<std::string>("SetText", [](InputField& f, const std::string& t) { f.SetText(t); });
 
     registry.Register<OpacityGroup>("OpacityGroup")
         .Field("alpha", &OpacityGroup::alpha)

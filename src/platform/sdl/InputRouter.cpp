@@ -1,5 +1,8 @@
 #include "platform/sdl/InputRouter.h"
 
+#include "platform/input/KeyInput.h"
+#include "platform/scene/Engine.h"
+
 namespace rh {
 
 void InputRouter::Dispatch(const InputAction& a) {
@@ -16,6 +19,17 @@ void InputRouter::Dispatch(const InputAction& a) {
         case K::Move:
             pointer_.Move(a.id, a.position);
             for (PressSink* s : sinks_) s->PressMove(a.id, a.position);
+            break;
+        case K::KeyDown:
+        case K::KeyUp:
+        case K::Text:
+        case K::Focus:
+            if (auto* keys = engine_->GetSystem<KeyInput>()) {
+                if (a.kind == K::KeyDown) keys->Press(a.key);
+                else if (a.kind == K::KeyUp) keys->Release(a.key);
+                else if (a.kind == K::Text) keys->Type(a.text);
+                else keys->FocusChanged(a.id != 0);
+            }
             break;
         case K::Up:
             pointer_.Up(a.id, a.position);

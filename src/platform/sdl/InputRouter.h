@@ -13,10 +13,11 @@ namespace rh {
 /// a display: each mapped action reaches the UI pointer first, then every press sink (the
 /// touch layer) in the order added. A press is delivered to both: the UI pointer clicks the
 /// control under it, and the touch layer still sees the finger, marked over the UI, so the
-/// game can tell a press on the interface from one on the sheet.
+/// game can tell a press on the interface from one on the sheet. Keys, typed text and the
+/// window's focus go to the engine's KeyInput.
 class InputRouter {
 public:
-    explicit InputRouter(Engine& engine) : pointer_(engine) {}
+    explicit InputRouter(Engine& engine) : engine_(&engine), pointer_(engine) {}
 
     void Dispatch(const InputAction& action);
     /// Maps one SDL event and dispatches what it means.
@@ -33,6 +34,7 @@ public:
     bool QuitAsked() const { return quit_; }
 
 private:
+    Engine* engine_;
     UiPointer pointer_;
     std::vector<PressSink*> sinks_;
     bool quit_ = false;

@@ -46,6 +46,9 @@ void SdlScreenshotService::CaptureDrawnFrame() {
         else if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels, frame->pitch) != 0)
             failure = std::string("cannot read the frame back: ") + SDL_GetError();
     }
+    // The folder is made on the first picture (the data folder's "screenshots").
+    std::error_code made;
+    if (failure.empty() && !requests.empty()) std::filesystem::create_directories(folder_, made);
     for (auto& request : requests) {
         const std::filesystem::path path = folder_ / request.fileName;
         const std::string reason = failure.empty() ? Write(*frame, path) : failure;

@@ -38,6 +38,8 @@ public:
     virtual void PointerDrag(Vec2 canvasPoint) { (void)canvasPoint; }
     /// `inside`: the press ended over this control (a click for buttons and toggles).
     virtual void PointerUp(Vec2 canvasPoint, bool inside);
+    /// Shows the pressed state without a pointer (a keyboard key held on it), or ends it.
+    void SetPressedLook(bool pressed) { pressed_ = pressed; }
 
 protected:
     void Awake() override;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "platform/sdl/InputMapper.h"
 
 namespace rh {
@@ -68,13 +70,27 @@ TEST(InputMapper, EscapeIsBackClosingIsQuitAndLosingFocusCancels) {
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_ESCAPE;
-    ASSERT_EQ(m.Map(key).size(), 1u);
-    EXPECT_EQ(m.Map(key)[0].kind, InputAction::Kind::Back);
+    // Back, and the key itself for the game's keyboard.
+    const auto escape = m.Map(key);
+    ASSERT_EQ(escape.size(), 2u);
+    EXPECT_EQ(escape[0].kind, InputAction::Kind::Back);
+    EXPECT_EQ(escape[1].kind, InputAction::Kind::KeyDown);
+    EXPECT_EQ(escape[1].key, KeyCode::Escape);
     key.key.repeat = 1;
     EXPECT_TRUE(m.Map(key).empty()) << "a held key is one back";
     key.key.repeat = 0;
     key.key.keysym.sym = SDLK_a;
-    EXPECT_TRUE(m.Map(key).empty());
+    EXPECT_TRUE(m.Map(key).empty()) << "letters arrive as typed text, not keys";
+    key.type = SDL_KEYUP;
+    key.key.keysym.sym = SDLK_BACKSPACE;
+    ASSERT_EQ(m.Map(key).size(), 1u);
+    EXPECT_EQ(m.Map(key)[0].kind, InputAction::Kind::KeyUp);
+    EXPECT_EQ(m.Map(key)[0].key, KeyCode::Backspace);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "\xC3\xA9t\xC3\xA9");
+    ASSERT_EQ(m.Map(text).size(), 1u);
+    EXPECT_EQ(m.Map(text)[0].text, "\xC3\xA9t\xC3\xA9");
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_EQ(m.Map(quit)[0].kind, InputAction::Kind::Quit);
@@ -82,6 +98,7 @@ TEST(InputMapper, EscapeIsBackClosingIsQuitAndLosingFocusCancels) {
     focus.type = SDL_WINDOWEVENT;
     focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     EXPECT_EQ(m.Map(focus)[0].kind, InputAction::Kind::Cancel);
+    EXPECT_EQ(m.Map(focus).back().kind, InputAction::Kind::Focus);
 }
 
 }  // namespace

@@ -7,13 +7,18 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "shell/StartPanel.h"
+#include "platform/input/KeyInput.h"
+#include "platform/time/Timers.h"
+#include "platform/tween/TweenRunner.h"
+#include "shell/MainMenu.h"
+#include "shell/Popup.h"
+#include "shell/PopupsManager.h"
 
 namespace rh {
 namespace {
 
 /// The window's input path without a window: SDL events through the mapper and the router
-/// to the UI pointer and the touch layer, over the shipped start panel in a 540 x 960 window.
+/// to the UI pointer and the touch layer, over the shipped main menu in a 540 x 960 window.
 class InputRouterTest : public ::testing::Test {
 protected:
     static constexpr Vec2 kWindow{540.0f, 960.0f};
@@ -25,7 +30,7 @@ protected:
         for (Camera* c : Camera::AllCameras(shipped.engine)) c->screenSize = kWindow;
         shipped.touch.OnFingerDown.Connect([this](const Finger& f) { downs.push_back(f); });
         shipped.touch.OnFingerTap.Connect([this](const Finger&) { ++taps; });
-        panel = StartPanel::Shown(shipped.engine);
+        panel = MainMenu::Shown(shipped.engine);
         if (panel && panel->Play) panel->Play->OnClick.AddListener([this](const ActionArgs&) { ++plays; });
     }
 
@@ -64,7 +69,7 @@ protected:
     TouchLayerSink sink;
     InputMapper mapper;
     InputRouter router;
-    StartPanel* panel = nullptr;
+    MainMenu* panel = nullptr;
     std::vector<Finger> downs;
     int taps = 0;
     int plays = 0;
@@ -83,28 +88,54 @@ TEST_F(InputRouterTest, ATouchOnAButtonClicksOnceAndReachesTheTouchLayerAsOverTh
     // Between the tagline and the buttons only the background shows, which is no raycast
     // target: the finger reaches the game as one off the UI, and nothing is clicked.
     downs.clear();
-    TouchTap({kWindow.x * 0.5f, 900.0f * kWindow.x / 1080.0f});
+    TouchTap({kWindow.x * 0.5f, 790.0f * kWindow.x / 1080.0f});
     EXPECT_EQ(plays, 1);
     ASSERT_EQ(downs.size(), 1u);
     EXPECT_FALSE(downs[0].isOverGui);
 }
 
-TEST_F(InputRouterTest, EscapeOnTheStartPanelAsksToQuit) {
+TEST_F(InputRouterTest, EscapeOnTheMainMenuAsksBeforeQuitting) {
     ASSERT_TRUE(shipped.faults.empty()) << shipped.faults.front().ToString();
-    // As the app wires it: Back goes to the panel shown, whose content binds it to Quit.
-    router.OnBack.Connect([this] {
-        if (StartPanel* p = StartPanel::Shown(shipped.engine)) p->Back();
-    });
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = SDLK_ESCAPE;
-    router.Feed(mapper, e);
-    EXPECT_TRUE(shipped.host.QuitRequested());
+    // With the game scene, as the app runs: its popups layer asks the question.
+    shipped.engine.AddSystem<KeyInput>();
+    shipped.engine.AddSystem<Timers>(shipped.engine);
+    shipped.engine.AddSystem<TweenRunner>(shipped.engine);
+    shipped.content.Templates().LoadScene("Gameplay", shipped.engine, &shipped.faults);
+    ASSERT_TRUE(shipped.faults.empty()) << shipped.faults.front().ToString();
+    auto escape = [&](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = SDLK_ESCAPE;
+        router.Feed(mapper, e);
+        shipped.engine.Tick(1.0f / 60.0f);
+    };
+    auto shownPopup = [&] {
+        for (int i = 0; i < 120; ++i) shipped.engine.Tick(1.0f / 60.0f);  // the popup comes in
+        return PopupsManager::ActivePopupIn(shipped.engine);
+    };
+    escape(SDL_KEYDOWN);
+    escape(SDL_KEYUP);
+    EXPECT_FALSE(shipped.host.QuitRequested()) << "Escape asks first";
+    Popup* asked = shownPopup();
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->ShownType(), PopupType::YesNo);
 
-    // Hidden, the panel no longer answers Back.
-    test::ShippedContent other;
-    other.engine.Find("StartPanel")->SetActive(false);
-    EXPECT_EQ(StartPanel::Shown(other.engine), nullptr);
+    // Escape again answers the question in front (No): the menu stays, nothing quits.
+    escape(SDL_KEYDOWN);
+    escape(SDL_KEYUP);
+    EXPECT_FALSE(shipped.host.QuitRequested());
+    for (int i = 0; i < 120; ++i) shipped.engine.Tick(1.0f / 60.0f);
+    EXPECT_EQ(PopupsManager::ActivePopupIn(shipped.engine), nullptr);
+    EXPECT_NE(MainMenu::Shown(shipped.engine), nullptr);
+
+    // Asked again and answered Yes, the app quits.
+    escape(SDL_KEYDOWN);
+    asked = shownPopup();
+    ASSERT_NE(asked, nullptr);
+    ASSERT_NE(asked->ButtonYes, nullptr);
+    asked->ButtonYes->Click();
+    for (int i = 0; i < 120 && !shipped.host.QuitRequested(); ++i) shipped.engine.Tick(1.0f / 60.0f);
+    EXPECT_TRUE(shipped.host.QuitRequested());
 }
 
 }  // namespace

@@ -40,6 +40,7 @@
 #include "shell/AppText.h"
 #include "game/GameTypes.h"
 #include "shell/Popup.h"
+#include "shell/MenuPanel.h"
 #include "shell/PopupsManager.h"
 #include "village/BuildingController.h"
 #include "village/VillageController.h"
@@ -242,13 +243,22 @@ void ExpectFits(Engine& engine, int w, int h, const std::string& what, const Sce
     }
 }
 
-/// The start panel and every popup template, each checked in a frame of its own.
+/// Every menu panel and every popup template, each checked in a frame of its own.
 template <class Check> void ForEachScreen(const std::string& language, Check check) {
+    std::vector<std::string> panels;
     {
+        Screen probe(language);
+        ASSERT_TRUE(probe.faults.empty()) << probe.faults.front().ToString();
+        for (MenuPanel* panel : probe.engine.FindObjectsOfType<MenuPanel>(true)) panels.push_back(panel->Object().Name());
+    }
+    EXPECT_GE(panels.size(), 4u) << "the main menu, the naming panel, the settings and the rename panel";
+    for (const std::string& name : panels) {
         Screen screen(language);
-        ASSERT_TRUE(screen.faults.empty()) << screen.faults.front().ToString();
         for (int i = 0; i < 30; ++i) screen.engine.Tick(kStep);
-        check(screen, "StartPanel");
+        for (MenuPanel* panel : screen.engine.FindObjectsOfType<MenuPanel>(true))
+            if (panel->Object().Name() == name) panel->Show();
+        for (int i = 0; i < 5; ++i) screen.engine.Tick(kStep);
+        check(screen, name);
     }
     std::vector<std::string> names;
     {
@@ -262,8 +272,8 @@ template <class Check> void ForEachScreen(const std::string& language, Check che
         const Template* t = screen.content.Templates().Find(name);
         if (!t || !screen.Open(*t)) continue;
         ++popups;
-        // Only the popup: hide the start panel under it.
-        if (SceneObject* start = screen.engine.Find("StartPanel")) start->SetActive(false);
+        // Only the popup: hide the menu under it.
+        if (SceneObject* menu = screen.engine.Find("Menu")) menu->SetActive(false);
         check(screen, name);
     }
     EXPECT_GT(popups, 8) << "every popup template was shown";
@@ -310,8 +320,8 @@ TEST(Readability, TheGameScreenIsLargeAndContrastedEnoughAtPhoneSize) {
         ASSERT_NE(game, nullptr);
         game->instantRollEnabled = true;
         game->GameStart(0, 0, false);
-        // Started as Play starts it: the start panel hides.
-        if (SceneObject* start = engine.Find("StartPanel")) start->SetActive(false);
+        // Started as Play starts it: the menu hides.
+        if (SceneObject* menu = engine.Find("Menu")) menu->SetActive(false);
         ASSERT_TRUE(test::PlayToExpansion(engine, *game));
         for (int i = 0; i < 120; ++i) engine.Tick(kStep);  // the effects land
         ExpectLegible(engine, std::string(language) + " game");

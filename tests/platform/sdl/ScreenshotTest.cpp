@@ -13,12 +13,12 @@
 #include "platform/ui/UiPointer.h"
 #include "platform/sdl/SdlTestSupport.h"
 #include "platform/sdl/ShippedContent.h"
-#include "shell/StartPanel.h"
+#include "shell/MainMenu.h"
 
 namespace rh {
 namespace {
 
-TEST(Screenshot, WritesAPngOfTheStartPanel) {
+TEST(Screenshot, WritesAPngOfTheMainMenu) {
     const auto file = std::filesystem::temp_directory_path() / ("rh_start_" + std::to_string(::getpid()) + ".png");
     std::string error;
     auto target = OffscreenTarget::Create(270, 480, &error);
@@ -26,9 +26,9 @@ TEST(Screenshot, WritesAPngOfTheStartPanel) {
     test::ShippedContent shipped;
     ASSERT_TRUE(shipped.faults.empty()) << shipped.faults.front().ToString();
     Engine& engine = shipped.engine;
-    StartPanel* start = StartPanel::Shown(engine);
-    ASSERT_NE(start, nullptr) << "the scene Main shows the start panel";
-    ASSERT_TRUE(start->Play && start->Resume && start->Quit);
+    MainMenu* start = MainMenu::Shown(engine);
+    ASSERT_NE(start, nullptr) << "the scene Main shows the main menu (no profile service: nobody to name)";
+    ASSERT_TRUE(start->Play && start->Resume && start->Quit && start->Settings && start->Progress);
     SceneRenderer renderer(target->Renderer(), std::string(ROLLHAVEN_TEST_CONTENT) + "/sprites");
     ASSERT_TRUE(OffscreenTarget::Screenshot(engine, renderer, *target, 3, file.string(), &error)) << error;
 
@@ -50,7 +50,8 @@ TEST(Screenshot, WritesAPngOfTheStartPanel) {
     std::filesystem::remove(file);
 
     // The buttons sit where they are drawn: a tap on Quit's centre clicks it, and its click,
-    // bound in content, asks the host to quit. Play does not.
+    // bound in content, asks the host to quit (at once here: without the game scene there is no
+    // popups layer to ask the player in). Play does not.
     auto centreOf = [](const Button& b) {
         return b.Object().GetComponent<RectTransform>()->CanvasRect().Center() * (270.0f / 1080.0f);
     };
@@ -61,7 +62,7 @@ TEST(Screenshot, WritesAPngOfTheStartPanel) {
     pointer.Down(0, centreOf(*start->Quit));
     pointer.Up(0, centreOf(*start->Quit));
     EXPECT_TRUE(shipped.host.QuitRequested());
-    const SceneObject* tagline = engine.Find("StartPanel/Tagline/Text");
+    const SceneObject* tagline = engine.Find("Menu/MenuCanvas/SafeArea/MainMenu/Tagline/Text");
     ASSERT_NE(tagline, nullptr);
     EXPECT_NE(tagline->GetComponent<Label>()->Text().find("<sprite name=\"apple\">"), std::string::npos);
 }
