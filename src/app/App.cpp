@@ -15,6 +15,7 @@
 #include "platform/log/Log.h"
 #include "persistence/AppConfig.h"
 #include "persistence/AppSettings.h"
+#include "tutorial/TutorialController.h"
 #include "persistence/GameSaveManager.h"
 #include "persistence/PersistentStores.h"
 #include "persistence/ProfilesManager.h"
@@ -108,6 +109,8 @@ bool App::OpenStores() {
     config.key = AppConfig::Of(engine_).appSettingsFileName;
     config.version = AppConfig::Of(engine_).appSettingsFileVersion;
     config.languageName = localization_.CurrentLanguage();
+    if (const TutorialController* tutorial = TutorialController::Instance(engine_))
+        config.menuHintsCount = tutorial->StepsInformations.size();
     settings_ = std::make_unique<AppSettings>(keyValues_.get(), config);
     settings_->Start();
     if (settings_->BrokenTextKeptAs())

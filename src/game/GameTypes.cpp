@@ -8,6 +8,7 @@
 #include "shell/ShellTypes.h"
 #include "tokens/TokensTypes.h"
 #include "treasury/TreasuryTypes.h"
+#include "tutorial/TutorialTypes.h"
 #include "village/ShapeTypes.h"
 #include "village/VillageTypes.h"
 
@@ -25,6 +26,7 @@ void RegisterGameTypes(ComponentRegistry& registry) {
     RegisterTokensTypes(registry);
     RegisterShapeTypes(registry);
     RegisterVillageTypes(registry);
+    RegisterTutorialTypes(registry);
 }
 
 }  // namespace rh

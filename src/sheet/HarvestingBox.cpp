@@ -5,7 +5,6 @@
 #include "commands/EmpireServices.h"
 #include "game/EmpireController.h"
 #include "platform/events/GameEvent.h"
-#include "game/GamePlayController.h"
 #include "game/GamePlayMofifiersController.h"
 #include "game/HudController.h"
 #include "game/ResourceDisplay.h"
@@ -16,6 +15,7 @@
 #include "sheet/CommandHarvest.h"
 #include "sheet/ElementColor.h"
 #include "sheet/FieldController.h"
+#include "shell/TutorialHost.h"
 #include "treasury/Resource.h"
 #include "treasury/TreasuryController.h"
 
@@ -65,13 +65,10 @@ void HarvestingBox::Harvest() {
     }
     UsageIncrease();
     if (OnHarvestEvent) OnHarvestEvent->Trigger(&Object());
-    GamePlayController* game = GamePlayController::Instance(GetEngine());
     const EmpireController* empire = EmpireOf(*this).Active();
-    if (game && empire && empire->Treasury && game->GameTutorialIsEnabled() && game->GameTutorialCurrentStep() == 13 &&
-        c.resource && c.resource->Name() == "Wood") {
-        const std::int32_t wood = empire->Treasury->ResourceQuantity(c.resource);
-        if (wood >= 4 && wood <= 6) game->GameTutorialStep(14);
-    }
+    if (empire && empire->Treasury && c.resource && TutorialHost::Running(GetEngine()))
+        TutorialHost::Cue(GetEngine(), PlayCue::Harvested, c.resource->Name(),
+                          empire->Treasury->ResourceQuantity(c.resource));
 }
 
 void HarvestingBox::UsageDecrease() {

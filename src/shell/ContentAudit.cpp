@@ -67,6 +67,7 @@ const std::set<TypeField>& TermFields() {
         {"Token", "TokenName"},
         {"TokensSelectingPopup", "DescriptionTextMulti"},
         {"TokensSelectingPopup", "DescriptionTextSingle"},
+        {"TutorialController", "Messages"},
     };
     return kFields;
 }

@@ -2,10 +2,10 @@
 
 #include "commands/EmpireServices.h"
 #include "game/EmpireController.h"
-#include "game/GamePlayController.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "shell/ItemsSelectorMulti.h"
+#include "shell/TutorialHost.h"
 #include "tokens/CommandTokenExport.h"
 #include "tokens/TokenController.h"
 #include "treasury/Resource.h"
@@ -25,7 +25,7 @@ void TokenPopupExport::Show(rh::PopupType popupType, PopupsManager* parentManage
         ItemsSelector->Setup(held);
     }
     Refresh();
-    if (GamePlayController* game = GamePlayController::Instance(GetEngine())) game->GameTutorialStep(4);
+    TutorialHost::Cue(GetEngine(), PlayCue::ExportPopupShown);
 }
 
 void TokenPopupExport::Refresh() {
@@ -48,7 +48,7 @@ void TokenPopupExport::Trade() {
         if (const auto* c = dynamic_cast<const ResourceContainer*>(content); c && c->resource)
             names.push_back(c->resource->Name());
     EmpireOf(*this).CommandGive(std::make_unique<CommandTokenExport>(token->ID(), std::move(names)));
-    if (GamePlayController* game = GamePlayController::Instance(GetEngine())) game->GameTutorialStep(5);
+    TutorialHost::Cue(GetEngine(), PlayCue::ExportTraded);
     Ok();
 }
 
