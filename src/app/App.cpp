@@ -32,6 +32,7 @@
 #include "village/BuildingShapeController.h"
 #include "game/EmpireController.h"
 #include "game/bot/RandomBot.h"
+#include "game/bot/TutorialBot.h"
 #include "shell/FadeImage.h"
 #include "game/GameTypes.h"
 #include "shell/PopupsManager.h"
@@ -322,8 +323,9 @@ bool App::DragToHold() {
 }
 
 int App::RunBot() {
-    if (options_.bot != "random") {
-        std::fprintf(stderr, "rollhaven: unknown bot '%s' (known: random)\n", options_.bot.c_str());
+    const bool tutorialBot = options_.bot == "tutorial";
+    if (options_.bot != "random" && !tutorialBot) {
+        std::fprintf(stderr, "rollhaven: unknown bot '%s' (known: random, tutorial)\n", options_.bot.c_str());
         return 2;
     }
     const GamePlayController* game = GamePlayController::Instance(engine_);
@@ -393,7 +395,9 @@ int App::RunBot() {
     }
 #endif
     const auto begin = std::chrono::steady_clock::now();
-    const auto results = RandomBot(engine_).Run(bot);
+    TutorialBot tutorial(engine_);
+    const auto results = tutorialBot ? tutorial.Run(bot, [](int step) { std::printf("step %d\n", step); })
+                                     : RandomBot(engine_).Run(bot);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     bool ok = static_cast<int>(results.size()) == bot.games || (!results.empty() && results.back().stopped);
     long long sum = 0;
@@ -411,6 +415,15 @@ int App::RunBot() {
     }
     std::printf("games %d mean-score %.2f min %d max %d seconds %.3f\n", static_cast<int>(results.size()),
                 scored ? static_cast<double>(sum) / scored : 0.0, lo, hi, seconds);
+    if (tutorialBot) {
+        std::printf("tutorial completed steps %d of %d\n", tutorial.StepsDone(), tutorial.StepsCount());
+        // A finished game must have gone through the whole script.
+        const bool whole = tutorial.StepsDone() == tutorial.StepsCount();
+        if (!whole && !(results.empty() ? false : results.back().stopped)) {
+            std::fprintf(stderr, "rollhaven: the tutorial game ended before its last step\n");
+            ok = false;
+        }
+    }
     std::fflush(stdout);
     if (!ok) std::fprintf(stderr, "rollhaven: a bot game neither reached its summary nor stopped with its save\n");
     if (shotFailed) {

@@ -1,6 +1,8 @@
 #include "game/GameController.h"
 
 #include "game/GamePlayController.h"
+#include "tutorial/MenuTutorialPrompt.h"
+#include "tutorial/TutorialController.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/content/TemplateLibrary.h"
 #include "platform/log/Log.h"
@@ -31,7 +33,13 @@ void GameController::Awake() {
         const ObjectRef self = Object().Ref();
         if (panel->Play)
             panel->Play->OnClick.AddListener([this, self](const ActionArgs&) {
-                if (self) PlaySet(FirstVillageSetId);
+                if (!self) return;
+                // The first play of the tutorial's set offers the tutorial game instead.
+                if (MenuTutorialPrompt* prompt = MenuTutorialPrompt::Instance(GetEngine());
+                    prompt && prompt->Offers(FirstVillageSetId))
+                    prompt->Show(FirstVillageSetId);
+                else
+                    PlaySet(FirstVillageSetId);
             });
         if (panel->Resume)
             panel->Resume->OnClick.AddListener([this, self](const ActionArgs&) {
@@ -41,6 +49,13 @@ void GameController::Awake() {
 }
 
 void GameController::OnEnable() { ResumeButtonRefresh(); }
+
+void GameController::Start() {
+    if (MenuTutorialPrompt* prompt = MenuTutorialPrompt::Instance(GetEngine()))
+        prompt->onPlay = [this, self = Object().Ref()](std::int32_t set, bool tutorial, MyTweenColor* fade) {
+            if (self.Get()) GameBegin(set, tutorial, fade);
+        };
+}
 
 void GameController::OnDestroy() { GetEngine().Services().Withdraw<GameController>(this); }
 
@@ -55,7 +70,17 @@ void GameController::ResumeButtonRefresh() {
 }
 
 void GameController::PlaySet(std::int32_t villageSetId, MyTweenColor* fadeOutTween) {
-    Deactivate([this, villageSetId] {
+    GameBegin(villageSetId, false, fadeOutTween);
+}
+
+void GameController::PlayTutorial(MyTweenColor* fadeOutTween) {
+    const TutorialController* tutorial = TutorialController::Instance(GetEngine());
+    if (!tutorial) Log::Warning("no tutorial in the scene: the tutorial game starts on the first village set");
+    GameBegin(tutorial ? tutorial->TutorialSetId : FirstVillageSetId, true, fadeOutTween);
+}
+
+void GameController::GameBegin(std::int32_t villageSetId, bool isTutorial, MyTweenColor* fadeOutTween) {
+    Deactivate([this, villageSetId, isTutorial] {
         GamePlayController* game = Game();
         if (!game) {
             Log::Warning("no gameplay controller in the scene");
@@ -63,7 +88,7 @@ void GameController::PlaySet(std::int32_t villageSetId, MyTweenColor* fadeOutTwe
             return;
         }
         // Interim profile: the active profile's id comes with the profile work; 0 until then.
-        game->GameStart(0, villageSetId, false);
+        game->GameStart(0, villageSetId, isTutorial);
     }, fadeOutTween);
 }
 

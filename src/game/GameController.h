@@ -41,6 +41,8 @@ public:
 
     /// Fades the menu out, then starts a new game.
     void PlaySet(std::int32_t villageSetId, MyTweenColor* fadeOutTween = nullptr);
+    /// Fades the menu out, then starts a new tutorial game on the tutorial's village set.
+    void PlayTutorial(MyTweenColor* fadeOutTween = nullptr);
     /// Fades the menu out, then resumes the saved game. A save that cannot be resumed (it does
     /// not read, its content is out of range, or another version wrote it) is kept beside the
     /// save as "<name>.broken" (or the first free "<name>.broken.N"); the menu shows again with
@@ -64,10 +66,13 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    /// Hands the scene's tutorial prompt the way to start games (the prompt may wake later).
+    void Start() override;
     void OnDestroy() override;
 
 private:
     GamePlayController* Game();
+    void GameBegin(std::int32_t villageSetId, bool isTutorial, MyTweenColor* fadeOutTween);
     void ResumeButtonRefresh();
     void ResumeFailedPopupShow(bool otherVersion);
 

@@ -56,6 +56,7 @@ bool GameTutorialController::Step(int stepId) {
     // Past the last step the game plays as a normal game; the save made below records it.
     if (stepId >= StepsCount() - 1) isTutorialEnabled_ = false;
     if (onStepRaised) onStepRaised(stepId);
+    OnStepRaised.Emit(stepId);
     return true;
 }
 

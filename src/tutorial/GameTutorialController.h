@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Signal.h"
 #include "shell/TutorialHost.h"
 #include "tutorial/GameTutorialSaveData.h"
 
@@ -57,6 +58,8 @@ public:
 
     /// Runs after every step raised, with its id (the game refreshes and saves here).
     std::function<void(int)> onStepRaised;
+    /// Raised after onStepRaised, for whoever follows the script (the tutorial bot).
+    Signal<int> OnStepRaised;
     /// The running game's round from 0, for the token slots; without it, round 0.
     std::function<std::int32_t()> roundNow;
 

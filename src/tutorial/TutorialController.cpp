@@ -58,7 +58,6 @@ void TutorialController::ShowGameStep(std::int32_t stepId) {
     if (VisibleObject) VisibleObject->SetActive(true);
     if (TutorialPopup) {
         TutorialPopup->owner = this;
-        TutorialPopup->Object().SetActive(true);
         TutorialPopup->Minimize();
     }
     waiting_ = true;
@@ -86,7 +85,7 @@ void TutorialController::Dismiss() {
 
 bool TutorialController::IsPopupShown() const {
     if (!TutorialPopup || waiting_) return false;
-    return TutorialPopup->Object().ActiveInHierarchy() && TutorialPopup->IsVisible();
+    return TutorialPopup->Object().ActiveInHierarchy() && TutorialPopup->IsVisible() && !TutorialPopup->IsClosing();
 }
 
 }  // namespace rh

@@ -13,11 +13,6 @@
 
 namespace rh {
 
-namespace {
-constexpr const char* kShowSound = "tutorial_popup_show";
-constexpr const char* kHideSound = "tutorial_popup_hide";
-}  // namespace
-
 const TutorialStepCfg* TutorialPopup::Config() const {
     return owner ? owner->StepConfig(step_, isGameTutorial_) : nullptr;
 }
@@ -26,13 +21,14 @@ void TutorialPopup::Show(std::int32_t stepId, bool isGameTutorial) {
     step_ = stepId;
     isGameTutorial_ = isGameTutorial;
     pagesCounter_ = 0;
+    closing_ = false;
     PageShow();
     // A popup minimised while it waited comes back at its size; a show tween sets it itself.
     if (!TweenPopupShow) Object().localScale = Vec3{1.0f, 1.0f, 1.0f};
     NoSoundOnEntering = true;
     Popup::Show(PopupType::Ok, nullptr, {}, {}, {}, {});
     if (Background && TweenBackgroundShow) TweenBackgroundShow->Play(*Background);
-    PlayUiSound(GetEngine(), kShowSound, TweenPopupShow ? TweenPopupShow->Delay : 0.0f);
+    PlayUiSound(GetEngine(), ui_sound::kPopupShow, TweenPopupShow ? TweenPopupShow->Delay : 0.0f);
 }
 
 void TutorialPopup::PageShow() {
@@ -47,6 +43,8 @@ void TutorialPopup::PageShow() {
 }
 
 void TutorialPopup::PageNextOrClose() {
+    // A second press while the popup leaves would restart its exit and page past the end.
+    if (closing_ || !Object().ActiveInHierarchy()) return;
     const TutorialStepCfg* cfg = Config();
     ++pagesCounter_;
     if (!cfg || static_cast<std::size_t>(pagesCounter_) >= cfg->Messages.size()) {
@@ -60,16 +58,28 @@ void TutorialPopup::PageNextOrClose() {
 }
 
 void TutorialPopup::Close() {
-    PlayUiSound(GetEngine(), kHideSound, TweenPopupHide ? TweenPopupHide->Delay : 0.0f);
+    if (closing_) return;
+    closing_ = true;
+    // The exit with a hide tween plays its sound itself.
+    if (!TweenPopupHide) PlayUiSound(GetEngine(), ui_sound::kPopupHide);
     if (Background && TweenBackgroundHide) TweenBackgroundHide->Play(*Background);
     pageTerm_.clear();
     Deactivate(
         [this, self = Object().Ref()] {
-            if (self.Get() && owner) owner->Dismiss();
+            if (!self.Get()) return;
+            closing_ = false;
+            if (owner) owner->Dismiss();
         },
         TweenPopupHide == nullptr);
 }
 
-void TutorialPopup::Minimize() { Object().localScale = Vec3{0.0f, 0.0f, 0.0f}; }
+void TutorialPopup::Minimize() {
+    if (closing_) {
+        Deactivate({}, true);
+        closing_ = false;
+    }
+    Object().SetActive(true);
+    Object().localScale = Vec3{0.0f, 0.0f, 0.0f};
+}
 
 }  // namespace rh

@@ -31,12 +31,15 @@ public:
     void Show(std::int32_t stepId, bool isGameTutorial);
     void PageNextOrClose();
     void Close();
-    /// Scale zero: the popup waits, unseen, for its step's delay.
+    /// Scale zero: the popup waits, unseen, for its step's delay. An exit still running is
+    /// cut short first, so its end does not dismiss the step that waits.
     void Minimize();
 
     bool IsGameTutorial() const { return isGameTutorial_; }
     std::int32_t StepShown() const { return step_; }
     std::int32_t PagesCounter() const { return pagesCounter_; }
+    /// From Close until the popup is hidden: pressing again does nothing then.
+    bool IsClosing() const { return closing_; }
     /// The term of the page shown, empty when none is.
     const std::string& PageTerm() const { return pageTerm_; }
 
@@ -51,6 +54,7 @@ private:
     std::int32_t step_ = -1;
     std::int32_t pagesCounter_ = 0;
     std::string pageTerm_;
+    bool closing_ = false;
 };
 
 }  // namespace rh

@@ -8,6 +8,7 @@
 #include "shell/MyTweenColor.h"
 #include "shell/PopupFields.h"
 #include "tutorial/GameTutorialController.h"
+#include "tutorial/MenuTutorialPrompt.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialPopup.h"
 
@@ -26,6 +27,13 @@ void RegisterTutorialTypes(ComponentRegistry& registry) {
         .Field("TutorialPopup", &TutorialController::TutorialPopup)
         .Field("VisibleObject", &TutorialController::VisibleObject)
         .Action("Dismiss", &TutorialController::Dismiss);
+    registry.Register<MenuTutorialPrompt>("MenuTutorialPrompt")
+        .Field("TutorialPromptPanel", &MenuTutorialPrompt::TutorialPromptPanel)
+        .Field("BackToMenu", &MenuTutorialPrompt::BackToMenu)
+        .Field("GameStartFadeOutTween", &MenuTutorialPrompt::GameStartFadeOutTween)
+        .Action("StartTutorial", &MenuTutorialPrompt::StartTutorial)
+        .Action("StartNoTutorial", &MenuTutorialPrompt::StartNoTutorial)
+        .Action("Back", &MenuTutorialPrompt::Back);
     auto popup = registry.Register<TutorialPopup>("TutorialPopup");
     PopupFields<TutorialPopup>(popup)
         .Field("TutorialMessage", &TutorialPopup::TutorialMessage)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "shell/MyTweenScale.h"
 #include "tutorial/TutorialFixture.h"
 
 namespace rh {
@@ -86,6 +87,36 @@ TEST_F(TutorialFixture, ANewStepReplacesOneStillWaiting) {
     EXPECT_EQ(Shown(), "step_4");
     RunFor(0.6f);
     EXPECT_EQ(Shown(), "step_4");
+}
+
+// Pressing again while the popup leaves does nothing, and a step raised meanwhile is not lost
+// when that exit would have ended.
+TEST_F(TutorialFixture, PressesDuringTheExitAreIgnoredAndAStepRaisedThenStillShows) {
+    MyTweenScale hide;
+    hide.Time = 0.2f;
+    hide.DestScale = {0.5f, 0.5f, 1.0f};
+    popup_->TweenPopupHide = &hide;
+    game_->Restore({true, 1});
+    ASSERT_TRUE(game_->Step(2));
+    popup_->PageNextOrClose();
+    popup_->PageNextOrClose();
+    popup_->PageNextOrClose();  // the last page: the exit begins
+    EXPECT_TRUE(popup_->IsClosing());
+    EXPECT_EQ(Shown(), "");
+    for (int i = 0; i < 5; ++i) popup_->PageNextOrClose();
+    RunFor(0.3f);
+    EXPECT_FALSE(layer_->ActiveSelf()) << "the exit ended once, normally";
+
+    ASSERT_TRUE(game_->Step(3));  // delayed
+    RunFor(0.6f);
+    ASSERT_EQ(Shown(), "step_3");
+    popup_->PageNextOrClose();  // its exit begins...
+    game_->Restore({true, 2});
+    ASSERT_TRUE(game_->Step(3));  // ...and the same delayed step comes again meanwhile
+    RunFor(0.3f);
+    EXPECT_TRUE(layer_->ActiveSelf()) << "the cut exit dismissed nothing";
+    RunFor(0.3f);
+    EXPECT_EQ(Shown(), "step_3");
 }
 
 }  // namespace

@@ -140,13 +140,20 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
         StartPanel* panel = nullptr;
         for (int i = 0; i < options.maxFramesPerGame && !(panel = StartPanel::Shown(*engine_)); ++i) engine_->Tick(kStep);
         Button* press = !panel ? nullptr : begin == Begin::Resume ? panel->Resume : panel->Play;
-        if (!press || !press->Object().ActiveInHierarchy()) {
-            disconnect();
-            return result;
+        if (begin == Begin::Play && panel && options.beginGame) {
+            if (!options.beginGame()) {
+                disconnect();
+                return result;
+            }
+        } else {
+            if (!press || !press->Object().ActiveInHierarchy()) {
+                disconnect();
+                return result;
+            }
+            // The set the player asked for is the one Play starts.
+            if (begin == Begin::Play) menu->FirstVillageSetId = options.villageSetId;
+            press->Click();
         }
-        // The set the player asked for is the one Play starts.
-        if (begin == Begin::Play) menu->FirstVillageSetId = options.villageSetId;
-        press->Click();
     }
 
     bool started = false;
@@ -183,6 +190,11 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
             result.stopped = GameSaveManager::Of(*engine_).GameSavedExists(false);
             result.finished = result.stopped;
             break;
+        }
+        if (const BotOptions::Turn turn = options.actFirst ? options.actFirst() : BotOptions::Turn::Free;
+            turn != BotOptions::Turn::Free) {
+            if (turn == BotOptions::Turn::Acted) ++result.actions;
+            continue;
         }
         if (Act(result)) ++result.actions;
     }

@@ -35,6 +35,8 @@
 #include "game/GameTypes.h"
 #include "shell/Popup.h"
 #include "shell/PopupsManager.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialPopup.h"
 #include "village/BuildingController.h"
 #include "village/VillageController.h"
 
@@ -281,6 +283,38 @@ TEST(Readability, EveryTextIsLargeAndContrastedEnoughAtPhoneSize) {
         ForEachScreen(language, [&](Screen& screen, const std::string& name) {
             ExpectLegible(screen.engine, std::string(language) + " " + name);
         });
+}
+
+// Every page of the tutorial, game steps and menu hints, fits its popup at phone size in both
+// languages and is large and contrasted enough there.
+TEST(Readability, EveryTutorialPageFitsItsPopupAtPhoneSize) {
+    for (const char* language : {"en", "fr"}) {
+        Screen screen(language);
+        ASSERT_TRUE(screen.faults.empty()) << screen.faults.front().ToString();
+        if (SceneObject* start = screen.engine.Find("StartPanel")) start->SetActive(false);
+        SceneObject* layer = screen.content.Templates().Instantiate("TutorialLayer", screen.engine, &screen.faults);
+        ASSERT_NE(layer, nullptr);
+        auto* tutorial = layer->GetComponent<TutorialController>();
+        ASSERT_TRUE(tutorial && tutorial->TutorialPopup);
+        TutorialPopup& popup = *tutorial->TutorialPopup;
+        int pages = 0;
+        for (bool game : {true, false}) {
+            const auto& steps = game ? tutorial->GameStepsInformations : tutorial->StepsInformations;
+            for (std::size_t step = 0; step < steps.size(); ++step)
+                for (std::size_t page = 0; page < steps[step].Messages.size(); ++page) {
+                    tutorial->VisibleObject->SetActive(true);
+                    popup.Show(static_cast<std::int32_t>(step), game);
+                    for (std::size_t k = 0; k < page; ++k) popup.PageNextOrClose();
+                    for (int i = 0; i < 60; ++i) screen.engine.Tick(kStep);
+                    ASSERT_EQ(popup.PageTerm(), steps[step].Messages[page]);
+                    const std::string what = std::string(language) + " " + popup.PageTerm();
+                    ExpectFits(screen.engine, 540, 960, what, &popup.Object());
+                    ExpectLegible(screen.engine, what, {}, &popup.Object());
+                    ++pages;
+                }
+        }
+        EXPECT_GT(pages, 30) << language;
+    }
 }
 
 // The game screen itself at phone size, in its first expansion stage: the HUD's counters and
