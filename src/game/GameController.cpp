@@ -37,7 +37,7 @@ void GameController::Awake() {
                 // The first play of the tutorial's set offers the tutorial game instead.
                 if (MenuTutorialPrompt* prompt = MenuTutorialPrompt::Instance(GetEngine());
                     prompt && prompt->Offers(FirstVillageSetId))
-                    prompt->Show(FirstVillageSetId);
+                    TutorialPromptShow(*prompt, FirstVillageSetId);
                 else
                     PlaySet(FirstVillageSetId);
             });
@@ -50,11 +50,11 @@ void GameController::Awake() {
 
 void GameController::OnEnable() { ResumeButtonRefresh(); }
 
-void GameController::Start() {
-    if (MenuTutorialPrompt* prompt = MenuTutorialPrompt::Instance(GetEngine()))
-        prompt->onPlay = [this, self = Object().Ref()](std::int32_t set, bool tutorial, MyTweenColor* fade) {
-            if (self.Get()) GameBegin(set, tutorial, fade);
-        };
+void GameController::TutorialPromptShow(MenuTutorialPrompt& prompt, std::int32_t villageSetId) {
+    prompt.onPlay = [this, self = Object().Ref()](std::int32_t set, bool tutorial, MyTweenColor* fade) {
+        if (self.Get()) GameBegin(set, tutorial, fade);
+    };
+    prompt.Show(villageSetId);
 }
 
 void GameController::OnDestroy() { GetEngine().Services().Withdraw<GameController>(this); }

@@ -11,6 +11,7 @@
 namespace rh {
 
 class GamePlayController;
+class MenuTutorialPrompt;
 class MyTweenColor;
 class SceneObject;
 class StartPanel;
@@ -66,13 +67,13 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    /// Hands the scene's tutorial prompt the way to start games (the prompt may wake later).
-    void Start() override;
     void OnDestroy() override;
 
 private:
     GamePlayController* Game();
     void GameBegin(std::int32_t villageSetId, bool isTutorial, MyTweenColor* fadeOutTween);
+    /// Shows the scene's tutorial prompt, which starts its game through this menu.
+    void TutorialPromptShow(MenuTutorialPrompt& prompt, std::int32_t villageSetId);
     void ResumeButtonRefresh();
     void ResumeFailedPopupShow(bool otherVersion);
 

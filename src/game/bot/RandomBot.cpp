@@ -21,6 +21,7 @@
 #include "shell/StartPanel.h"
 #include "tokens/TokenPopup.h"
 #include "treasury/TreasuryController.h"
+#include "tutorial/MenuTutorialPrompt.h"
 
 namespace rh {
 
@@ -153,6 +154,9 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
             // The set the player asked for is the one Play starts.
             if (begin == Begin::Play) menu->FirstVillageSetId = options.villageSetId;
             press->Click();
+            // A first play of the tutorial's set offers the tutorial: this player just plays.
+            if (MenuTutorialPrompt* prompt = MenuTutorialPrompt::Instance(*engine_); prompt && prompt->IsShown())
+                prompt->StartNoTutorial();
         }
     }
 

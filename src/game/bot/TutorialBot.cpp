@@ -13,6 +13,8 @@
 #include "sheet/HarvestingBox.h"
 #include "sheet/InnerBox.h"
 #include "shell/PopupsManager.h"
+#include "shell/StartPanel.h"
+#include "tutorial/MenuTutorialPrompt.h"
 #include "treasury/Resource.h"
 #include "treasury/TreasuryController.h"
 #include "village/BuildingBox.h"
@@ -128,6 +130,18 @@ std::vector<BotGameResult> TutorialBot::Run(BotOptions options, const std::funct
     options.beginGame = [&engine] {
         GameController* menu = GameController::Instance(engine);
         if (!menu) return false;
+        // A first play of the tutorial's set offers the tutorial, which this player takes;
+        // a player who answered that offer before starts the tutorial from the menu.
+        MenuTutorialPrompt* prompt = MenuTutorialPrompt::Instance(engine);
+        StartPanel* panel = StartPanel::Shown(engine);
+        if (prompt && panel && panel->Play && prompt->Offers(menu->FirstVillageSetId)) {
+            panel->Play->Click();
+            if (prompt->IsShown()) {
+                prompt->StartTutorial();
+                return true;
+            }
+            return false;
+        }
         menu->PlayTutorial();
         return true;
     };
