@@ -12,7 +12,9 @@
 #include "platform/ui/Button.h"
 #include "sheet/HarvestingBox.h"
 #include "sheet/InnerBox.h"
+#include "platform/ui/Toggle.h"
 #include "shell/PopupsManager.h"
+#include "tokens/TokenPopup.h"
 #include "shell/StartPanel.h"
 #include "tutorial/MenuTutorialPrompt.h"
 #include "treasury/Resource.h"
@@ -46,15 +48,16 @@ bool Shown(const Component& c) { return c.IsActiveAndEnabled(); }
 /// Pays an eligible inner box of the named construction box, else of a box on its left in the
 /// same row (a box opens once the one on its left is crossed).
 bool PayTowards(Engine& engine, const std::string& boxName) {
-    const char row = boxName.back();
-    const char column = boxName[boxName.size() - 2];
+    // Named ConstructionBox_RC: row, then column.
+    const char row = boxName[boxName.size() - 2];
+    const char column = boxName.back();
     InnerBox* best = nullptr;
     char bestColumn = 0;
     for (InnerBox* inner : engine.FindObjectsOfType<InnerBox>()) {
         if (!inner->IsConstructionPart() || !inner->IsEgible() || inner->IsUsed() || !inner->Object().Parent()) continue;
         const std::string& name = inner->Object().Parent()->Name();
-        if (name.size() != boxName.size() || name.back() != row) continue;
-        const char c = name[name.size() - 2];
+        if (name.size() != boxName.size() || name[name.size() - 2] != row) continue;
+        const char c = name.back();
         if (c <= column && c >= bestColumn) {
             best = inner;
             bestColumn = c;
@@ -69,8 +72,22 @@ bool LessonMove(Engine& engine, int step, std::set<std::pair<int, int>>& movesMa
     EmpireController* empire = GamePlayController::Empire(engine);
     if (!empire || !empire->IsInteractable() || empire->StageIsDone() || empire->Stage() != EmpireStage::EmpireExpanding)
         return false;
-    // A popup is answered as the random bot answers it.
-    if (PopupsManager::ActivePopupIn(engine)) return false;
+    // In the token popup the page asks for (the export's goods, a yield's die): a choice, then
+    // its confirm; any other popup is answered as the random bot answers it.
+    if (Popup* popup = PopupsManager::ActivePopupIn(engine)) {
+        auto* token = dynamic_cast<TokenPopup*>(popup);
+        if (!token || !token->IsVisible() || !(step == 4 || step == 12 || step == 18)) return false;
+        if (token->ButtonOK && token->ButtonOK->IsActiveAndEnabled() && token->ButtonOK->IsInteractable()) {
+            token->ButtonOK->Click();
+            return true;
+        }
+        for (Toggle* t : engine.FindObjectsOfType<Toggle>())
+            if (t->IsActiveAndEnabled() && t->IsInteractable() && !t->IsOn() && t->Object().IsDescendantOf(popup->Object())) {
+                t->SetIsOn(true);
+                return true;
+            }
+        return false;
+    }
     // A waiting token the page asks to use (export, then the yields).
     // Once a round and step: a player who cancels the popup does not open it again and again.
     const GamePlayController* game = GamePlayController::Instance(engine);
