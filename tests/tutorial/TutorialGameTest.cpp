@@ -5,6 +5,8 @@
 
 #include "game/EmpireController.h"
 #include "game/GamePlayController.h"
+#include "game/GameSummaryPopup.h"
+#include "persistence/AppSettings.h"
 #include "game/ShippedGameLoader.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/input/TouchLayer.h"
@@ -167,6 +169,39 @@ TEST_F(TutorialGameTest, ATapOnALockedBoxDoesNothingUntilTheScriptOpensIt) {
     TapAt(box->Object());
     EXPECT_TRUE(box->IsUsed()) << "the same tap pays the box once the script opens it";
     EXPECT_LT(Empire()->Treasury->Peons(), peons);
+}
+
+// The game summary shows its menu hint the first time only; a settings reset shows it again.
+TEST_F(TutorialGameTest, TheSummaryShowsItsHintOnceUntilTheSettingsAreReset) {
+    AppSettings::Config config;
+    config.menuHintsCount = tutorial->StepsInformations.size();
+    AppSettings settings(nullptr, config);
+    settings.Start();
+    engine.Services().Provide<AppSettings>(&settings);
+    GameSummaryPopup* summary = game->SummaryPopup();
+    ASSERT_NE(summary, nullptr);
+    std::vector<std::string> read;
+    auto openSummary = [&] {
+        read.clear();
+        summary->Activate(10, 20, 1, {}, {});
+        TickUntil([&] {
+            if (tutorial->IsPopupShown()) {
+                read.push_back(tutorial->TutorialPopup->PageTerm());
+                tutorial->TutorialPopup->PageNextOrClose();
+            }
+            return summary->IsVisible() && !tutorial->VisibleObject->ActiveSelf();
+        });
+        if (PopupsManager* manager = PopupsManager::Instance(engine)) manager->CloseTopMostPopup(true);
+        TickUntil([&] { return !summary->Object().ActiveSelf(); });
+    };
+    openSummary();
+    EXPECT_EQ(read, (std::vector<std::string>{"tutorial_hint_8_0", "tutorial_hint_8_1"}));
+    openSummary();
+    EXPECT_TRUE(read.empty()) << "seen once";
+    settings.TutorialResetCompletion();
+    openSummary();
+    EXPECT_EQ(read.size(), 2u);
+    engine.Services().Withdraw<AppSettings>(&settings);
 }
 
 }  // namespace
