@@ -415,17 +415,18 @@ int App::RunBot() {
     }
     std::printf("games %d mean-score %.2f min %d max %d seconds %.3f\n", static_cast<int>(results.size()),
                 scored ? static_cast<double>(sum) / scored : 0.0, lo, hi, seconds);
+    // A finished tutorial game must have gone through the whole script.
+    bool scriptShort = false;
     if (tutorialBot) {
         std::printf("tutorial completed steps %d of %d\n", tutorial.StepsDone(), tutorial.StepsCount());
-        // A finished game must have gone through the whole script.
-        const bool whole = tutorial.StepsDone() == tutorial.StepsCount();
-        if (!whole && !(results.empty() ? false : results.back().stopped)) {
-            std::fprintf(stderr, "rollhaven: the tutorial game ended before its last step\n");
-            ok = false;
-        }
+        scriptShort = ok && !results.empty() && !results.back().stopped && tutorial.StepsDone() < tutorial.StepsCount();
     }
     std::fflush(stdout);
     if (!ok) std::fprintf(stderr, "rollhaven: a bot game neither reached its summary nor stopped with its save\n");
+    if (scriptShort) {
+        std::fprintf(stderr, "rollhaven: the tutorial game ended before the last step of its script\n");
+        ok = false;
+    }
     if (shotFailed) {
         std::fprintf(stderr, "rollhaven: no screenshot was written to %s\n", options_.screenshot.c_str());
         return 1;
