@@ -1,6 +1,5 @@
 #include "abilities/BuildingContent.h"
 
-#include "game/GamePlayController.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -8,18 +7,12 @@
 #include "progression/VillageTheme.h"
 #include "sheet/ElementColor.h"
 #include "shell/AppText.h"
+#include "shell/TutorialHost.h"
 #include "village/BlueprintUI.h"
 #include "village/BuildingController.h"
 #include "village/BuildingLevelCounterUI.h"
 
 namespace rh {
-
-namespace {
-constexpr const char* kFortressObjectName = "Building_Fortress(Clone)";
-/// Showing the fortress's popup at this tutorial step leads to the next one.
-constexpr int kTutorialStepFortress = 22;
-constexpr int kTutorialStepFortressShown = 23;
-}  // namespace
 
 void BuildingContent::Setup(BuildingController* building, rh::Popup* buildingPopup, const VillageTheme* theme) {
     building_ = building;
@@ -66,10 +59,7 @@ void BuildingContent::Refresh(bool isPreviewMode, bool isBuildingUnlockedInPrevi
     AnimRefresh(!isPreviewMode, active);
     if (LevelCounter) LevelCounter->Refresh(building_->Level());
     if (isPreviewMode) return;
-    if (GamePlayController* game = GamePlayController::Instance(GetEngine());
-        game && game->GameTutorialIsEnabled() && game->GameTutorialCurrentStep() == kTutorialStepFortress &&
-        building_->Object().Name() == kFortressObjectName)
-        game->GameTutorialStep(kTutorialStepFortressShown);
+    TutorialHost::Cue(GetEngine(), PlayCue::BuildingPopupShown, building_->Object().Name());
 }
 
 }  // namespace rh

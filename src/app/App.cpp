@@ -15,6 +15,7 @@
 #include "platform/log/Log.h"
 #include "persistence/AppConfig.h"
 #include "persistence/AppSettings.h"
+#include "tutorial/TutorialController.h"
 #include "persistence/GameSaveManager.h"
 #include "persistence/PersistentStores.h"
 #include "persistence/ProfilesManager.h"
@@ -33,6 +34,7 @@
 #include "village/BuildingShapeController.h"
 #include "game/EmpireController.h"
 #include "game/bot/RandomBot.h"
+#include "game/bot/TutorialBot.h"
 #include "shell/FadeImage.h"
 #include "game/GameTypes.h"
 #include "shell/PopupsManager.h"
@@ -119,6 +121,8 @@ bool App::OpenStores() {
     // one last chosen) wins afterwards.
     if (const std::string system = SystemLanguage(); !system.empty()) localization_.SetLanguage(system);
     config.languageName = localization_.CurrentLanguage();
+    if (const TutorialController* tutorial = TutorialController::Instance(engine_))
+        config.menuHintsCount = tutorial->StepsInformations.size();
     settings_ = std::make_unique<AppSettings>(keyValues_.get(), config);
     settings_->Start();
     if (!settings_->Current.LanguageName.empty() && settings_->Current.LanguageName != localization_.CurrentLanguage())
@@ -402,8 +406,9 @@ bool App::DragToHold() {
 }
 
 int App::RunBot() {
-    if (options_.bot != "random") {
-        std::fprintf(stderr, "rollhaven: unknown bot '%s' (known: random)\n", options_.bot.c_str());
+    const bool tutorialBot = options_.bot == "tutorial";
+    if (options_.bot != "random" && !tutorialBot) {
+        std::fprintf(stderr, "rollhaven: unknown bot '%s' (known: random, tutorial)\n", options_.bot.c_str());
         return 2;
     }
     if (options_.fromMenu) {
@@ -481,7 +486,9 @@ int App::RunBot() {
     }
 #endif
     const auto begin = std::chrono::steady_clock::now();
-    const auto results = RandomBot(engine_).Run(bot);
+    TutorialBot tutorial(engine_);
+    const auto results = tutorialBot ? tutorial.Run(bot, [](int step) { std::printf("step %d\n", step); })
+                                     : RandomBot(engine_).Run(bot);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     bool ok = static_cast<int>(results.size()) == bot.games || (!results.empty() && results.back().stopped);
     long long sum = 0;
@@ -499,8 +506,18 @@ int App::RunBot() {
     }
     std::printf("games %d mean-score %.2f min %d max %d seconds %.3f\n", static_cast<int>(results.size()),
                 scored ? static_cast<double>(sum) / scored : 0.0, lo, hi, seconds);
+    // A finished tutorial game must have gone through the whole script.
+    bool scriptShort = false;
+    if (tutorialBot) {
+        std::printf("tutorial completed steps %d of %d\n", tutorial.StepsDone(), tutorial.StepsCount());
+        scriptShort = ok && !results.empty() && !results.back().stopped && tutorial.StepsDone() < tutorial.StepsCount();
+    }
     std::fflush(stdout);
     if (!ok) std::fprintf(stderr, "rollhaven: a bot game neither reached its summary nor stopped with its save\n");
+    if (scriptShort) {
+        std::fprintf(stderr, "rollhaven: the tutorial game ended before the last step of its script\n");
+        ok = false;
+    }
     if (shotFailed) {
         std::fprintf(stderr, "rollhaven: no screenshot was written to %s\n", options_.screenshot.c_str());
         return 1;

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     cli.add_option("--show-template", options.showTemplate,
                    "With --screenshot: show this template over the start scene (popups opened)");
     cli.add_option("--size", options.size, "Frame size for --screenshot, WxH in pixels")->capture_default_str();
-    cli.add_option("--bot", options.bot, "With --headless: play with a bot (random)");
+    cli.add_option("--bot", options.bot, "With --headless: play with a bot (random, or tutorial: the tutorial game)");
     cli.add_option("--games", options.games, "Games the bot plays")->check(CLI::PositiveNumber);
     cli.add_option("--set", options.villageSetId, "The village set the bot plays")->check(CLI::NonNegativeNumber);
     cli.add_flag("--instant-roll", options.instantRoll, "Draw the dice at once instead of throwing them");

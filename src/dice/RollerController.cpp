@@ -25,21 +25,6 @@ namespace rh {
 
 namespace {
 
-/// One of the tutorial game's fixed rolls: at `step`, the three resource dice and the worker
-/// die show these faces.
-struct TutorialRollRow {
-    int step;
-    std::array<int, 4> faces;
-};
-
-constexpr std::array<TutorialRollRow, 5> kTutorialRolls = {{
-    {-1, {5, 2, 1, DiceWorker::FaceWithResult3}},
-    {5, {4, 4, 5, DiceWorker::FaceWithResult3}},
-    {9, {1, 1, 5, DiceWorker::FaceWithResult5}},
-    {15, {2, 2, 1, 2}},
-    {21, {1, 5, 2, DiceWorker::FaceWithResult3}},
-}};
-
 void Show(Button* button, bool shown) {
     if (button) button->Object().SetActive(shown);
 }
@@ -70,10 +55,7 @@ void RollerController::Activate(const TableLook* look, std::function<void()> dea
     StageStart();
     Fade(true, FadeInTween, {});
     if (stage_ == RollerControllerStage::PreRoll) {
-        if (host && host->GameTutorialIsEnabled())
-            TutorialRoll();
-        else
-            Roll();
+        TutorialRoll();
     }
 }
 
@@ -178,17 +160,14 @@ void RollerController::TutorialRoll() {
                        dices_[0]->GetDiceType() == DiceType::Resource &&
                        dices_[1]->GetDiceType() == DiceType::Resource &&
                        dices_[2]->GetDiceType() == DiceType::Resource && dices_[3]->GetDiceType() == DiceType::Worker;
-    const int step = host ? host->GameTutorialCurrentStep() : -2;
-    const TutorialRollRow* row = nullptr;
-    for (const auto& r : kTutorialRolls)
-        if (r.step == step) row = &r;
-    if (!shape || !row) {
+    const std::optional<std::array<int, 4>> faces = host ? host->ScriptedRoll() : std::nullopt;
+    if (!shape || !faces) {
         Roll();
         return;
     }
     attemptsLeft_ -= 1;
-    for (std::size_t i = 0; i < 4; ++i) dices_[i]->RolledFace = row->faces[i];
-    if (row->step == -1 && host) host->GameTutorialStep(0);
+    for (std::size_t i = 0; i < 4; ++i) dices_[i]->RolledFace = (*faces)[i];
+    host->ScriptedRollShown();
     GenerateRolledDummies();
     stageIsDone_ = true;
     stage_ = RollerControllerStage::Rolling;

@@ -94,7 +94,8 @@ public:
 
     /// Lays the dice out in a row showing their faces, centred on PlacedPosition.
     void GenerateRolledDummies();
-    /// The tutorial game's roll: fixed faces at the tutorial's known steps, else Roll().
+    /// The first roll of an opening: the host's scripted faces when it has them for three
+    /// resource dice and a worker die, else Roll().
     void TutorialRoll();
 
 private:

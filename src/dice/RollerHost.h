@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 namespace rh {
 
 /// What the dice roller needs from the running game. The gameplay controller implements it
@@ -13,12 +16,11 @@ public:
     virtual void GameSave() = 0;
     /// The player's instant-roll setting: dice are drawn at once and shown lying.
     virtual bool InstantRollEnabled() const = 0;
-    /// Whether the running game is the tutorial game and the tutorial hasn't finished.
-    virtual bool GameTutorialIsEnabled() const = 0;
-    /// The tutorial's current step id, -1 before the first step.
-    virtual int GameTutorialCurrentStep() const = 0;
-    /// Asks the tutorial to advance to stepId; whether it did.
-    virtual bool GameTutorialStep(int stepId) = 0;
+    /// The faces of the three resource dice and the worker die when the game scripts this
+    /// roll (the tutorial game), else nothing: the dice are rolled.
+    virtual std::optional<std::array<int, 4>> ScriptedRoll() const = 0;
+    /// A scripted roll's faces were set (before the dice are laid out).
+    virtual void ScriptedRollShown() = 0;
 };
 
 }  // namespace rh

@@ -16,9 +16,8 @@ public:
 
     void GameSave() override {}
     bool InstantRollEnabled() const override { return false; }
-    bool GameTutorialIsEnabled() const override { return false; }
-    int GameTutorialCurrentStep() const override { return -1; }
-    bool GameTutorialStep(int) override { return false; }
+    std::optional<std::array<int, 4>> ScriptedRoll() const override { return std::nullopt; }
+    void ScriptedRollShown() override {}
 
 protected:
     void Start() override;

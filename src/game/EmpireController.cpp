@@ -19,6 +19,7 @@
 #include "sheet/FieldsController.h"
 #include "shell/FadeImage.h"
 #include "shell/PopupsManager.h"
+#include "shell/TutorialHost.h"
 #include "tokens/TokenController.h"
 #include "tokens/TokensManager.h"
 #include "tokens/TokensSelectingPopup.h"
@@ -445,8 +446,7 @@ void EmpireController::StageStart() {
                 if (BuildingController* building = GetBuilding(i)) building->PreTokenSelectAbilityTrigger();
             if (game) tokensToSelect_ = std::min(tokensToSelect_, game->TokensOnTableNumber);
             ActivateTokensSelectionPopup();
-            if (game)
-                for (int step : {16, 10, 6, 1}) game->GameTutorialStep(step);
+            TutorialHost::Cue(GetEngine(), PlayCue::TokenSelectionStarted);
             break;
         case EmpireStage::TokenClaiming: {
             FadeIn();
@@ -456,7 +456,7 @@ void EmpireController::StageStart() {
                 if (t.ref.Get() && !t.controller->IsDestroyed() && t.controller->IsAutoUse() && !t.controller->IsUsed())
                     tokenControllersToShow_.push_back(t);
             if (!TokenAutoClaimShowNext()) {
-                if (!tokenControllers_.empty() && game) game->GameTutorialStep(2);
+                if (!tokenControllers_.empty()) TutorialHost::Cue(GetEngine(), PlayCue::TokenClaimingEnded);
                 stageIsDone_ = true;
                 RefreshNow();
             }
@@ -464,8 +464,7 @@ void EmpireController::StageStart() {
         }
         case EmpireStage::EmpireExpanding:
             FadeIn();
-            if (game && game->GameTutorialIsEnabled())
-                for (int step : {22, 17, 11, 7}) game->GameTutorialStep(step);
+            TutorialHost::Cue(GetEngine(), PlayCue::ExpandingStarted);
             break;
         case EmpireStage::Outro: {
             outroDelay_ = 0.0f;

@@ -2,6 +2,8 @@
 
 #include "game/AppController.h"
 #include "game/GamePlayController.h"
+#include "tutorial/MenuTutorialPrompt.h"
+#include "tutorial/TutorialController.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/content/TemplateLibrary.h"
 #include "platform/log/Log.h"
@@ -46,6 +48,13 @@ void GameController::Awake() {
 
 void GameController::OnEnable() { ResumeButtonRefresh(); }
 
+void GameController::TutorialPromptShow(MenuTutorialPrompt& prompt, std::int32_t villageSetId) {
+    prompt.onPlay = [this, self = Object().Ref()](std::int32_t set, bool tutorial, MyTweenColor* fade) {
+        if (self.Get()) GameBegin(set, tutorial, fade);
+    };
+    prompt.Show(villageSetId);
+}
+
 void GameController::OnDestroy() { GetEngine().Services().Withdraw<GameController>(this); }
 
 GamePlayController* GameController::Game() {
@@ -62,7 +71,7 @@ void GameController::ResumeButtonRefresh() {
 
 void GameController::PlayPressed() {
     if (!GameSaveManager::Of(GetEngine()).GameSavedExists(false)) {
-        PlaySet(FirstVillageSetId);
+        PlayOrOfferTutorial();
         return;
     }
     PopupsManager* manager = PopupsManager::Instance(GetEngine());
@@ -74,8 +83,16 @@ void GameController::PlayPressed() {
     }
     const ObjectRef self = Object().Ref();
     manager->ShowPopup(*popup, PopupType::YesNo, {}, {}, [this, self] {
-        if (self) PlaySet(FirstVillageSetId);
+        if (self) PlayOrOfferTutorial();
     }, {});
+}
+
+void GameController::PlayOrOfferTutorial() {
+    // The first play of the tutorial's set offers the tutorial game instead.
+    if (MenuTutorialPrompt* prompt = MenuTutorialPrompt::Instance(GetEngine()); prompt && prompt->Offers(FirstVillageSetId))
+        TutorialPromptShow(*prompt, FirstVillageSetId);
+    else
+        PlaySet(FirstVillageSetId);
 }
 
 void GameController::QuitPressed() {
@@ -101,7 +118,17 @@ SceneObject* GameController::PopupCopy(ObjectRef& copy, const Template* tmpl) {
 }
 
 void GameController::PlaySet(std::int32_t villageSetId, MyTweenColor* fadeOutTween) {
-    Deactivate([this, villageSetId] {
+    GameBegin(villageSetId, false, fadeOutTween);
+}
+
+void GameController::PlayTutorial(MyTweenColor* fadeOutTween) {
+    const TutorialController* tutorial = TutorialController::Instance(GetEngine());
+    if (!tutorial) Log::Warning("no tutorial in the scene: the tutorial game starts on the first village set");
+    GameBegin(tutorial ? tutorial->TutorialSetId : FirstVillageSetId, true, fadeOutTween);
+}
+
+void GameController::GameBegin(std::int32_t villageSetId, bool isTutorial, MyTweenColor* fadeOutTween) {
+    Deactivate([this, villageSetId, isTutorial] {
         GamePlayController* game = Game();
         if (!game) {
             Log::Warning("no gameplay controller in the scene");
@@ -110,7 +137,7 @@ void GameController::PlaySet(std::int32_t villageSetId, MyTweenColor* fadeOutTwe
         }
         const ProfilesManager* profiles = GetEngine().Services().Find<ProfilesManager>();
         const Profile* profile = profiles ? profiles->ActivePlayerProfile() : nullptr;
-        game->GameStart(profile ? profile->Id() : 0, villageSetId, false);
+        game->GameStart(profile ? profile->Id() : 0, villageSetId, isTutorial);
     }, fadeOutTween);
 }
 

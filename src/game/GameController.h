@@ -11,6 +11,7 @@
 namespace rh {
 
 class GamePlayController;
+class MenuTutorialPrompt;
 class MyTweenColor;
 class SceneObject;
 class MainMenu;
@@ -46,13 +47,17 @@ public:
     /// The menu of the engine's game once it has awoken, or nullptr.
     static GameController* Instance(Engine& engine);
 
-    /// The main menu's Play: asks first while a saved game exists, then PlaySet(FirstVillageSetId).
+    /// The main menu's Play: asks first while a saved game exists, then PlayOrOfferTutorial().
     void PlayPressed();
+    /// Plays the first set, or offers the tutorial game first when its prompt says so.
+    void PlayOrOfferTutorial();
     /// The main menu's Quit (and Escape there): asks, and quits the app on Yes. Without the
     /// question's template it quits at once.
     void QuitPressed();
     /// Fades the menu out, then starts a new game.
     void PlaySet(std::int32_t villageSetId, MyTweenColor* fadeOutTween = nullptr);
+    /// Fades the menu out, then starts a new tutorial game on the tutorial's village set.
+    void PlayTutorial(MyTweenColor* fadeOutTween = nullptr);
     /// Fades the menu out, then resumes the saved game. A save that cannot be resumed (it does
     /// not read, its content is out of range, or another version wrote it) is kept beside the
     /// save as "<name>.broken" (or the first free "<name>.broken.N"); the menu shows again with
@@ -83,6 +88,9 @@ protected:
 
 private:
     GamePlayController* Game();
+    void GameBegin(std::int32_t villageSetId, bool isTutorial, MyTweenColor* fadeOutTween);
+    /// Shows the scene's tutorial prompt, which starts its game through this menu.
+    void TutorialPromptShow(MenuTutorialPrompt& prompt, std::int32_t villageSetId);
     void ResumeButtonRefresh();
     void ResumeFailedPopupShow(bool otherVersion);
 

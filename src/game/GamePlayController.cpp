@@ -26,6 +26,7 @@
 #include "sheet/ElementsLibrary.h"
 #include "sheet/SOElementsLibrary.h"
 #include "tokens/TokensManager.h"
+#include "tutorial/GameTutorialController.h"
 #include "shell/AppText.h"
 #include "shell/FadeImage.h"
 #include "shell/PopupsManager.h"
@@ -48,6 +49,14 @@ void GamePlayController::Awake() {
     ServiceRegistry& services = GetEngine().Services();
     if (!services.Find<GamePlayController>()) services.Provide<GamePlayController>(this, Object().Ref());
     services.Provide<EmpireServices>(&empireServices_, Object().Ref());
+    tutorial_ = GetComponent<GameTutorialController>();
+    if (!tutorial_) tutorial_ = &Object().AddComponent<GameTutorialController>();
+    tutorial_->onStepRaised = [this](int) {
+        if (!empireActive_) return;
+        empireActive_->RefreshNow();
+        GameSave();
+    };
+    tutorial_->roundNow = [this] { return Round(); };
     fingers_.FilterSet();
     // The texts' "round" and "rounds_total" follow the running game of this controller.
     if (AppText* text = AppText::Instance(GetEngine()))
@@ -96,12 +105,8 @@ void GamePlayController::Activate() {
 }
 
 void GamePlayController::GameNew(std::int32_t villageSetId, bool isTutorial) {
-    // Interim tutorial: the tutorial script comes with the tutorial work; the stand-in keeps
-    // the state of the save and is never enabled.
-    (void)isTutorial;
     saveFailureTold_ = false;
-    tutorialEnabled_ = false;
-    tutorialStep_ = -1;
+    tutorial_->NewGame(isTutorial);
     if (Profile* profile = ActiveProfile()) profile->GameStarted();
     gameControl_ = GameControl{};
     DiceInit();
@@ -140,8 +145,7 @@ bool GamePlayController::GameLoad() {
         return false;
     }
     saveFailureTold_ = false;
-    tutorialEnabled_ = false;  // the stand-in is never enabled; its step is kept
-    tutorialStep_ = data->GameTutirialData.currentStep;
+    tutorial_->Restore(data->GameTutirialData);
     if (RollerController) RollerController->Restore(data->DiceRollerData);
     gameControl_ = GameControl{data->GameControlData.RoundNumber, data->GameControlData.GameStage, false};
     empireActive_->Restore(data->EmpireData, ThemeOf(data->EmpireData.VillageSetId));
@@ -193,8 +197,7 @@ GameplaySaveData GamePlayController::GenerateSaveData() const {
         data.GameControlData.RoundNumber = gameControl_->RoundNumber;
         data.GameControlData.GameStage = gameControl_->GameStage;
     }
-    data.GameTutirialData.isTutorialEnabled = tutorialEnabled_;
-    data.GameTutirialData.currentStep = tutorialStep_;
+    if (tutorial_) data.GameTutirialData = tutorial_->GenerateSaveData();  // none before the controller wakes
     if (RollerController) data.DiceRollerData = RollerController->GenerateSaveData();
     data.tokensInGame = TokensManager::NamesOf(tokensInGame_);
     return data;
@@ -429,18 +432,24 @@ void GamePlayController::HudShow(bool shown) {
 
 // --- tutorial pass-through ---------------------------------------------------------------------------
 
-bool GamePlayController::GameTutorialIsEnabled() const { return tutorialEnabled_; }
+bool GamePlayController::GameTutorialIsEnabled() const { return tutorial_ && tutorial_->IsEnabled(); }
 
-int GamePlayController::GameTutorialCurrentStep() const { return tutorialStep_; }
+int GamePlayController::GameTutorialCurrentStep() const { return tutorial_ ? tutorial_->CurrentStep() : -1; }
 
-bool GamePlayController::GameTutorialStep(int stepId) {
-    if (!tutorialEnabled_ || stepId != tutorialStep_ + 1) return false;
-    tutorialStep_ = stepId;
-    if (empireActive_) {
-        empireActive_->RefreshNow();
-        GameSave();
-    }
-    return true;
+bool GamePlayController::GameTutorialStep(int stepId) { return tutorial_ && tutorial_->Step(stepId); }
+
+std::optional<std::array<int, 4>> GamePlayController::ScriptedRoll() const {
+    return tutorial_ ? tutorial_->ScriptedRoll() : std::nullopt;
+}
+
+void GamePlayController::ScriptedRollShown() {
+    if (tutorial_) tutorial_->Hear(PlayCue::ScriptedRollShown, {}, 0);
+}
+
+bool GamePlayController::GameTurnEndIsActive() const { return !tutorial_ || !tutorial_->IsTurnEndLocked(); }
+
+bool GamePlayController::GameTutorialBuildingStorageIsActive() const {
+    return !tutorial_ || !tutorial_->IsBuildingStorageLocked();
 }
 
 void GamePlayController::TokensDraw(bool isTutorial) {
@@ -452,15 +461,15 @@ void GamePlayController::TokensDraw(bool isTutorial) {
 }
 
 std::vector<bool> GamePlayController::GameTutorialTokensAvaililibity() const {
-    // Interim tutorial: the tutorial script that locks slots comes with the tutorial work;
-    // an empty list leaves every slot open.
-    return {};
+    if (!tutorial_) return {true, true, true};
+    const std::array<bool, 3> slots = tutorial_->TokensAvailibility(Round());
+    return std::vector<bool>(slots.begin(), slots.end());
 }
 
 bool GamePlayController::GameTutorialTokenIsActive() const {
-    // Outside the tutorial a waiting token may be used at any stage, the outro included;
-    // the interim tutorial keeps tokens to the stages before the outro.
-    return !GameTutorialIsEnabled() || EmpireOf(*this).IsTurnEndActive();
+    // Outside the tutorial a waiting token may be used at any stage, the outro included; the
+    // tutorial keeps tokens to the stages before the outro and to the steps that open them.
+    return !GameTutorialIsEnabled() || (EmpireOf(*this).IsTurnEndActive() && !tutorial_->IsTokenLocked());
 }
 
 }  // namespace rh

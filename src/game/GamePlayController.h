@@ -24,6 +24,7 @@ class Dice;
 class ElementsLibrary;
 class SOElementsLibrary;
 class GameSummaryPopup;
+class GameTutorialController;
 class Profile;
 class HudController;
 class RollerController;
@@ -127,15 +128,20 @@ public:
     std::vector<std::shared_ptr<Dice>> DiceRollReturnDice();
 
     // --- tutorial pass-through (the roller's host and the rest of the game) -------------------
+    std::optional<std::array<int, 4>> ScriptedRoll() const;
+    void ScriptedRollShown();
     bool GameTutorialIsEnabled() const;
     int GameTutorialCurrentStep() const;
+    /// Raises stepId when it is the tutorial's next step (the sheet is refreshed and the game
+    /// saved then); whether it did.
     bool GameTutorialStep(int stepId);
     bool GameTutorialTokenIsActive() const;
-    /// The tutorial's per-slot availability of the token selection (missing slots: open).
+    /// The tutorial's per-slot availability of this round's token selection.
     std::vector<bool> GameTutorialTokensAvaililibity() const;
-    bool GameTutorialBuildingStorageIsActive() const { return true; }
-    /// Interim tutorial: true until the tutorial work can lock the turn end.
-    bool GameTurnEndIsActive() const { return true; }
+    bool GameTutorialBuildingStorageIsActive() const;
+    bool GameTurnEndIsActive() const;
+    /// The running game's tutorial state (made on this object when the scene has none).
+    GameTutorialController& Tutorial() const { return *tutorial_; }
 
     /// The favor tokens on the table, in draw order.
     const TokenList& TokensInGame() const { return tokensInGame_; }
@@ -178,10 +184,7 @@ private:
     /// The favor tokens drawn for this game, in draw order.
     TokenList tokensInGame_;
     EmpireController* empireActive_ = nullptr;
-    /// Interim tutorial state until the tutorial work: saved and restored, never enabled by
-    /// the game itself.
-    bool tutorialEnabled_ = false;
-    int tutorialStep_ = -1;
+    GameTutorialController* tutorial_ = nullptr;
     /// The player was told this game cannot be saved (once per game).
     bool saveFailureTold_ = false;
     /// Interim profile (see InterimHighScore): village set id -> best score.

@@ -8,10 +8,8 @@ void GameRollerHost::GameSave() { game_->GameSave(); }
 
 bool GameRollerHost::InstantRollEnabled() const { return game_->instantRollEnabled; }
 
-bool GameRollerHost::GameTutorialIsEnabled() const { return game_->GameTutorialIsEnabled(); }
+std::optional<std::array<int, 4>> GameRollerHost::ScriptedRoll() const { return game_->ScriptedRoll(); }
 
-int GameRollerHost::GameTutorialCurrentStep() const { return game_->GameTutorialCurrentStep(); }
-
-bool GameRollerHost::GameTutorialStep(int stepId) { return game_->GameTutorialStep(stepId); }
+void GameRollerHost::ScriptedRollShown() { game_->ScriptedRollShown(); }
 
 }  // namespace rh

@@ -7,7 +7,7 @@ namespace rh {
 class GamePlayController;
 
 /// The dice roller's view of one game: a roll saves the gameplay controller's game and asks
-/// it for the instant-roll setting and the tutorial. Owned by the gameplay controller, which
+/// it for the instant-roll setting and the tutorial's scripted rolls. Owned by the gameplay controller, which
 /// hands it to its roller.
 class GameRollerHost final : public RollerHost {
 public:
@@ -15,9 +15,8 @@ public:
 
     void GameSave() override;
     bool InstantRollEnabled() const override;
-    bool GameTutorialIsEnabled() const override;
-    int GameTutorialCurrentStep() const override;
-    bool GameTutorialStep(int stepId) override;
+    std::optional<std::array<int, 4>> ScriptedRoll() const override;
+    void ScriptedRollShown() override;
 
 private:
     GamePlayController* game_;

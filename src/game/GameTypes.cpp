@@ -9,6 +9,7 @@
 #include "shell/ShellTypes.h"
 #include "tokens/TokensTypes.h"
 #include "treasury/TreasuryTypes.h"
+#include "tutorial/TutorialTypes.h"
 #include "village/ShapeTypes.h"
 #include "village/VillageTypes.h"
 
@@ -26,6 +27,7 @@ void RegisterGameTypes(ComponentRegistry& registry) {
     RegisterTokensTypes(registry);
     RegisterShapeTypes(registry);
     RegisterVillageTypes(registry);
+    RegisterTutorialTypes(registry);
     RegisterProgressionTypes(registry);
     RegisterGameFlowTypes(registry);
 }

@@ -1,9 +1,9 @@
 #include "sheet/BridgeController.h"
 
 #include "platform/events/GameEvent.h"
-#include "game/GamePlayController.h"
 #include "platform/render/SpriteRenderer.h"
 #include "sheet/ConstructionBox.h"
+#include "shell/TutorialHost.h"
 
 namespace rh {
 
@@ -37,10 +37,7 @@ void BridgeController::OnConstructionsChange() {
     if (OnStatusChangeEvent) OnStatusChangeEvent->Trigger(&Object());
     if (!isBuilt_) return;
     // The bridge built sound plays here with the audio work.
-    if (GamePlayController* game = GamePlayController::Instance(GetEngine()); game && game->GameTutorialIsEnabled()) {
-        if (BridgeId == 0) game->GameTutorialStep(9);
-        if (BridgeId == 2) game->GameTutorialStep(12);
-    }
+    TutorialHost::Cue(GetEngine(), PlayCue::BridgeBuilt, {}, BridgeId);
 }
 
 }  // namespace rh

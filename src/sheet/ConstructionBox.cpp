@@ -4,7 +4,6 @@
 
 #include "commands/EmpireServices.h"
 #include "platform/events/GameEvent.h"
-#include "game/GamePlayController.h"
 #include "shell/TouchRelay.h"
 #include "platform/input/TouchLayer.h"
 #include "platform/physics2d/BoxCollider2D.h"
@@ -17,6 +16,7 @@
 #include "sheet/ElementColor.h"
 #include "sheet/InnerBox.h"
 #include "sheet/SheetVfx.h"
+#include "shell/TutorialHost.h"
 
 namespace rh {
 
@@ -85,13 +85,7 @@ void ConstructionBox::StatusRefresh() {
             if (SheetVfx* vfx = SheetVfx::Of(GetEngine()))
                 vfx->VfxVpCollectMultiple(Object().WorldPosition(), VictoryPoints, kVpFirstDelay);
             EmpireOf(*this).VPGain(VictoryPoints, false);
-            if (GamePlayController* game = GamePlayController::Instance(GetEngine()); game && game->GameTutorialIsEnabled()) {
-                const int step = game->GameTutorialCurrentStep();
-                const std::string& name = Object().Name();
-                if (name == "ConstructionBox_11" && step == 14) game->GameTutorialStep(15);
-                if (name == "ConstructionBox_02" && step == 17) game->GameTutorialStep(18);
-                if (name == "ConstructionBox_12" && step == 19) game->GameTutorialStep(20);
-            }
+            TutorialHost::Cue(GetEngine(), PlayCue::ConstructionCrossed, Object().Name());
         }
         if (OnStatusChangeEvent) OnStatusChangeEvent->Trigger(&Object());
     }

@@ -5,9 +5,9 @@
 #include "commands/CommandsManager.h"
 #include "commands/EmpireServices.h"
 #include "platform/events/GameEvent.h"
-#include "game/GamePlayController.h"
 #include "platform/scene/SceneObject.h"
 #include "shell/TouchFingerTap.h"
+#include "shell/TutorialHost.h"
 
 namespace rh {
 
@@ -76,10 +76,8 @@ bool EmpireElement::IsLockedInTutorial(bool tutorialEnabled, int currentStep, co
 }
 
 bool EmpireElement::isLockedInTutorial() const {
-    const GamePlayController* game = GamePlayController::Instance(GetEngine());
-    if (game == nullptr) return false;
-    return IsLockedInTutorial(game->GameTutorialIsEnabled(), game->GameTutorialCurrentStep(),
-                              TutorialUnlockedInSteps);
+    Engine& engine = GetEngine();
+    return IsLockedInTutorial(TutorialHost::Running(engine), TutorialHost::StepNow(engine), TutorialUnlockedInSteps);
 }
 
 void EmpireElement::OnEnable() {

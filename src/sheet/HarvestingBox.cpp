@@ -3,9 +3,7 @@
 #include <memory>
 
 #include "commands/EmpireServices.h"
-#include "game/EmpireController.h"
 #include "platform/events/GameEvent.h"
-#include "game/GamePlayController.h"
 #include "commands/GamePlayMofifiersController.h"
 #include "sheet/ResourceDisplay.h"
 #include "sheet/SheetVfx.h"
@@ -16,6 +14,7 @@
 #include "sheet/CommandHarvest.h"
 #include "sheet/ElementColor.h"
 #include "sheet/FieldController.h"
+#include "shell/TutorialHost.h"
 #include "treasury/Resource.h"
 #include "treasury/TreasuryController.h"
 
@@ -65,13 +64,9 @@ void HarvestingBox::Harvest() {
     }
     UsageIncrease();
     if (OnHarvestEvent) OnHarvestEvent->Trigger(&Object());
-    GamePlayController* game = GamePlayController::Instance(GetEngine());
-    const EmpireController* empire = EmpireOf(*this).Active();
-    if (game && empire && empire->Treasury && game->GameTutorialIsEnabled() && game->GameTutorialCurrentStep() == 13 &&
-        c.resource && c.resource->Name() == "Wood") {
-        const std::int32_t wood = empire->Treasury->ResourceQuantity(c.resource);
-        if (wood >= 4 && wood <= 6) game->GameTutorialStep(14);
-    }
+    TreasuryController* treasury = EmpireOf(*this).Treasury();
+    if (treasury && c.resource && TutorialHost::Running(GetEngine()))
+        TutorialHost::Cue(GetEngine(), PlayCue::Harvested, c.resource->Name(), treasury->ResourceQuantity(c.resource));
 }
 
 void HarvestingBox::UsageDecrease() {

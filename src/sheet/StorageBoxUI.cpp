@@ -4,20 +4,17 @@
 
 #include "commands/EmpireServices.h"
 #include "platform/events/GameEvent.h"
-#include "game/GamePlayController.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "sheet/BuildingStorage.h"
 #include "sheet/ElementColor.h"
 #include "sheet/InnerBox.h"
+#include "shell/TutorialHost.h"
 
 namespace rh {
 
 namespace {
-/// The tutorial step at which filling a storage box is the lesson, and the step it leads to.
-constexpr int kTutorialStepStorage = 23;
-constexpr int kTutorialStepStorageDone = 24;
 }  // namespace
 
 const std::vector<InnerBox*>& StorageBoxUI::InnerBoxes() const {
@@ -40,9 +37,8 @@ bool StorageBoxUI::IsAvailableFor(bool tutorialEnabled, int currentStep, const s
 }
 
 bool StorageBoxUI::IsAvailable() const {
-    const GamePlayController* game = GamePlayController::Instance(GetEngine());
-    const bool tutorial = game && game->GameTutorialIsEnabled();
-    return IsAvailableFor(tutorial, tutorial ? game->GameTutorialCurrentStep() : -1, TutorialUnlockedInSteps,
+    Engine& engine = GetEngine();
+    return IsAvailableFor(TutorialHost::Running(engine), TutorialHost::StepNow(engine), TutorialUnlockedInSteps,
                           isAvailable_);
 }
 
@@ -63,9 +59,7 @@ void StorageBoxUI::StatusRefresh() {
         } else {
             usageCounter_ = 1;
             EmpireOf(*this).VPGain(VictoryPoints, false);
-            if (GamePlayController* game = GamePlayController::Instance(GetEngine());
-                game && game->GameTutorialIsEnabled() && game->GameTutorialCurrentStep() == kTutorialStepStorage)
-                game->GameTutorialStep(kTutorialStepStorageDone);
+            TutorialHost::Cue(GetEngine(), PlayCue::StorageBoxFilled);
         }
         if (OnStatusChangeEvent) OnStatusChangeEvent->Trigger(&Object());
     }

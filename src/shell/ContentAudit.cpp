@@ -71,6 +71,7 @@ const std::set<TypeField>& TermFields() {
         {"Token", "TokenName"},
         {"TokensSelectingPopup", "DescriptionTextMulti"},
         {"TokensSelectingPopup", "DescriptionTextSingle"},
+        {"TutorialController", "Messages"},
     };
     return kFields;
 }

@@ -1,10 +1,10 @@
 #include "tokens/TokenPopupExport.h"
 
 #include "commands/EmpireServices.h"
-#include "game/GamePlayController.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "shell/ItemsSelectorMulti.h"
+#include "shell/TutorialHost.h"
 #include "tokens/CommandTokenExport.h"
 #include "tokens/TokenController.h"
 #include "treasury/Resource.h"
@@ -24,7 +24,7 @@ void TokenPopupExport::Show(rh::PopupType popupType, PopupsManager* parentManage
         ItemsSelector->Setup(held);
     }
     Refresh();
-    if (GamePlayController* game = GamePlayController::Instance(GetEngine())) game->GameTutorialStep(4);
+    TutorialHost::Cue(GetEngine(), PlayCue::ExportPopupShown);
 }
 
 void TokenPopupExport::Refresh() {
@@ -47,7 +47,7 @@ void TokenPopupExport::Trade() {
         if (const auto* c = dynamic_cast<const ResourceContainer*>(content); c && c->resource)
             names.push_back(c->resource->Name());
     EmpireOf(*this).CommandGive(std::make_unique<CommandTokenExport>(token->ID(), std::move(names)));
-    if (GamePlayController* game = GamePlayController::Instance(GetEngine())) game->GameTutorialStep(5);
+    TutorialHost::Cue(GetEngine(), PlayCue::ExportTraded);
     Ok();
 }
 

@@ -1,6 +1,5 @@
 #include "tokens/TokensSelectingPopup.h"
 
-#include "game/GamePlayController.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -10,6 +9,7 @@
 #include "shell/ItemsSelectorMulti.h"
 #include "shell/PopupsManager.h"
 #include "shell/SelectableItem.h"
+#include "shell/TutorialHost.h"
 
 namespace rh {
 
@@ -93,11 +93,12 @@ void TokensSelectingPopup::Setup(const TokenList& availableTokens) {
     }
     if (TokensSelectorMulti) TokensSelectorMulti->Flush();
     if (!TokensSelector) return;
-    const GamePlayController* game = GamePlayController::Instance(GetEngine());
-    if (game && game->GameTutorialIsEnabled())
-        TokensSelector->TutorialSetup(Contents(availableTokens), game->GameTutorialTokensAvaililibity());
-    else
+    if (const TutorialHost* tutorial = TutorialHost::Of(GetEngine()); tutorial && tutorial->IsRunning()) {
+        const std::array<bool, 3> slots = tutorial->TokenSlotsOpen();
+        TokensSelector->TutorialSetup(Contents(availableTokens), std::vector<bool>(slots.begin(), slots.end()));
+    } else {
         TokensSelector->Setup(Contents(availableTokens));
+    }
 }
 
 void TokensSelectingPopup::SelectionChanged(bool isOn) {

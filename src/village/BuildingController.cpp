@@ -5,7 +5,6 @@
 #include "abilities/BuildingContent.h"
 #include "commands/EmpireServices.h"
 #include "platform/events/GameEvent.h"
-#include "game/GamePlayController.h"
 #include "platform/content/TemplateLibrary.h"
 #include "platform/log/Log.h"
 #include "platform/render/SpriteRenderer.h"
@@ -16,6 +15,7 @@
 #include "shell/AchievementEvents.h"
 #include "shell/Popup.h"
 #include "shell/PopupsManager.h"
+#include "shell/TutorialHost.h"
 #include "shell/UiSound.h"
 #include "village/BuildingBox.h"
 #include "village/BuildingExclamationMark.h"
@@ -26,8 +26,6 @@
 namespace rh {
 
 namespace {
-/// The tutorial steps offered when a building becomes built, in this order.
-constexpr int kTutorialStepsBuilt[] = {3, 8};
 }  // namespace
 
 std::int32_t BuildingController::StorageBoxesUsed() const { return storage_ ? storage_->BoxesUsed() : 0; }
@@ -109,8 +107,7 @@ void BuildingController::StatusRefresh() {
             } else {
                 PlayUiSound(GetEngine(), "build");
                 if (OnBuildingBuiltOrUpgradeEvent) OnBuildingBuiltOrUpgradeEvent->Trigger(&Object());
-                if (GamePlayController* game = GamePlayController::Instance(GetEngine()))
-                    for (int step : kTutorialStepsBuilt) game->GameTutorialStep(step);
+                TutorialHost::Cue(GetEngine(), PlayCue::BuildingBuilt, Object().Name());
                 if (AchievementEvents* achievements = Service<AchievementEvents>()) achievements->OnBuildingBuilt();
             }
         }

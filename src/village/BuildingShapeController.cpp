@@ -5,7 +5,6 @@
 
 #include "commands/EmpireServices.h"
 #include "platform/events/GameEvent.h"
-#include "game/GamePlayController.h"
 #include "shell/TouchRelay.h"
 #include "platform/input/TouchLayer.h"
 #include "platform/physics2d/Collider2D.h"
@@ -15,6 +14,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "shell/TutorialHost.h"
 #include "shell/UiSound.h"
 #include "sheet/ConstructionBox.h"
 #include "treasury/TreasuryController.h"
@@ -27,8 +27,6 @@
 namespace rh {
 
 namespace {
-/// The tutorial's drag step and the one after it.
-constexpr int kTutorialShapeStep = 20;
 
 bool HitsObject(const std::vector<Collider2D*>& hits, const SceneObject& object) {
     return std::any_of(hits.begin(), hits.end(), [&object](const Collider2D* c) { return &c->Object() == &object; });
@@ -207,9 +205,7 @@ void BuildingShapeController::BuildTry() {
     std::vector<std::int32_t> ids;
     for (const ConstructionBox* box : boxes) ids.push_back(box->ID());
     EmpireOf(*this).CommandGive(std::make_unique<CommandShapeBuild>(ID(), std::move(ids)));
-    if (GamePlayController* game = GamePlayController::Instance(GetEngine());
-        game && game->GameTutorialIsEnabled() && game->GameTutorialCurrentStep() == kTutorialShapeStep)
-        game->GameTutorialStep(kTutorialShapeStep + 1);
+    TutorialHost::Cue(GetEngine(), PlayCue::ShapeBuilt);
 }
 
 void BuildingShapeController::Back() {

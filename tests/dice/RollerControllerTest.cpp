@@ -148,12 +148,12 @@ TEST(RollerController, InstantRollReadsInTheNextFrameLaidOutCentredOnPlacedPosit
     EXPECT_EQ(f.engine.TimeScale(), 1.0f);
 }
 
-TEST(RollerController, TutorialFirstRollIsFixedAndRaisesStepZero) {
+TEST(RollerController, ScriptedRollSetsTheHostsFacesAndReportsThemBeforeReading) {
     RollerFixture f;
-    f.host.tutorial = true;
-    f.host.tutorialStep = -1;
+    f.host.scripted = std::array<int, 4>{5, 2, 1, DiceWorker::FaceWithResult3};
     int starts = 0;
     auto dice = RollerFixture::StandardDice();
+    f.host.dice = &dice;
     f.roller->Setup(dice, 1, {}, [&] { ++starts; });
     f.roller->Activate(nullptr, {});
     f.engine.Tick(RollerFixture::kStep);
@@ -163,42 +163,42 @@ TEST(RollerController, TutorialFirstRollIsFixedAndRaisesStepZero) {
     EXPECT_EQ(dice[2]->RolledFace, 1);
     EXPECT_EQ(dice[3]->RolledFace, DiceWorker::FaceWithResult3);
     EXPECT_EQ(static_cast<const DiceWorker&>(*dice[3]).Result(), 3);
-    EXPECT_EQ(f.host.stepsAsked, std::vector<int>{0});
+    // Reported once, after the faces are set and before the dice are laid out.
+    EXPECT_EQ(f.host.scriptedShown, (std::vector<std::vector<int>>{{5, 2, 1, DiceWorker::FaceWithResult3}}));
     EXPECT_EQ(starts, 0);
     EXPECT_EQ(f.roller->AttemptsLeft(), 0);
 }
 
-TEST(RollerController, TutorialRollsOnlyFixTheirStepsAndTheirDiceShape) {
+TEST(RollerController, ScriptedRollsNeedTheirFacesAndTheirDiceShape) {
     struct Case {
-        int step;
+        std::optional<std::array<int, 4>> scripted;
         bool standardShape;
         bool fixed;
         std::array<int, 4> read;  // faces read when fixed
     };
     const std::vector<Case> cases = {
-        {9, true, true, {1, 1, 5, DiceWorker::FaceWithResult5}},
-        {15, true, true, {2, 2, 1, 2}},
-        {21, true, true, {1, 5, 2, DiceWorker::FaceWithResult3}},
-        {7, true, false, {}},
-        {-1, false, false, {}},
+        {std::array<int, 4>{1, 1, 5, DiceWorker::FaceWithResult5}, true, true, {1, 1, 5, DiceWorker::FaceWithResult5}},
+        {std::array<int, 4>{2, 2, 1, 2}, true, true, {2, 2, 1, 2}},
+        {std::array<int, 4>{1, 5, 2, DiceWorker::FaceWithResult3}, true, true, {1, 5, 2, DiceWorker::FaceWithResult3}},
+        {std::nullopt, true, false, {}},
+        {std::array<int, 4>{5, 2, 1, DiceWorker::FaceWithResult3}, false, false, {}},
     };
     for (const Case& c : cases) {
         RollerFixture f;
-        f.host.tutorial = true;
-        f.host.tutorialStep = c.step;
+        f.host.scripted = c.scripted;
         auto dice = RollerFixture::StandardDice();
         if (!c.standardShape) std::swap(dice[0], dice[3]);  // worker die first
         f.roller->Setup(dice, 1, {}, {});
         f.roller->Activate(nullptr, {});
         f.engine.Tick(RollerFixture::kStep);
         EXPECT_EQ(f.roller->Stage(), c.fixed ? RollerControllerStage::PostRoll : RollerControllerStage::Rolling)
-            << "step " << c.step;
+            << "case " << (&c - cases.data());
         if (c.fixed) {
             for (std::size_t i = 0; i < 4; ++i) {
-                EXPECT_EQ(dice[i]->RolledFace, c.read[i]) << c.step << " die " << i;
+                EXPECT_EQ(dice[i]->RolledFace, c.read[i]) << "case " << (&c - cases.data()) << " die " << i;
             }
         }
-        EXPECT_TRUE(f.host.stepsAsked.empty());
+        EXPECT_EQ(f.host.scriptedShown.size(), c.fixed ? 1u : 0u);
     }
 }
 

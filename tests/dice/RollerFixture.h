@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include <nlohmann/json.hpp>
@@ -29,19 +31,20 @@ namespace rh::testing_dice {
 /// A host that records what the roller asks of the game.
 struct TestHost : RollerHost {
     bool instant = false;
-    bool tutorial = false;
-    int tutorialStep = -1;
+    std::optional<std::array<int, 4>> scripted;
     int saves = 0;
-    std::vector<int> stepsAsked;
+    /// Scripted rolls reported, and the dice faces at the moment of the report.
+    std::vector<std::vector<int>> scriptedShown;
+    std::vector<DicePtr>* dice = nullptr;
 
     void GameSave() override { ++saves; }
     bool InstantRollEnabled() const override { return instant; }
-    bool GameTutorialIsEnabled() const override { return tutorial; }
-    int GameTutorialCurrentStep() const override { return tutorialStep; }
-    bool GameTutorialStep(int stepId) override {
-        stepsAsked.push_back(stepId);
-        tutorialStep = stepId;
-        return true;
+    std::optional<std::array<int, 4>> ScriptedRoll() const override { return scripted; }
+    void ScriptedRollShown() override {
+        std::vector<int> faces;
+        if (dice)
+            for (const DicePtr& d : *dice) faces.push_back(d->RolledFace);
+        scriptedShown.push_back(faces);
     }
 };
 

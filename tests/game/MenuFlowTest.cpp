@@ -26,6 +26,7 @@
 #include "platform/ui/Toggle.h"
 #include "shell/FadeImage.h"
 #include "shell/MainMenu.h"
+#include "tutorial/MenuTutorialPrompt.h"
 #include "shell/MenuPanel.h"
 #include "shell/Popup.h"
 #include "shell/PopupsManager.h"
@@ -211,6 +212,11 @@ TEST_F(MenuFlow, PlayOverASavedGameAsksAndNoKeepsTheSave) {
     asked = ShownPopup();
     ASSERT_NE(asked, nullptr);
     asked->ButtonYes->Click();
+    Run(1.0f);
+    // A first play of the tutorial's set offers the tutorial before the game starts.
+    MenuTutorialPrompt* prompt = MenuTutorialPrompt::Instance(engine);
+    ASSERT_TRUE(prompt && prompt->IsShown()) << "Yes goes on to the tutorial's offer";
+    prompt->StartNoTutorial();
     Run(2.0f);
     EXPECT_NE(GamePlayController::Empire(engine), nullptr) << "Yes starts the new game";
     EXPECT_EQ(MainMenu::Shown(engine), nullptr);

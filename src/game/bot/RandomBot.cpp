@@ -22,6 +22,7 @@
 #include "shell/MenuPanel.h"
 #include "tokens/TokenPopup.h"
 #include "treasury/TreasuryController.h"
+#include "tutorial/MenuTutorialPrompt.h"
 
 namespace rh {
 
@@ -141,18 +142,30 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
         MainMenu* panel = nullptr;
         for (int i = 0; i < options.maxFramesPerGame && !(panel = MainMenu::Shown(*engine_)); ++i) engine_->Tick(kStep);
         Button* press = !panel ? nullptr : begin == Begin::Resume ? panel->Resume : panel->Play;
-        if (!press || !press->Object().ActiveInHierarchy()) {
-            disconnect();
-            return result;
-        }
-        // The set the player asked for is the one Play starts.
-        if (begin == Begin::Play) menu->FirstVillageSetId = options.villageSetId;
-        press->Click();
-        // Play over a saved game asks first: the bot means a new game.
-        if (SceneObject* ask = menu->ReplaceSavePopup(); ask && ask->ActiveInHierarchy()) {
-            const Popup* popup = ask->GetComponent<Popup>();
-            for (int i = 0; i < 600 && popup && !popup->IsVisible(); ++i) engine_->Tick(kStep);
-            if (popup && popup->ButtonYes) popup->ButtonYes->Click();
+        if (begin == Begin::Play && panel && options.beginGame) {
+            if (!options.beginGame()) {
+                disconnect();
+                return result;
+            }
+        } else {
+            if (!press || !press->Object().ActiveInHierarchy()) {
+                disconnect();
+                return result;
+            }
+            // The set the player asked for is the one Play starts.
+            if (begin == Begin::Play) menu->FirstVillageSetId = options.villageSetId;
+            press->Click();
+            // Play over a saved game asks first: the bot means a new game.
+            if (SceneObject* ask = menu->ReplaceSavePopup(); ask && ask->ActiveInHierarchy()) {
+                const Popup* popup = ask->GetComponent<Popup>();
+                for (int i = 0; i < 600 && popup && !popup->IsVisible(); ++i) engine_->Tick(kStep);
+                if (popup && popup->ButtonYes) popup->ButtonYes->Click();
+                // Its answer runs once it has gone: the tutorial's offer may follow.
+                for (int i = 0; i < 600 && ask->ActiveInHierarchy(); ++i) engine_->Tick(kStep);
+            }
+            // A first play of the tutorial's set offers the tutorial: this player just plays.
+            if (MenuTutorialPrompt* prompt = MenuTutorialPrompt::Instance(*engine_); prompt && prompt->IsShown())
+                prompt->StartNoTutorial();
         }
     }
 
@@ -190,6 +203,11 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
             result.stopped = GameSaveManager::Of(*engine_).GameSavedExists(false);
             result.finished = result.stopped;
             break;
+        }
+        if (const BotOptions::Turn turn = options.actFirst ? options.actFirst() : BotOptions::Turn::Free;
+            turn != BotOptions::Turn::Free) {
+            if (turn == BotOptions::Turn::Acted) ++result.actions;
+            continue;
         }
         if (Act(result)) ++result.actions;
     }

@@ -52,6 +52,14 @@ struct BotOptions {
     /// Whether the bot drags building shapes itself; off, every shape stays unused, so one
     /// that fits can still be found late in the game (the drag shot).
     bool placeShapes = true;
+    /// Begins a new game instead of the start panel's Play (the tutorial game); true when it
+    /// began one.
+    std::function<bool()> beginGame;
+    /// What a hook made of the frame's turn: nothing (the random choice acts), an action of
+    /// its own (a tutorial page read), or a wait (a tutorial page still to come).
+    enum class Turn { Free, Acted, Wait };
+    /// Runs before each action.
+    std::function<Turn()> actFirst;
     /// Frames after which a game that has not ended counts as stuck (a failure).
     int maxFramesPerGame = 200000;
     /// Runs once, at the moment the bot stops: on its action limit (before the game is left)

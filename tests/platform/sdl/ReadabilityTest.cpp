@@ -42,6 +42,8 @@
 #include "shell/Popup.h"
 #include "shell/MenuPanel.h"
 #include "shell/PopupsManager.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialPopup.h"
 #include "village/BuildingController.h"
 #include "village/VillageController.h"
 
@@ -299,6 +301,38 @@ TEST(Readability, EveryTextIsLargeAndContrastedEnoughAtPhoneSize) {
         });
 }
 
+// Every page of the tutorial, game steps and menu hints, fits its popup at phone size in both
+// languages and is large and contrasted enough there.
+TEST(Readability, EveryTutorialPageFitsItsPopupAtPhoneSize) {
+    for (const char* language : {"en", "fr"}) {
+        Screen screen(language);
+        ASSERT_TRUE(screen.faults.empty()) << screen.faults.front().ToString();
+        if (SceneObject* start = screen.engine.Find("Menu")) start->SetActive(false);
+        SceneObject* layer = screen.content.Templates().Instantiate("TutorialLayer", screen.engine, &screen.faults);
+        ASSERT_NE(layer, nullptr);
+        auto* tutorial = layer->GetComponent<TutorialController>();
+        ASSERT_TRUE(tutorial && tutorial->TutorialPopup);
+        TutorialPopup& popup = *tutorial->TutorialPopup;
+        int pages = 0;
+        for (bool game : {true, false}) {
+            const auto& steps = game ? tutorial->GameStepsInformations : tutorial->StepsInformations;
+            for (std::size_t step = 0; step < steps.size(); ++step)
+                for (std::size_t page = 0; page < steps[step].Messages.size(); ++page) {
+                    tutorial->VisibleObject->SetActive(true);
+                    popup.Show(static_cast<std::int32_t>(step), game);
+                    for (std::size_t k = 0; k < page; ++k) popup.PageNextOrClose();
+                    for (int i = 0; i < 60; ++i) screen.engine.Tick(kStep);
+                    ASSERT_EQ(popup.PageTerm(), steps[step].Messages[page]);
+                    const std::string what = std::string(language) + " " + popup.PageTerm();
+                    ExpectFits(screen.engine, 540, 960, what, &popup.Object());
+                    ExpectLegible(screen.engine, what, {}, &popup.Object());
+                    ++pages;
+                }
+        }
+        EXPECT_GT(pages, 30) << language;
+    }
+}
+
 // The game screen itself at phone size, in its first expansion stage: the HUD's counters and
 // round, the sheet's numbers and the buildings' cards.
 TEST(Readability, TheGameScreenIsLargeAndContrastedEnoughAtPhoneSize) {
@@ -381,7 +415,7 @@ TEST(Readability, TheProgressWindowsAreReadableAtPhoneSize) {
         services.ReportScore(131, "EmpireScore");
         services.ReportScore(96, "EmpireScore");
         engine.Services().Provide<GameServices>(&services);
-        if (SceneObject* start = engine.Find("StartPanel")) start->SetActive(false);
+        if (SceneObject* start = engine.Find("Menu")) start->SetActive(false);
         PopupsManager* popups = PopupsManager::Instance(engine);
         ASSERT_NE(popups, nullptr);
 
