@@ -15,6 +15,7 @@
 #include "platform/log/Log.h"
 #include "persistence/AppConfig.h"
 #include "persistence/AppSettings.h"
+#include "game/GameSaveFile.h"
 #include "persistence/GameSaveManager.h"
 #include "persistence/PersistentStores.h"
 #include "persistence/ProfilesManager.h"
@@ -91,7 +92,7 @@ bool App::OpenDataFolder() {
         std::fprintf(stderr, "rollhaven: %s\n", e.what());
         return false;
     }
-    saves_.emplace(engine_, dataDir_);
+    saves_.emplace(engine_, options_.saveStore, dataDir_);
     if (!Log::SetFile((dataDir_ / "rollhaven.log").string()))
         Log::Warning("Unable to open the log file in " + dataDir_.string());
     return true;
@@ -336,7 +337,11 @@ int App::RunBot() {
                      known.c_str());
         return 2;
     }
-    if (options_.resume && GameSaveManager::Of(engine_).GameSavedStatus() == GameSaveStatus::Missing) {
+    if (options_.resume && options_.saveStore == GameSaveStore::None) {
+        std::fprintf(stderr, "rollhaven: --resume: --no-save keeps no game to resume\n");
+        return 1;
+    }
+    if (options_.resume && GameSaveFile::Status(GameSaveManager::Of(engine_)) == GameSaveStatus::Missing) {
         std::fprintf(stderr, "rollhaven: --resume: there is no saved game to resume in %s\n",
                      GameSaveManager::Of(engine_).DataFolder().string().c_str());
         return kExitNothingToResume;
@@ -463,6 +468,10 @@ int App::RunWindow() {
     audio.Backend().Music().CrossFadeTo("theme_menu", 0.6f, 0.8f, 1.5f);
     // Content quits through the host (the start panel's Quit); the loop ends after the frame.
     engine_.GetSystem<AppHost>()->OnQuitRequested.Connect([w = window.get()] { w->RequestQuit(); });
+    // The writer's work is done before the app can be stopped in the background.
+    window->OnBackground.Connect([this] {
+        if (saves_) saves_->Flush();
+    });
     // Back belongs to the panel shown; with none shown (later: in a game) it does nothing here.
     window->Input().OnBack.Connect([this] {
         if (StartPanel* panel = StartPanel::Shown(engine_)) panel->Back();

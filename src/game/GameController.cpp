@@ -1,6 +1,7 @@
 #include "game/GameController.h"
 
 #include "game/GamePlayController.h"
+#include "game/GameSaveFile.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/content/TemplateLibrary.h"
 #include "platform/log/Log.h"
@@ -51,7 +52,7 @@ GamePlayController* GameController::Game() {
 
 void GameController::ResumeButtonRefresh() {
     if (auto* panel = GetComponent<StartPanel>(); panel && panel->Resume)
-        panel->Resume->Object().SetActive(GameSaveManager::Of(GetEngine()).GameSavedExists(false));
+        panel->Resume->Object().SetActive(GameSaveManager::Of(GetEngine()).GameSavedExists());
 }
 
 void GameController::PlaySet(std::int32_t villageSetId, MyTweenColor* fadeOutTween) {
@@ -72,7 +73,7 @@ void GameController::GameResume() {
         GamePlayController* game = Game();
         if (game && game->GameResume()) return;
         // Keep what could not be resumed, so nothing is lost and the next game can save.
-        const bool otherVersion = GameSaveManager::Of(GetEngine()).GameSavedStatus() == GameSaveStatus::OtherVersion;
+        const bool otherVersion = GameSaveFile::Status(GameSaveManager::Of(GetEngine())) == GameSaveStatus::OtherVersion;
         GameSaveManager::Of(GetEngine()).GameSaveSetAside();
         Activate();
         ResumeFailedPopupShow(otherVersion);

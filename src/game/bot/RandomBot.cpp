@@ -180,7 +180,7 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
             }
         }
         if (actionsLeft >= 0 && result.actions >= actionsLeft && (!options.stopWhen || calmFrames >= kCalmFrames)) {
-            result.stopped = GameSaveManager::Of(*engine_).GameSavedExists(false);
+            result.stopped = GameSaveManager::Of(*engine_).GameSavedExists();
             result.finished = result.stopped;
             break;
         }

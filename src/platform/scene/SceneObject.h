@@ -15,6 +15,12 @@ namespace rh {
 class Component;
 class Engine;
 
+namespace detail {
+/// The component as a T, or nullptr: dynamic_cast's answer, asked once per concrete component
+/// class and T (Component.h).
+template <class T> T* ComponentCast(Component* component);
+}  // namespace detail
+
 /// A node of the scene tree: a name, an active flag, a transform, components and ordered
 /// children. A parent owns its children; the engine owns the roots.
 ///
@@ -87,13 +93,13 @@ public:
 
     template <class T> T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(*c)) return t;
+            if (auto* t = detail::ComponentCast<T>(c.get()); t && !IsGone(*c)) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(*c)) out.push_back(t);
+            if (auto* t = detail::ComponentCast<T>(c.get()); t && !IsGone(*c)) out.push_back(t);
         return out;
     }
     /// Depth first, this object first. Inactive objects are skipped unless includeInactive.
@@ -150,3 +156,6 @@ private:
 };
 
 }  // namespace rh
+
+// GetComponent casts through detail::ComponentCast, defined with the component.
+#include "platform/scene/Component.h"
