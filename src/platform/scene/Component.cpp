@@ -42,8 +42,10 @@ void Component::SetLive(bool live) {
     if (live_ == live) return;
     live_ = live;
     if (live) {
+        object_->GetEngine().JoinLive(*this);
         OnEnable();
     } else {
+        object_->GetEngine().LeaveLive(*this);
         StopAllSteps();
         OnDisable();
     }

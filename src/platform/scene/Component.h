@@ -91,6 +91,8 @@ private:
     std::vector<std::unique_ptr<RunningStep>> steps_;
     int stepsDepth_ = 0;
     mutable std::size_t typeSlot_ = SIZE_MAX;
+    /// Where it sits in its engine's live list of its class, while live.
+    std::size_t liveIndex_ = 0;
 };
 
 namespace detail {
