@@ -80,6 +80,13 @@ public:
     /// A point in this object's local space, in world space.
     Vec3 LocalToWorld(Vec3 local) const;
     Vec3 WorldToLocal(Vec3 world) const;
+    /// The world position, rotation and scale at once (what the four above are read from).
+    struct WorldTransform {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale = Vec3::One();
+    };
+    WorldTransform World() const;
 
     // --- components -----------------------------------------------------------------------
     template <class T, class... Args> T& AddComponent(Args&&... args) {
@@ -135,6 +142,8 @@ private:
     }
 
     static bool IsGone(const Component& c);
+    /// A child's world transform from its parent's.
+    static WorldTransform Child(const WorldTransform& parent, const SceneObject& child);
     void Attach(std::unique_ptr<Component> component);
     /// Recomputes active-in-hierarchy from the parent and calls the life-cycle hooks.
     void RefreshActive();
