@@ -38,6 +38,7 @@ void Engine::JoinLive(Component& component) {
     std::vector<Component*>& list = liveByClass_[slot];
     component.liveIndex_ = list.size();
     list.push_back(&component);
+    liveOrderStale_ = true;
 }
 
 void Engine::LeaveLive(Component& component) {
@@ -47,6 +48,7 @@ void Engine::LeaveLive(Component& component) {
     list[component.liveIndex_] = last;
     last->liveIndex_ = component.liveIndex_;
     list.pop_back();
+    liveOrderStale_ = true;
 }
 
 void Engine::SortInTreeOrder(std::vector<Component*>& components) {
@@ -76,6 +78,7 @@ SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
     SceneObject& ref = *owned;
     ref.parent_ = parent;
     ListOf(parent).push_back(std::move(owned));
+    liveOrderStale_ = true;
     ref.RefreshActive();
     return ref;
 }
@@ -177,8 +180,15 @@ void Engine::Tick(float dt) {
 
     RunSystems(TickPhase::Input);
 
-    std::vector<Component*> live;
-    for (const auto& r : roots_) CollectLive(*r, live);
+    // The live components in the tree's order, walked again only when that may have changed (a
+    // component became live or stopped being, an object moved); a copy, since the calls below
+    // may change it.
+    if (liveOrderStale_) {
+        liveInOrder_.clear();
+        for (const auto& r : roots_) CollectLive(*r, liveInOrder_);
+        liveOrderStale_ = false;
+    }
+    const std::vector<Component*> live = liveInOrder_;
     for (Component* c : live) {
         if (!c->IsActiveAndEnabled() || c->started_) continue;
         c->started_ = true;

@@ -130,6 +130,10 @@ private:
     std::vector<std::unique_ptr<LiveListBase>> live_;
     /// The live components by concrete class slot (Component::TypeSlot), in no order.
     std::vector<std::vector<Component*>> liveByClass_;
+    /// Every live component in the tree's order, as the frame's calls go through them; stale
+    /// after any change of who is live or of the tree's order.
+    std::vector<Component*> liveInOrder_;
+    bool liveOrderStale_ = true;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<std::unique_ptr<SceneObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;

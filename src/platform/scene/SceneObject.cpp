@@ -79,6 +79,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
     auto& list = engine_->ListOf(parent_);
+    engine_->liveOrderStale_ = true;
     auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
     if (it == list.end()) return nullptr;
     std::unique_ptr<SceneObject> owned = std::move(*it);
@@ -122,6 +123,7 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
     const std::size_t from = SiblingIndex();
     index = std::min(index, list.size() - 1);
     if (from == index) return;
+    engine_->liveOrderStale_ = true;
     std::unique_ptr<SceneObject> owned = std::move(list[from]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
