@@ -25,13 +25,13 @@
 
 namespace {
 
-rh::ResourceContainer Wood(int n) { return {rh::EmpireOf(engine).ResourceFind("Wood"), n}; }
+rh::ResourceContainer Wood(rh::EmpireServices& empire, int n) { return {empire.ResourceFind("Wood"), n}; }
 
 // A box that is eligible while unused and one wood is affordable, as a harvesting box tests peons.
 class BenchElement : public rh::EmpireElement {
 public:
     void StatusRefresh() override {
-        isEgible_ = !IsUsed() && rh::EmpireOf(engine).ResourceTest(Wood(1), rh::DiscountType::None, true) &&
+        isEgible_ = !IsUsed() && rh::EmpireOf(*this).ResourceTest(Wood(rh::EmpireOf(*this), 1), rh::DiscountType::None, true) &&
                     !isLockedInTutorial();
     }
 };
@@ -40,12 +40,12 @@ struct SpendWood : rh::CommandKind<SpendWood> {
     static constexpr const char* kTypeName = "BenchSpendWood";
     using CommandKind::CommandKind;
     bool Validate() const override {
-        return Element() != nullptr && rh::EmpireOf(engine).ResourceTest(Wood(1), rh::DiscountType::None, true);
+        return Element() != nullptr && Empire().ResourceTest(Wood(Empire(), 1), rh::DiscountType::None, true);
     }
     void Execute() override {
         TreasurySnapshot();
-        rh::EmpireOf(engine).ResourceSink(Wood(1), rh::DiscountType::None, true);
-        rh::EmpireOf(engine).VPGain(1, false);
+        Empire().ResourceSink(Wood(Empire(), 1), rh::DiscountType::None, true);
+        Empire().VPGain(1, false);
         Element()->UsageIncrease();
     }
     void Undo() override {
@@ -94,7 +94,7 @@ void BM_CommandGive(benchmark::State& state) {
     Game game;
     BenchElement& box = game.Add(0);
     rh::CommandsManager& manager = game.empire->Commands();
-    rh::EmpireOf(engine).ResourceGain(Wood(1 << 30), false);
+    rh::EmpireOf(game.engine).ResourceGain(Wood(rh::EmpireOf(game.engine), 1 << 30), false);
     int onStack = 0;
     for (auto _ : state) {
         manager.Give(std::make_unique<SpendWood>(box.ID()));

@@ -36,7 +36,7 @@ bool GameHand(rh::DiceHand& hand) {
     rh::Engine engine;
     const rh::Template* view = content.Templates().Find("RollerView");
     if (!faults.empty() || !view) return false;
-    rh::SceneObject* copy = content.Templates().Instantiate(*view, nullptr, &faults);
+    rh::SceneObject* copy = content.Templates().Instantiate(*view, engine, &faults);
     auto* roller = copy ? copy->GetComponent<rh::RollerController>() : nullptr;
     if (!roller) return false;
     hand = roller->Hand();

@@ -1,8 +1,9 @@
 // The cost of one game save of a real mid-game record (bench/data/midgame.sav, taken from a bot
-// game in its fourth round): serialising it on the main thread against its goal of 0.3 ms, and
-// the whole save (serialise and replace the file atomically) against the floor of the same
-// bytes written the same safe way by hand (temporary file, write, fsync, rename, folder fsync),
-// goal 1.2x. Both are run on the disk under the working directory and, when /dev/shm exists,
+// game in its fourth round): the main thread's share of a save as the game takes it (asked
+// for, then serialised and handed to the writer thread at the frame's end) against its goal of
+// 0.3 ms, and the whole save (serialise and replace the file atomically, waited for) against
+// the floor of the same bytes written the same safe way by hand (temporary file, write, fsync,
+// rename, folder fsync), goal 1.2x. Both are run on the disk under the working directory and, when /dev/shm exists,
 // on that memory file system, which shows what is left once the disk is taken away.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -19,9 +20,11 @@
 #include <vector>
 
 #include "persistence/AppConfig.h"
+#include "game/GameSaveFile.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/EngineTypes.h"
+#include "platform/scene/Engine.h"
 #include "game/GameTypes.h"
 
 namespace {
@@ -43,7 +46,7 @@ const rh::GameplaySaveData& MidGame() {
         static rh::ComponentRegistry registry;
         rh::RegisterEngineTypes(registry);
         rh::RegisterGameTypes(registry);
-        return rh::GameSaveManager::Deserialize(ReadFile(std::filesystem::path(ROLLHAVEN_BENCH_DATA) / "midgame.sav"));
+        return rh::GameSaveFile::Deserialize(ReadFile(std::filesystem::path(ROLLHAVEN_BENCH_DATA) / "midgame.sav"));
     }();
     return data;
 }
@@ -96,7 +99,7 @@ void BM_SaveSerialize(benchmark::State& state) {
     std::size_t size = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        std::string text = rh::GameSaveManager::Serialize(data);
+        std::string text = rh::GameSaveFile::Serialize(data);
         size = text.size();
         benchmark::DoNotOptimize(text);
     }
@@ -107,6 +110,28 @@ void BM_SaveSerialize(benchmark::State& state) {
     state.SetLabel("us of main thread to serialise a mid-game save");
 }
 BENCHMARK(BM_SaveSerialize)->Unit(benchmark::kMicrosecond);
+
+// A save as the game takes it, on disk: asked for, then the frame's end serialises it and hands
+// the bytes to the writer thread, which writes, fsyncs and renames meanwhile. Only the main
+// thread is timed (the writer coalesces saves that come faster than the disk takes them).
+void BM_SaveMainThread(benchmark::State& state) {
+    BenchFolder folder(std::filesystem::current_path());
+    const rh::GameplaySaveData& data = MidGame();
+    rh::GameSaveManager& saves = folder.Saves();
+    double totalUs = 0.0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        saves.GameSaveRequest([&data] { return std::optional<std::string>(rh::GameSaveFile::Serialize(data)); });
+        saves.FrameEnd();
+        totalUs += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+    }
+    saves.Flush();
+    if (saves.LastSaveFailure() != rh::GameSaveFailure::None) state.SkipWithError("a save failed");
+    state.counters["value"] = totalUs / static_cast<double>(state.iterations());
+    state.counters["goal"] = kSerializeGoalUs;
+    state.SetLabel("us of main thread for a mid-game save, writer thread on disk");
+}
+BENCHMARK(BM_SaveMainThread)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 double Median(std::vector<double> v) {
     std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
@@ -123,11 +148,11 @@ void SaveAgainstFloor(benchmark::State& state, const std::filesystem::path& pare
     }
     BenchFolder folder(parent);
     const rh::GameplaySaveData& data = MidGame();
-    const std::string bytes = rh::GameSaveManager::Serialize(data);
+    const std::string bytes = rh::GameSaveFile::Serialize(data);
     std::vector<double> saveUs, floorUs;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        if (!folder.Saves().GameSave(data)) {
+        if (!rh::GameSaveFile::Save(folder.Saves(), data)) {
             state.SkipWithError("GameSave failed");
             return;
         }

@@ -1,7 +1,7 @@
-// Whole headless games per CPU-second: the shipped content, the random bot, instant rolls,
-// saves on disk (as `rollhaven --headless --bot random --instant-roll`), one game per
-// iteration with a new seed. The goal of 200 games per CPU-second is for runs without saves;
-// until such runs exist the figure is that of a disk store.
+// Whole headless games per CPU-second: the shipped content, the random bot, instant rolls, one
+// game per iteration with a new seed, in each save store (as `rollhaven --headless --bot random
+// --instant-roll` with --no-save, --memory-store, or saves on disk). Goals: 200 games per
+// CPU-second without saves, 50 with a memory store; the disk store's figure stands beside them.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -26,6 +26,7 @@ double ProcessCpuSeconds() {
 }
 
 void BM_HeadlessGames(benchmark::State& state) {
+    const auto store = static_cast<rh::GameSaveStore>(state.range(0));
     rh::ComponentRegistry registry;
     rh::RegisterEngineTypes(registry);
     rh::RegisterGameTypes(registry);
@@ -34,7 +35,7 @@ void BM_HeadlessGames(benchmark::State& state) {
     std::filesystem::create_directories(folder);
     // The systems the app's engine runs (fades and popups tween; dice are physical).
     rh::Engine engine;
-    rh::GameSaveManager saves{engine, folder};
+    rh::GameSaveManager saves{engine, store, folder};
     rh::StandardSystems::AddTo(engine);
     rh::ContentFaults faults;
     content.Load(ROLLHAVEN_BENCH_CONTENT, faults);
@@ -56,11 +57,27 @@ void BM_HeadlessGames(benchmark::State& state) {
     }
     const double cpu = ProcessCpuSeconds() - cpuStart;
     state.counters["value"] = static_cast<double>(state.iterations()) / cpu;
-    state.counters["goal"] = 200.0;
     state.counters["higher_is_better"] = 1.0;
-    state.SetLabel("whole games per CPU-second, random bot, disk store");
+    switch (store) {
+        case rh::GameSaveStore::None:
+            state.counters["goal"] = 200.0;
+            state.SetLabel("whole games per CPU-second, random bot, --no-save");
+            break;
+        case rh::GameSaveStore::Memory:
+            state.counters["goal"] = 50.0;
+            state.SetLabel("whole games per CPU-second, random bot, --memory-store");
+            break;
+        case rh::GameSaveStore::Disk:
+            state.SetLabel("whole games per CPU-second, random bot, disk store");
+            break;
+    }
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_HeadlessGames)->Unit(benchmark::kMillisecond)->MinTime(8.0);
+BENCHMARK(BM_HeadlessGames)
+    ->Arg(static_cast<int>(rh::GameSaveStore::None))
+    ->Arg(static_cast<int>(rh::GameSaveStore::Memory))
+    ->Arg(static_cast<int>(rh::GameSaveStore::Disk))
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(4.0);
 
 }  // namespace

@@ -115,7 +115,7 @@ void BM_SheetFullRefresh(benchmark::State& state) {
         state.SkipWithError("the game did not reach its empire-expanding stage");
         return;
     }
-    rh::EmpireController* empire = rh::GamePlayController::Empire(engine);
+    rh::EmpireController* empire = rh::GamePlayController::Empire(g.engine);
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) empire->RefreshNow();
     state.counters["elements"] = static_cast<double>(empire->Commands().Elements().size());
@@ -141,7 +141,7 @@ void BM_SheetCommandGiveAndUndo(benchmark::State& state) {
         state.SkipWithError("the game did not reach its empire-expanding stage");
         return;
     }
-    rh::EmpireController* empire = rh::GamePlayController::Empire(engine);
+    rh::EmpireController* empire = rh::GamePlayController::Empire(g.engine);
     rh::InnerBox* box = FirstInnerBox(empire);
     if (!box) {
         state.SkipWithError("no inner box on ConstructionBox_00");
@@ -154,7 +154,7 @@ void BM_SheetCommandGiveAndUndo(benchmark::State& state) {
             state.SkipWithError("the inner box's command could not be given");
             return;
         }
-        empire->CommandUndo();
+        empire->Commands().UndoNewest();
     }
     state.counters["value"] = MsPerIteration(start, state);
     state.counters["goal"] = kFrameMs;
@@ -171,7 +171,7 @@ void BM_FrameWithSave(benchmark::State& state) {
         state.SkipWithError("the game did not reach its empire-expanding stage");
         return;
     }
-    rh::EmpireController* empire = rh::GamePlayController::Empire(engine);
+    rh::EmpireController* empire = rh::GamePlayController::Empire(g.engine);
     rh::InnerBox* box = FirstInnerBox(empire);
     if (!box) {
         state.SkipWithError("no inner box on ConstructionBox_00");
@@ -187,7 +187,7 @@ void BM_FrameWithSave(benchmark::State& state) {
         g.engine.Tick(1.0f / 60.0f);
         totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
-        empire->CommandUndo();
+        empire->Commands().UndoNewest();
         g.engine.Tick(1.0f / 60.0f);
         state.ResumeTiming();
     }

@@ -17,6 +17,7 @@
 #include "game/GameController.h"
 #include "game/GamePlayController.h"
 #include "game/bot/RandomBot.h"
+#include "game/GameSaveFile.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/app/StandardSystems.h"
 #include "platform/assets/ContentFault.h"
@@ -81,7 +82,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     try {
-        (void)rh::GameSaveManager::Deserialize(bytes);
+        (void)rh::GameSaveFile::Deserialize(bytes);
     } catch (const std::exception&) {
         return 0;
     }

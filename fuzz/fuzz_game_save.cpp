@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "persistence/GameRecordTypes.h"
+#include "game/GameSaveFile.h"
 #include "persistence/GameSaveManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -17,13 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const rh::RecordTypes& types = rh::GameRecordTypes();
     std::string written;
     try {
-        const rh::GameplaySaveData record = rh::GameSaveManager::Deserialize(bytes, types);
-        written = rh::GameSaveManager::Serialize(record, types);
+        const rh::GameplaySaveData record = rh::GameSaveFile::Deserialize(bytes, types);
+        written = rh::GameSaveFile::Serialize(record, types);
     } catch (const std::exception&) {
         return 0;  // refused input: what GameLoad logs as "Unable to load game: "
     }
     // What was read is a valid tree: it must survive its own round trip unchanged.
-    const rh::GameplaySaveData again = rh::GameSaveManager::Deserialize(written, types);
-    if (rh::GameSaveManager::Serialize(again, types) != written) std::abort();
+    const rh::GameplaySaveData again = rh::GameSaveFile::Deserialize(written, types);
+    if (rh::GameSaveFile::Serialize(again, types) != written) std::abort();
     return 0;
 }

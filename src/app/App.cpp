@@ -16,6 +16,7 @@
 #include "persistence/AppConfig.h"
 #include "persistence/AppSettings.h"
 #include "tutorial/TutorialController.h"
+#include "game/GameSaveFile.h"
 #include "persistence/GameSaveManager.h"
 #include "persistence/PersistentStores.h"
 #include "persistence/ProfilesManager.h"
@@ -101,7 +102,7 @@ bool App::OpenDataFolder() {
         std::fprintf(stderr, "rollhaven: %s\n", e.what());
         return false;
     }
-    saves_.emplace(engine_, dataDir_);
+    saves_.emplace(engine_, options_.saveStore, dataDir_);
     if (!Log::SetFile((dataDir_ / "rollhaven.log").string()))
         Log::Warning("Unable to open the log file in " + dataDir_.string());
     return true;
@@ -432,7 +433,11 @@ int App::RunBot() {
                      known.c_str());
         return 2;
     }
-    if (options_.resume && GameSaveManager::Of(engine_).GameSavedStatus() == GameSaveStatus::Missing) {
+    if (options_.resume && options_.saveStore == GameSaveStore::None) {
+        std::fprintf(stderr, "rollhaven: --resume: --no-save keeps no game to resume\n");
+        return 1;
+    }
+    if (options_.resume && GameSaveFile::Status(GameSaveManager::Of(engine_)) == GameSaveStatus::Missing) {
         std::fprintf(stderr, "rollhaven: --resume: there is no saved game to resume in %s\n",
                      GameSaveManager::Of(engine_).DataFolder().string().c_str());
         return kExitNothingToResume;
@@ -588,6 +593,10 @@ int App::RunWindow() {
     engine_.GetSystem<AppHost>()->OnMinimizeRequested.Connect([w = window.get()] { SDL_MinimizeWindow(w->Window()); });
     // Keys (Escape included, the phone's back key) reach the game through the engine's
     // KeyInput: the panel shown answers them (its Back button, the main menu's Quit).
+    // The writer's work is done before the app can be stopped in the background.
+    window->OnBackground.Connect([this] {
+        if (saves_) saves_->Flush();
+    });
     // The summary's share button saves the frame it is drawn in, into the data folder.
     auto& screenshots = engine_.AddSystem<SdlScreenshotService>(window->RendererHandle(), dataDir_ / "screenshots");
     window->OnFrameDrawn.Connect([&screenshots] { screenshots.CaptureDrawnFrame(); });

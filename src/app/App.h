@@ -49,6 +49,9 @@ struct AppOptions {
     /// Stop the bot after this many actions, keeping the save; -1: never.
     long long botActions = -1;
     bool resume = false;
+    /// Where the game save is kept: the data folder (default), memory (--memory-store) or
+    /// nowhere (--no-save).
+    GameSaveStore saveStore = GameSaveStore::Disk;
     /// With --bot and --screenshot: when the bot stops, a building shape is dragged by finger
     /// events over a place of the sheet where it fits, and the frame is taken with the finger
     /// still held (the fit shown on the boxes).

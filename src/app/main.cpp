@@ -31,6 +31,11 @@ int main(int argc, char** argv) {
     cli.add_option("--bot-actions", options.botActions, "Stop the bot after N actions, keeping the save")
         ->check(CLI::NonNegativeNumber);
     cli.add_flag("--resume", options.resume, "The bot goes on from the saved game");
+    bool memoryStore = false;
+    bool noSave = false;
+    auto* memoryOption = cli.add_flag("--memory-store", memoryStore,
+                                      "Keep the game save in memory (bot runs): serialised and read back, never written");
+    cli.add_flag("--no-save", noSave, "Keep no game save at all (simulation runs)")->excludes(memoryOption);
     cli.add_flag("--drag-shot", options.dragShot,
                  "With --bot and --screenshot: when the bot stops, drag a building shape over a place where "
                  "it fits and take the frame mid-drag");
@@ -48,6 +53,8 @@ int main(int argc, char** argv) {
                  "With --bot: start as a player does, through the loading scene, the naming panel and the menu");
     CLI11_PARSE(cli, argc, argv);
     if (!cloudDir.empty()) options.cloudDir = cloudDir;
+    if (memoryStore) options.saveStore = rh::GameSaveStore::Memory;
+    if (noSave) options.saveStore = rh::GameSaveStore::None;
     if (*seedOption) options.seed = seed;
     if (!contentDir.empty()) options.contentDir = contentDir;
     if (!dataDir.empty()) options.dataDir = dataDir;

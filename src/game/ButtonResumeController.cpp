@@ -7,7 +7,7 @@ namespace rh {
 
 void ButtonResumeController::Refresh() {
     SceneObject& target = ResumeButton ? *ResumeButton : Object();
-    target.SetActive(GameSaveManager::Of(GetEngine()).GameSavedExists(false));
+    target.SetActive(GameSaveManager::Of(GetEngine()).GameSavedExists());
 }
 
 void ButtonResumeController::OnEnable() { Refresh(); }

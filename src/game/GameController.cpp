@@ -4,6 +4,7 @@
 #include "game/GamePlayController.h"
 #include "tutorial/MenuTutorialPrompt.h"
 #include "tutorial/TutorialController.h"
+#include "game/GameSaveFile.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/content/TemplateLibrary.h"
 #include "platform/log/Log.h"
@@ -66,11 +67,11 @@ MainMenu* GameController::Menu() const { return Object().GetComponentInChildren<
 
 void GameController::ResumeButtonRefresh() {
     if (MainMenu* panel = Menu(); panel && panel->Resume)
-        panel->Resume->Object().SetActive(GameSaveManager::Of(GetEngine()).GameSavedExists(false));
+        panel->Resume->Object().SetActive(GameSaveManager::Of(GetEngine()).GameSavedExists());
 }
 
 void GameController::PlayPressed() {
-    if (!GameSaveManager::Of(GetEngine()).GameSavedExists(false)) {
+    if (!GameSaveManager::Of(GetEngine()).GameSavedExists()) {
         PlayOrOfferTutorial();
         return;
     }
@@ -146,7 +147,7 @@ void GameController::GameResume() {
         GamePlayController* game = Game();
         if (game && game->GameResume()) return;
         // Keep what could not be resumed, so nothing is lost and the next game can save.
-        const bool otherVersion = GameSaveManager::Of(GetEngine()).GameSavedStatus() == GameSaveStatus::OtherVersion;
+        const bool otherVersion = GameSaveFile::Status(GameSaveManager::Of(GetEngine())) == GameSaveStatus::OtherVersion;
         GameSaveManager::Of(GetEngine()).GameSaveSetAside();
         Activate();
         ResumeFailedPopupShow(otherVersion);

@@ -13,6 +13,7 @@
 #include "game/SaveFailedNotice.h"
 #include "game/GameSummaryPopup.h"
 #include "game/HudController.h"
+#include "game/GameSaveFile.h"
 #include "persistence/GameSaveManager.h"
 #include "persistence/ProfilesManager.h"
 #include "platform/content/TemplateLibrary.h"
@@ -119,7 +120,7 @@ void GamePlayController::GameNew(std::int32_t villageSetId, bool isTutorial) {
 
 bool GamePlayController::GameLoad() {
     std::optional<GameplaySaveData> data;
-    if (!GameSaveManager::Of(GetEngine()).GameLoad(data) || !data) {
+    if (!GameSaveFile::Load(GameSaveManager::Of(GetEngine()), data) || !data) {
         Log::Warning("game loading failed");
         Object().SetActive(false);
         return false;
@@ -172,6 +173,8 @@ void GamePlayController::GameExit(bool isFadeOut) {
 }
 
 void GamePlayController::GameFlush() {
+    // A save asked for in this frame is of the game being left: taken before it goes.
+    GameSaveManager::Of(GetEngine()).FrameEnd();
     empireActive_ = nullptr;
     std::vector<SceneObject*> empires;
     for (std::size_t i = 0; i < Object().ChildCount(); ++i)
@@ -180,11 +183,21 @@ void GamePlayController::GameFlush() {
 }
 
 void GamePlayController::GameSave() {
-    if (GameSaveManager::Of(GetEngine()).GameSave(GenerateSaveData()) || saveFailureTold_) return;
-    // Once per game: the player learns that this game cannot be kept, and why; play goes on.
-    saveFailureTold_ = true;
-    if (SaveFailedNotice* notice = SaveFailedNotice::Find(*this)) notice->Show(GameSaveManager::Of(GetEngine()).LastSaveFailure());
-    else Log::Warning("no save-failed notice in the scene: the player is not told that saving fails");
+    // Asked for at every change; the service serialises the newest state once, at the end of
+    // the frame, and writes it off the main thread.
+    GameSaveManager& saves = GameSaveManager::Of(GetEngine());
+    saves.GameSaveRequest(
+        [this, self = Object().Ref(), &saves]() -> std::optional<std::string> {
+            if (!self.Get() || IsDestroyed()) return std::nullopt;
+            return GameSaveFile::Serialize(GenerateSaveData(), saves.Types());
+        },
+        [this, self = Object().Ref()](GameSaveFailure failure) {
+            if (!self.Get() || IsDestroyed() || saveFailureTold_) return;
+            // Once per game: the player learns that this game cannot be kept, and why; play goes on.
+            saveFailureTold_ = true;
+            if (SaveFailedNotice* notice = SaveFailedNotice::Find(*this)) notice->Show(failure);
+            else Log::Warning("no save-failed notice in the scene: the player is not told that saving fails");
+        });
 }
 
 void GamePlayController::GameSaveFlush() { GameSaveManager::Of(GetEngine()).GameSavedDelete(); }

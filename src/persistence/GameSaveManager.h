@@ -1,11 +1,18 @@
 #pragma once
 
+#include <condition_variable>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
 
-#include "game/GameplaySaveData.h"
 #include "platform/storage/FileStore.h"
 
 namespace rh {
@@ -13,7 +20,7 @@ namespace rh {
 class Engine;
 class RecordTypes;
 
-/// What the save file holds, as far as reading it tells (GameSaveManager::GameSavedStatus).
+/// What the save file holds, as far as reading it tells.
 enum class GameSaveStatus {
     Missing,       // no save file
     Readable,      // a save of this version that reads (the game may still refuse its content)
@@ -29,88 +36,153 @@ enum class GameSaveFailure {
     Other,        // anything else (the log has the details)
 };
 
-/// The one place where a running game meets storage: the game save file in its data folder.
+/// Where a game's save is kept.
+enum class GameSaveStore {
+    Disk,    // the file in the data folder, replaced atomically by a writer thread
+    Memory,  // bytes held by the service (bot runs): every save still serialised, and read back on resume
+    None,    // nothing kept (simulation runs): only whether a game would have a save is tracked
+};
+
+/// The one place where a running game meets storage: the game save of its data folder.
 ///
-/// One per game: the app (or a test) makes it for its engine with the folder it opened, and
-/// it is provided in that engine's services while it lives; the game finds it with Of. All
-/// operations run synchronously on the main thread. The file is named by the engine's
-/// AppConfig (gameSaveFileName) and written in its format (JSON, through the record
-/// serializer) with an atomic replace, so a crash leaves the previous save or the new one.
-/// Failures never throw: they return false (or nothing) and write one warning to the log,
-/// starting with a fixed text followed by the error's text.
+/// One per game: the app (or a test) makes it for its engine, and it is provided in that
+/// engine's services while it lives; the game finds it with Of. The service knows a save only
+/// as its stored bytes: the game serialises its own record (game/GameSaveFile).
+///
+/// Saving off the frame: the game asks for a save with GameSaveRequest whenever its state
+/// changes; requests of one frame coalesce, and at the frame's end (a Late system the service
+/// adds to its engine) the newest request is serialised once, on the main thread. The bytes go
+/// to a writer thread that writes, fsyncs and renames them into place; while it works, newer
+/// bytes replace older ones not yet begun, so it always writes the newest state, one write
+/// after another. Flush waits for all of that; it is done before every read of the save
+/// (resume, status, set aside), by the destructor (before the app exits), and by the app when
+/// it goes to the background. A kill at any moment leaves the previous save or a newer one.
+///
+/// Failures never throw: they return false (or nothing) and write one warning to the log
+/// (on the main thread), starting with a fixed text followed by the error's text.
 class GameSaveManager {
 public:
+    /// Serialises the game's state when the frame ends; nothing when there is no game to save
+    /// any more. May throw (a record that cannot be written): the save fails and says so.
+    using Source = std::function<std::optional<std::string>()>;
+    /// Told on the main thread when a requested save failed.
+    using FailureHandler = std::function<void(GameSaveFailure)>;
+
     /// The save service of the engine's game, keeping the save in folder (an empty path: no
     /// folder, every operation fails and says so in the log).
     GameSaveManager(Engine& engine, std::filesystem::path folder);
+    /// The same with another store; a memory or no store needs no folder.
+    GameSaveManager(Engine& engine, GameSaveStore store, std::filesystem::path folder = {});
     GameSaveManager(const GameSaveManager&) = delete;
     GameSaveManager& operator=(const GameSaveManager&) = delete;
+    /// Flushes, then stops the writer.
     ~GameSaveManager();
 
     /// The engine's save service; without one, a service with no folder.
     static GameSaveManager& Of(Engine& engine);
 
+    GameSaveStore Store() const { return store_; }
     const std::filesystem::path& DataFolder() const { return folder_; }
     /// The data folder joined with the configured file name.
     std::filesystem::path GameSavePath() const;
+    /// The save version this build writes (the engine's AppConfig).
+    std::int32_t SaveVersion() const;
 
-    /// Serialises the tree and replaces the save file. False and "Unable to save game: ..."
-    /// on any failure.
-    bool GameSave(const GameplaySaveData& gameData);
-    /// Why the last GameSave failed; None after one that succeeded.
+    /// Asks for a save at the end of this frame; a later request replaces it. onFailure (may
+    /// be empty) is told if that save fails.
+    void GameSaveRequest(Source source, FailureHandler onFailure = {});
+    /// Replaces the save with bytes and waits until they are stored (tools, tests). False and
+    /// "Unable to save game: ..." on failure.
+    bool GameSaveNow(std::string bytes);
+    /// Why the last save failed; None after one that succeeded.
     GameSaveFailure LastSaveFailure() const { return lastFailure_; }
 
-    /// Reads the save. gameData becomes nothing first; with no file: false, no log line. A
-    /// file that reads is handed out even when its Version differs from the configured one,
-    /// but only a matching version gives true. A file that does not read: false and
-    /// "Unable to load game: ...".
-    bool GameLoad(std::optional<GameplaySaveData>& gameData) const;
+    /// Serialises the frame's pending request and hands it to the writer (the frame's end).
+    void FrameEnd();
+    /// FrameEnd, then waits until the writer has stored everything handed to it.
+    void Flush();
 
-    /// Removes the save; a missing file is no error. "Unable to delete saved game: ..." on
-    /// failure.
-    void GameSavedDelete() const;
+    /// The stored bytes (after a flush); nothing when there is no save, without a log line.
+    /// Throws StorageError (or another std::exception) when the save cannot be read.
+    std::optional<std::string> GameLoadBytes();
 
-    /// With doVersionTest, the result of a full GameLoad (the record is dropped); without,
-    /// whether the file is there.
-    bool GameSavedExists(bool doVersionTest) const;
+    /// Removes the save (and drops a pending request); a missing file is no error. "Unable to
+    /// delete saved game: ..." on failure.
+    void GameSavedDelete();
 
-    /// Reads the save and tells what it holds; never logs.
-    GameSaveStatus GameSavedStatus() const;
+    /// Whether there is a save (after a flush). A store of none answers whether a save was
+    /// taken since the last delete.
+    bool GameSavedExists();
 
     /// Keeps a save that could not be loaded: renames it to the save's name + ".broken", or
     /// the first free of ".broken.1", ".broken.2", ... when earlier ones are kept, so that
     /// nothing is lost and the next game can save. False when there is no save to keep;
     /// "Unable to set aside saved game: ..." on failure.
-    bool GameSaveSetAside() const;
+    bool GameSaveSetAside();
 
-    /// The record kinds this service writes and reads the save with: GameRecordTypes() (every
+    /// The record kinds the game writes and reads its save with: GameRecordTypes() (every
     /// kind of the game) unless a caller sets a registry of its own (tests with extra command
     /// kinds; nullptr goes back to the game's). The registry must outlive its use here.
     void SetRecordTypes(const RecordTypes* types) { types_ = types; }
-
-    /// The stored bytes of a record, and a record from stored bytes, in the one format this
-    /// build writes (what GameSave writes and GameLoad reads, without the file), with the
-    /// game's record kinds or the given ones. Throw on failure.
-    static std::string Serialize(const GameplaySaveData& gameData);
-    static GameplaySaveData Deserialize(std::string_view bytes);
-    static std::string Serialize(const GameplaySaveData& gameData, const RecordTypes& types);
-    static GameplaySaveData Deserialize(std::string_view bytes, const RecordTypes& types);
+    const RecordTypes& Types() const;
 
 private:
+    /// One whole-file operation for the writer; a newer one makes an older one not yet begun moot.
+    struct Job {
+        bool remove = false;
+        std::string bytes;
+        /// The file's name, read on the main thread (from the engine's AppConfig).
+        std::string name;
+    };
+    /// What one job came to: None when done.
+    struct Outcome {
+        bool remove = false;
+        GameSaveFailure failure = GameSaveFailure::None;
+        std::string reason;
+    };
+
     /// The service of no game.
     GameSaveManager();
     /// The store of the data folder; throws without one.
-    FileStore Store() const;
+    FileStore Files() const;
     const std::string& FileName() const;
     /// Throws when the configured format is one this build cannot write.
     void CheckFormat() const;
-    const RecordTypes& Types() const;
+    /// Hands a job to the store: the writer thread for a disk, at once for memory.
+    void Submit(Job job);
+    void WriterLoop();
+    /// Waits for the writer to be idle with nothing queued.
+    void WaitForWriter();
+    /// Logs and tells what the writer has failed at since the last call (main thread).
+    void CollectFailures();
+    void Fail(GameSaveFailure failure, const std::string& reason);
 
     /// Null for the service of no game.
     Engine* engine_;
+    GameSaveStore store_ = GameSaveStore::Disk;
     std::filesystem::path folder_;
     const RecordTypes* types_ = nullptr;
     GameSaveFailure lastFailure_ = GameSaveFailure::None;
+
+    Source pending_;
+    FailureHandler onFailure_;
+
+    /// The memory store: file name → bytes (the save and the saves set aside).
+    std::map<std::string, std::string> memory_;
+    /// The store of none: a save was taken since the last delete.
+    bool taken_ = false;
+
+    // The writer thread (disk store), started at the first write.
+    std::thread writer_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::optional<Job> queued_;
+    bool busy_ = false;
+    bool stop_ = false;
+    /// What each write since the main thread last looked came to (None: stored), with the
+    /// error's text, for the main thread to log and tell (guarded by mutex_).
+    std::vector<Outcome> outcomes_;
 };
 
 }  // namespace rh

@@ -12,6 +12,7 @@
 #include "game/GamePlayController.h"
 #include "commands/GamePlayMofifiersController.h"
 #include "persistence/GameRecordTypes.h"
+#include "game/GameSaveFile.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentLoader.h"
@@ -193,8 +194,8 @@ protected:
     }
     std::string SavedText() {
         std::optional<GameplaySaveData> saved;
-        if (!GameSaveManager::Of(engine).GameLoad(saved) || !saved) return "";
-        return GameSaveManager::Serialize(*saved);
+        if (!GameSaveFile::Load(GameSaveManager::Of(engine), saved) || !saved) return "";
+        return GameSaveFile::Serialize(*saved);
     }
 
     RecordTypes recordTypes;

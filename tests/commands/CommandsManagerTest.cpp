@@ -3,6 +3,7 @@
 #include <random>
 #include <vector>
 
+#include "game/GameSaveFile.h"
 #include "commands/CommandsFixture.h"
 #include "tokens/CommandTokenBoon.h"
 #include "tokens/CommandTokenExport.h"
@@ -29,7 +30,7 @@ TEST_F(CommandsManagerTest, GiveExecutesAndSavesAndUndoRestoresTheTreasuryExactl
     EXPECT_EQ(box.UsageInTurnCounter(), 1);
     EXPECT_TRUE(EmpireOf(engine).IsUndoPossible());
     std::optional<GameplaySaveData> saved;
-    ASSERT_TRUE(GameSaveManager::Of(engine).GameLoad(saved));
+    ASSERT_TRUE(GameSaveFile::Load(GameSaveManager::Of(engine), saved));
     ASSERT_EQ(saved->EmpireData.CommandsManagerData.Commands.size(), 1u);  // saved after the give
 
     EmpireOf(engine).CommandUndo();
@@ -37,7 +38,7 @@ TEST_F(CommandsManagerTest, GiveExecutesAndSavesAndUndoRestoresTheTreasuryExactl
     EXPECT_EQ(box.UsageCounter(), 0);
     EXPECT_EQ(box.UsageInTurnCounter(), 0);
     EXPECT_FALSE(EmpireOf(engine).IsUndoPossible());
-    ASSERT_TRUE(GameSaveManager::Of(engine).GameLoad(saved));
+    ASSERT_TRUE(GameSaveFile::Load(GameSaveManager::Of(engine), saved));
     EXPECT_TRUE(saved->EmpireData.CommandsManagerData.Commands.empty());  // saved after the undo
 }
 
@@ -108,9 +109,9 @@ TEST_F(CommandsManagerTest, SavedStackRoundTripsThroughJsonWithEveryKindAndField
     EmpireOf(engine).CommandGive(std::make_unique<CommandTestSpendWood>(box.ID()));
     EmpireOf(engine).CommandGive(std::make_unique<CommandTestYield>(field.ID(), "Stone"));
 
-    const std::string text = GameSaveManager::Serialize(game->GenerateSaveData(), recordTypes);
-    const GameplaySaveData read = GameSaveManager::Deserialize(text, recordTypes);
-    EXPECT_EQ(GameSaveManager::Serialize(read, recordTypes), text);
+    const std::string text = GameSaveFile::Serialize(game->GenerateSaveData(), recordTypes);
+    const GameplaySaveData read = GameSaveFile::Deserialize(text, recordTypes);
+    EXPECT_EQ(GameSaveFile::Serialize(read, recordTypes), text);
     const auto& commands = read.EmpireData.CommandsManagerData.Commands;
     ASSERT_EQ(commands.size(), 2u);
     auto* spend = dynamic_cast<const CommandTestSpendWood*>(commands[0].get());
@@ -143,7 +144,7 @@ TEST_F(CommandsManagerTest, RestoredStackFindsElementsByTheirSavedIdsAndUndoesAf
     // What a resume does, inside the one empire: the sheet is rebuilt from its records in
     // another order, the treasury and the stack come back from the file.
     const GameplaySaveData saved =
-        GameSaveManager::Deserialize(GameSaveManager::Serialize(game->GenerateSaveData(), recordTypes), recordTypes);
+        GameSaveFile::Deserialize(GameSaveFile::Serialize(game->GenerateSaveData(), recordTypes), recordTypes);
     const std::vector<EmpireElementSaveData> records = {a.GenerateSaveData(), b.GenerateSaveData(), c.GenerateSaveData()};
     engine.Destroy(sheet);
     EXPECT_EQ(Manager().GetElement(records[0].ID), nullptr);  // destroyed: no longer found

@@ -21,6 +21,7 @@
 #include "game/SaveFailedNotice.h"
 #include "game/HudController.h"
 #include "game/bot/RandomBot.h"
+#include "game/GameSaveFile.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentLoader.h"
@@ -66,7 +67,7 @@ protected:
         ASSERT_NE(game, nullptr);
         game->OnGameSummary.Connect([this](std::int32_t) {
             summaries++;
-            saveAtSummary = GameSaveManager::Of(engine).GameSavedExists(false);
+            saveAtSummary = GameSaveManager::Of(engine).GameSavedExists();
         });
     }
     void TearDown() override { saves.reset(); }
@@ -167,7 +168,7 @@ TEST_F(GameFlowFixture, OneRoundRunsEveryStageInOrderAndSavesInExpanding) {
     ASSERT_TRUE(ReachExpanding());
     EXPECT_FALSE(FadeImage::Instance(engine)->IsOpaque());
     std::optional<GameplaySaveData> saved;
-    ASSERT_TRUE(GameSaveManager::Of(engine).GameLoad(saved));
+    ASSERT_TRUE(GameSaveFile::Load(GameSaveManager::Of(engine), saved));
     EXPECT_EQ(saved->EmpireData.Stage, EmpireStage::EmpireExpanding);
     EXPECT_EQ(saved->GameControlData.GameStage, GameStage::EmpireExpanding);
 
@@ -231,7 +232,7 @@ TEST_F(GameFlowFixture, LastRoundShowsTheSummaryWithItsStarsAndExitGoesToTheMenu
     game->RoundsTotal = 1;
     game->GameStart(0, 0, false);
     ASSERT_TRUE(ReachExpanding());
-    ASSERT_TRUE(GameSaveManager::Of(engine).GameSavedExists(false));
+    ASSERT_TRUE(GameSaveManager::Of(engine).GameSavedExists());
     Empire()->Treasury->ResetPeonsResourcesDiscountsBlueprints();
     Empire()->Treasury->VPGain(65, false);
     PressTurnEnd();
@@ -296,7 +297,7 @@ TEST_F(GameFlowFixture, ResumeOfInitStartsTheSavedRoundAtOnce) {
     GameplaySaveData data = game->GenerateSaveData();
     data.GameControlData.GameStage = GameStage::Init;
     data.GameControlData.RoundNumber = 3;
-    ASSERT_TRUE(GameSaveManager::Of(engine).GameSave(data));
+    ASSERT_TRUE(GameSaveFile::Save(GameSaveManager::Of(engine), data));
     game->GameExit(false);
     Tick();
 
@@ -339,7 +340,7 @@ TEST_F(GameFlowFixture, TouchRelayDropsFingersOverUiAndOutsideExpanding) {
 TEST_F(GameFlowFixture, ASaveWithAFieldOutOfRangeIsRefusedAndKeptAside) {
     game->GameStart(0, 0, false);
     ASSERT_TRUE(ReachExpanding());
-    const std::string good = GameSaveManager::Serialize(game->GenerateSaveData());
+    const std::string good = GameSaveFile::Serialize(game->GenerateSaveData());
     game->GameExit(false);
     Tick();
     struct Case {
@@ -376,10 +377,10 @@ TEST_F(GameFlowFixture, ASaveWithAFieldOutOfRangeIsRefusedAndKeptAside) {
     Log::SetCapture(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        GameplaySaveData bad = GameSaveManager::Deserialize(good);
+        GameplaySaveData bad = GameSaveFile::Deserialize(good);
         ASSERT_FALSE(bad.EmpireData.VillageData.Buildings.empty());
         c.spoil(bad);
-        ASSERT_TRUE(GameSaveManager::Of(engine).GameSave(bad));
+        ASSERT_TRUE(GameSaveFile::Save(GameSaveManager::Of(engine), bad));
         Log::ClearCaptured();
         EXPECT_FALSE(game->GameResume());
         EXPECT_NE(Log::Captured().find(std::string("Unable to load game: ") + c.what + ": "), std::string::npos)
@@ -390,7 +391,7 @@ TEST_F(GameFlowFixture, ASaveWithAFieldOutOfRangeIsRefusedAndKeptAside) {
     }
     Log::SetCapture(false);
     // The save as it was resumes: only the spoilt fields were refused.
-    ASSERT_TRUE(GameSaveManager::Of(engine).GameSave(GameSaveManager::Deserialize(good)));
+    ASSERT_TRUE(GameSaveFile::Save(GameSaveManager::Of(engine), GameSaveFile::Deserialize(good)));
     ASSERT_TRUE(game->GameResume());
     EXPECT_TRUE(ReachExpanding());
 }
@@ -398,7 +399,7 @@ TEST_F(GameFlowFixture, ASaveWithAFieldOutOfRangeIsRefusedAndKeptAside) {
 TEST_F(GameFlowFixture, ASaveThatCannotBeResumedIsKeptAsideAndThePopupSaysWhy) {
     game->GameStart(0, 0, false);
     ASSERT_TRUE(ReachExpanding());
-    const std::string good = GameSaveManager::Serialize(game->GenerateSaveData());
+    const std::string good = GameSaveFile::Serialize(game->GenerateSaveData());
     game->GameExit(false);
     Tick();
     GameController* menu = GameController::Instance(engine);
@@ -417,10 +418,10 @@ TEST_F(GameFlowFixture, ASaveThatCannotBeResumedIsKeptAsideAndThePopupSaysWhy) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        GameplaySaveData bad = GameSaveManager::Deserialize(good);
+        GameplaySaveData bad = GameSaveFile::Deserialize(good);
         c.spoil(bad);
-        ASSERT_TRUE(GameSaveManager::Of(engine).GameSave(bad));
-        const std::string bytes = GameSaveManager::Serialize(bad);
+        ASSERT_TRUE(GameSaveFile::Save(GameSaveManager::Of(engine), bad));
+        const std::string bytes = GameSaveFile::Serialize(bad);
         const int before = failures;
         menu->GameResume();
         ASSERT_TRUE(TickUntil([&] { return failures > before; }));
@@ -591,7 +592,7 @@ TEST_F(GameFlowFixture, BotStoppedAtAnyActionCountResumesAndFinishes) {
         auto stopped = RandomBot(engine).Run(first);
         ASSERT_EQ(stopped.size(), 1u);
         EXPECT_TRUE(stopped[0].stopped);
-        EXPECT_TRUE(GameSaveManager::Of(engine).GameSavedExists(true));
+        EXPECT_TRUE(GameSaveFile::Exists(GameSaveManager::Of(engine), true));
 
         BotOptions rest;
         rest.seed = 11;
@@ -601,7 +602,7 @@ TEST_F(GameFlowFixture, BotStoppedAtAnyActionCountResumesAndFinishes) {
         EXPECT_TRUE(finished[0].finished);
         EXPECT_FALSE(finished[0].stopped);
         EXPECT_EQ(finished[0].rounds, game->RoundsTotal);
-        EXPECT_FALSE(GameSaveManager::Of(engine).GameSavedExists(false));
+        EXPECT_FALSE(GameSaveManager::Of(engine).GameSavedExists());
     }
     GamePlayController::Instance(engine)->instantRollEnabled = false;
 }

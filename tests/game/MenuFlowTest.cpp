@@ -26,6 +26,7 @@
 #include "platform/ui/Toggle.h"
 #include "shell/FadeImage.h"
 #include "shell/MainMenu.h"
+#include "game/GameSaveFile.h"
 #include "tutorial/MenuTutorialPrompt.h"
 #include "shell/MenuPanel.h"
 #include "shell/Popup.h"
@@ -189,7 +190,7 @@ TEST_F(MenuFlow, PlayOverASavedGameAsksAndNoKeepsTheSave) {
     Start("Avalon");
     GamePlayController* game = GamePlayController::Instance(engine);
     ASSERT_NE(game, nullptr);
-    ASSERT_TRUE(saves->GameSave(game->GenerateSaveData()));
+    ASSERT_TRUE(GameSaveFile::Save(*saves, game->GenerateSaveData()));
     const auto saved = std::filesystem::last_write_time(saves->GameSavePath());
     GameController::Instance(engine)->Activate();
     Run(1.0f);
@@ -203,7 +204,7 @@ TEST_F(MenuFlow, PlayOverASavedGameAsksAndNoKeepsTheSave) {
     EXPECT_EQ(&asked->Object(), GameController::Instance(engine)->ReplaceSavePopup());
     asked->ButtonNo->Click();
     Run(1.0f);
-    EXPECT_TRUE(saves->GameSavedExists(false));
+    EXPECT_TRUE(saves->GameSavedExists());
     EXPECT_EQ(std::filesystem::last_write_time(saves->GameSavePath()), saved);
     EXPECT_EQ(GamePlayController::Empire(engine), nullptr) << "no game started";
     EXPECT_NE(MainMenu::Shown(engine), nullptr);

@@ -8,8 +8,10 @@
 #include "game/GamePlayController.h"
 #include "game/ShippedGameLoader.h"
 #include "game/bot/RandomBot.h"
+#include "game/GameSaveFile.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/app/StandardSystems.h"
+#include "platform/storage/JsonRecordSerializer.h"
 #include "platform/storage/TempFolder.h"
 
 namespace rh {
@@ -56,8 +58,11 @@ TEST_F(SaveCompatibility, EarlierSaveResumesIntoTheSameStateAndSavesBackEqual) {
     EXPECT_EQ(empire->Stage(), EmpireStage::EmpireExpanding);
     EXPECT_EQ(game->Round(), 2);
     EXPECT_TRUE(empire->Commands().IsUndoPossible());
-    // Nothing of the stored game is lost or changed by reading it in and writing it out.
-    EXPECT_EQ(GameSaveManager::Serialize(game->GenerateSaveData()), fixture);
+    // Nothing of the stored game is lost or changed by reading it in and writing it out: the
+    // save written now holds the fixture's very tree, only laid out compactly.
+    const std::string saved = GameSaveFile::Serialize(game->GenerateSaveData());
+    EXPECT_EQ(JsonRecordSerializer::Parse(saved), JsonRecordSerializer::Parse(fixture));
+    EXPECT_LT(saved.size(), fixture.size() * 2 / 3) << "written without indentation";
 }
 
 TEST_F(SaveCompatibility, EarlierSavePlaysOnToTheSummary) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "persistence/GameRecordTypes.h"
+#include "game/GameSaveFile.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/storage/RecordTypes.h"
 
@@ -27,8 +28,8 @@ TEST(GameRecordTypes, RealSavesOfEveryStageReadAndWriteBack) {
         std::ifstream in(entry.path(), std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         std::string written;
-        ASSERT_NO_THROW(written = GameSaveManager::Serialize(GameSaveManager::Deserialize(bytes, types), types));
-        EXPECT_EQ(GameSaveManager::Serialize(GameSaveManager::Deserialize(written, types), types), written);
+        ASSERT_NO_THROW(written = GameSaveFile::Serialize(GameSaveFile::Deserialize(bytes, types), types));
+        EXPECT_EQ(GameSaveFile::Serialize(GameSaveFile::Deserialize(written, types), types), written);
         ++read;
     }
     EXPECT_GE(read, 8);

@@ -1,3 +1,4 @@
+#include "game/GameSaveFile.h"
 #include "persistence/GameSaveManager.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "persistence/GameSaveFixture.h"
 #include "persistence/SampleGameSave.h"
@@ -20,15 +22,15 @@ using GameSaveManagerTest = GameSaveFixture;
 
 TEST_F(GameSaveManagerTest, FullSaveRoundTripsWithBothDieKinds) {
     const GameplaySaveData original = test::MidGameSave();
-    ASSERT_TRUE(GameSaveManager::Of(engine).GameSave(original)) << Log::Captured();
+    ASSERT_TRUE(GameSaveFile::Save(GameSaveManager::Of(engine), original)) << Log::Captured();
     ASSERT_TRUE(fs::exists(SavePath()));
 
     std::optional<GameplaySaveData> loaded;
-    ASSERT_TRUE(GameSaveManager::Of(engine).GameLoad(loaded)) << Log::Captured();
+    ASSERT_TRUE(GameSaveFile::Load(GameSaveManager::Of(engine), loaded)) << Log::Captured();
     ASSERT_TRUE(loaded.has_value());
     // Equal trees write equal text.
-    EXPECT_EQ(GameSaveManager::Serialize(*loaded), GameSaveManager::Serialize(original));
-    EXPECT_EQ(GameSaveManager::Serialize(*loaded), ReadFile(SavePath()));
+    EXPECT_EQ(GameSaveFile::Serialize(*loaded), GameSaveFile::Serialize(original));
+    EXPECT_EQ(GameSaveFile::Serialize(*loaded), ReadFile(SavePath()));
 
     // The roller's mixed list comes back as the same kinds in the same order.
     const auto& dice = loaded->DiceRollerData.Dice;
@@ -45,9 +47,9 @@ TEST_F(GameSaveManagerTest, FullSaveRoundTripsWithBothDieKinds) {
 
 TEST_F(GameSaveManagerTest, VillageAndItsCommandsRoundTrip) {
     const GameplaySaveData original = test::MidGameSave();
-    const std::string text = GameSaveManager::Serialize(original);
-    const GameplaySaveData read = GameSaveManager::Deserialize(text);
-    EXPECT_EQ(GameSaveManager::Serialize(read), text);
+    const std::string text = GameSaveFile::Serialize(original);
+    const GameplaySaveData read = GameSaveFile::Deserialize(text);
+    EXPECT_EQ(GameSaveFile::Serialize(read), text);
     const auto& buildings = read.EmpireData.VillageData.Buildings;
     ASSERT_EQ(buildings.size(), 2u);
     ASSERT_TRUE(buildings[0].Storage.has_value());
@@ -64,7 +66,7 @@ TEST_F(GameSaveManagerTest, VillageAndItsCommandsRoundTrip) {
 }
 
 TEST_F(GameSaveManagerTest, WritesTheStoredNamesOfTheFormat) {
-    ASSERT_TRUE(GameSaveManager::Of(engine).GameSave(test::MidGameSave()));
+    ASSERT_TRUE(GameSaveFile::Save(GameSaveManager::Of(engine), test::MidGameSave()));
     const auto json = JsonRecordSerializer::Parse(ReadFile(SavePath()));
     std::string rootKeys;
     for (auto member = json.begin(); member != json.end(); ++member) rootKeys += member.key() + " ";
@@ -79,45 +81,45 @@ TEST_F(GameSaveManagerTest, WritesTheStoredNamesOfTheFormat) {
 
     // A game with no re-draw yet leaves the re-drawn tokens out.
     GameplaySaveData fresh = GameplaySaveData::Create();
-    ASSERT_TRUE(GameSaveManager::Of(engine).GameSave(fresh));
+    ASSERT_TRUE(GameSaveFile::Save(GameSaveManager::Of(engine), fresh));
     EXPECT_FALSE(JsonRecordSerializer::Parse(ReadFile(SavePath()))["EmpireData"].contains("randomizedTokens"));
     std::optional<GameplaySaveData> loaded;
-    ASSERT_TRUE(GameSaveManager::Of(engine).GameLoad(loaded));
+    ASSERT_TRUE(GameSaveFile::Load(GameSaveManager::Of(engine), loaded));
     EXPECT_FALSE(loaded->EmpireData.randomizedTokens.has_value());
 }
 
 TEST_F(GameSaveManagerTest, MissingFileLoadsNothingAndLogsNothing) {
     std::optional<GameplaySaveData> loaded = GameplaySaveData::Create();
-    EXPECT_FALSE(GameSaveManager::Of(engine).GameLoad(loaded));
+    EXPECT_FALSE(GameSaveFile::Load(GameSaveManager::Of(engine), loaded));
     EXPECT_FALSE(loaded.has_value());
-    EXPECT_FALSE(GameSaveManager::Of(engine).GameSavedExists(false));
-    EXPECT_FALSE(GameSaveManager::Of(engine).GameSavedExists(true));
+    EXPECT_FALSE(GameSaveManager::Of(engine).GameSavedExists());
+    EXPECT_FALSE(GameSaveFile::Exists(GameSaveManager::Of(engine), true));
     EXPECT_EQ(Log::Captured(), "");
 }
 
 TEST_F(GameSaveManagerTest, OtherVersionIsHandedOutButDoesNotLoad) {
-    ASSERT_TRUE(GameSaveManager::Of(engine).GameSave(test::MidGameSave()));  // version 1, the default
+    ASSERT_TRUE(GameSaveFile::Save(GameSaveManager::Of(engine), test::MidGameSave()));  // version 1, the default
     AddConfig().gameSaveFileVersion = 2;
 
     std::optional<GameplaySaveData> loaded;
-    EXPECT_FALSE(GameSaveManager::Of(engine).GameLoad(loaded));
+    EXPECT_FALSE(GameSaveFile::Load(GameSaveManager::Of(engine), loaded));
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(loaded->Version, 1);
     EXPECT_EQ(loaded->PlayerProfileId, 3);
-    EXPECT_TRUE(GameSaveManager::Of(engine).GameSavedExists(false));
-    EXPECT_FALSE(GameSaveManager::Of(engine).GameSavedExists(true));
+    EXPECT_TRUE(GameSaveManager::Of(engine).GameSavedExists());
+    EXPECT_FALSE(GameSaveFile::Exists(GameSaveManager::Of(engine), true));
     EXPECT_EQ(Log::Captured(), "");
 
     // A file without any version is never taken for the current one.
     WriteFile(SavePath(), "{}");
     AddConfig();  // a second config changes nothing: the first found stays in use
-    EXPECT_FALSE(GameSaveManager::Of(engine).GameLoad(loaded));
+    EXPECT_FALSE(GameSaveFile::Load(GameSaveManager::Of(engine), loaded));
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(loaded->Version, 0);
 }
 
 TEST_F(GameSaveManagerTest, BrokenFileLogsAndFailsWithoutCrashing) {
-    const std::string valid = GameSaveManager::Serialize(test::MidGameSave());
+    const std::string valid = GameSaveFile::Serialize(test::MidGameSave());
     const std::string cases[] = {
         "",
         "not json at all",
@@ -134,21 +136,21 @@ TEST_F(GameSaveManagerTest, BrokenFileLogsAndFailsWithoutCrashing) {
         WriteFile(SavePath(), bytes);
         Log::ClearCaptured();
         std::optional<GameplaySaveData> loaded;
-        EXPECT_FALSE(GameSaveManager::Of(engine).GameLoad(loaded)) << bytes.substr(0, 80);
+        EXPECT_FALSE(GameSaveFile::Load(GameSaveManager::Of(engine), loaded)) << bytes.substr(0, 80);
         EXPECT_FALSE(loaded.has_value());
         EXPECT_EQ(Log::Captured().rfind("W Unable to load game: JSON", 0), 0u) << Log::Captured();
-        EXPECT_FALSE(GameSaveManager::Of(engine).GameSavedExists(true));
-        EXPECT_TRUE(GameSaveManager::Of(engine).GameSavedExists(false));
+        EXPECT_FALSE(GameSaveFile::Exists(GameSaveManager::Of(engine), true));
+        EXPECT_TRUE(GameSaveManager::Of(engine).GameSavedExists());
     }
 }
 
 TEST_F(GameSaveManagerTest, DeleteRemovesTheSaveAndAMissingFileIsNoError) {
     GameSaveManager::Of(engine).GameSavedDelete();
     EXPECT_EQ(Log::Captured(), "");
-    ASSERT_TRUE(GameSaveManager::Of(engine).GameSave(test::MidGameSave()));
+    ASSERT_TRUE(GameSaveFile::Save(GameSaveManager::Of(engine), test::MidGameSave()));
     GameSaveManager::Of(engine).GameSavedDelete();
     EXPECT_FALSE(fs::exists(SavePath()));
-    EXPECT_FALSE(GameSaveManager::Of(engine).GameSavedExists(false));
+    EXPECT_FALSE(GameSaveManager::Of(engine).GameSavedExists());
     EXPECT_EQ(Log::Captured(), "");
 }
 
@@ -158,7 +160,7 @@ TEST_F(GameSaveManagerTest, SetAsideKeepsEveryBrokenSaveAndFreesTheName) {
     for (const std::string& bytes : contents) {
         WriteFile(SavePath(), bytes);
         ASSERT_TRUE(GameSaveManager::Of(engine).GameSaveSetAside()) << Log::Captured();
-        EXPECT_FALSE(GameSaveManager::Of(engine).GameSavedExists(false));
+        EXPECT_FALSE(GameSaveManager::Of(engine).GameSavedExists());
     }
     // The oldest keeps the plain name, the later ones are numbered; none replaced another.
     EXPECT_EQ(ReadFile(folder.Path() / "auto.sav.broken"), contents[0]);
@@ -167,32 +169,32 @@ TEST_F(GameSaveManagerTest, SetAsideKeepsEveryBrokenSaveAndFreesTheName) {
     EXPECT_NE(Log::Captured().find("kept as auto.sav.broken.2"), std::string::npos) << Log::Captured();
 
     std::optional<GameplaySaveData> loaded;
-    EXPECT_TRUE(GameSaveManager::Of(engine).GameSave(test::MidGameSave()));
-    EXPECT_TRUE(GameSaveManager::Of(engine).GameLoad(loaded));
+    EXPECT_TRUE(GameSaveFile::Save(GameSaveManager::Of(engine), test::MidGameSave()));
+    EXPECT_TRUE(GameSaveFile::Load(GameSaveManager::Of(engine), loaded));
     EXPECT_EQ(ReadFile(folder.Path() / "auto.sav.broken"), contents[0]);
 }
 
 TEST_F(GameSaveManagerTest, StatusTellsMissingReadableOtherVersionAndUnreadableApart) {
-    EXPECT_EQ(GameSaveManager::Of(engine).GameSavedStatus(), GameSaveStatus::Missing);
-    ASSERT_TRUE(GameSaveManager::Of(engine).GameSave(test::MidGameSave()));
-    EXPECT_EQ(GameSaveManager::Of(engine).GameSavedStatus(), GameSaveStatus::Readable);
+    EXPECT_EQ(GameSaveFile::Status(GameSaveManager::Of(engine)), GameSaveStatus::Missing);
+    ASSERT_TRUE(GameSaveFile::Save(GameSaveManager::Of(engine), test::MidGameSave()));
+    EXPECT_EQ(GameSaveFile::Status(GameSaveManager::Of(engine)), GameSaveStatus::Readable);
     GameplaySaveData other = test::MidGameSave();
     other.Version += 1;
-    ASSERT_TRUE(GameSaveManager::Of(engine).GameSave(other));
-    EXPECT_EQ(GameSaveManager::Of(engine).GameSavedStatus(), GameSaveStatus::OtherVersion);
+    ASSERT_TRUE(GameSaveFile::Save(GameSaveManager::Of(engine), other));
+    EXPECT_EQ(GameSaveFile::Status(GameSaveManager::Of(engine)), GameSaveStatus::OtherVersion);
     WriteFile(SavePath(), "{ not a save");
-    EXPECT_EQ(GameSaveManager::Of(engine).GameSavedStatus(), GameSaveStatus::Unreadable);
+    EXPECT_EQ(GameSaveFile::Status(GameSaveManager::Of(engine)), GameSaveStatus::Unreadable);
     EXPECT_EQ(Log::Captured(), "");
 }
 
 TEST_F(GameSaveManagerTest, SaveFailuresAreLoggedAndLeaveTheOldFile) {
-    ASSERT_TRUE(GameSaveManager::Of(engine).GameSave(test::MidGameSave()));
+    ASSERT_TRUE(GameSaveFile::Save(GameSaveManager::Of(engine), test::MidGameSave()));
     const std::string before = ReadFile(SavePath());
 
     // A record that cannot be written (a text that is not UTF-8) never reaches the file.
     GameplaySaveData bad = test::MidGameSave();
     bad.tokensInGame.push_back("\xc3");
-    EXPECT_FALSE(GameSaveManager::Of(engine).GameSave(bad));
+    EXPECT_FALSE(GameSaveFile::Save(GameSaveManager::Of(engine), bad));
     EXPECT_EQ(Log::Captured().rfind("W Unable to save game: JSON /tokensInGame/4: ", 0), 0u) << Log::Captured();
     EXPECT_EQ(ReadFile(SavePath()), before);
 
@@ -212,12 +214,12 @@ TEST_F(GameSaveManagerTest, SaveFailuresAreLoggedAndLeaveTheOldFile) {
     for (const Case& c : cases) {
         c.arrange();
         Log::ClearCaptured();
-        EXPECT_FALSE(GameSaveManager::Of(engine).GameSave(test::MidGameSave())) << c.what;
+        EXPECT_FALSE(GameSaveFile::Save(GameSaveManager::Of(engine), test::MidGameSave())) << c.what;
         EXPECT_EQ(Log::Captured().rfind(c.message, 0), 0u) << c.what << ": " << Log::Captured();
         // Loading in the same state fails too, with its own warning.
         Log::ClearCaptured();
         std::optional<GameplaySaveData> loaded;
-        EXPECT_FALSE(GameSaveManager::Of(engine).GameLoad(loaded)) << c.what;
+        EXPECT_FALSE(GameSaveFile::Load(GameSaveManager::Of(engine), loaded)) << c.what;
         // Put everything back for the next case.
         saves.emplace(engine, folder.Path());
         if (SceneObject* config = engine.Find("Config")) engine.Destroy(*config);
@@ -229,11 +231,95 @@ TEST_F(GameSaveManagerTest, SaveFailuresAreLoggedAndLeaveTheOldFile) {
 
 TEST_F(GameSaveManagerTest, ConfiguredFileNameIsUsed) {
     AddConfig().gameSaveFileName = "slot2.sav";
-    ASSERT_TRUE(GameSaveManager::Of(engine).GameSave(test::MidGameSave()));
+    ASSERT_TRUE(GameSaveFile::Save(GameSaveManager::Of(engine), test::MidGameSave()));
     EXPECT_EQ(GameSaveManager::Of(engine).GameSavePath(), folder.Path() / "slot2.sav");
     EXPECT_TRUE(fs::exists(folder.Path() / "slot2.sav"));
     EXPECT_FALSE(fs::exists(SavePath()));
-    EXPECT_TRUE(GameSaveManager::Of(engine).GameSavedExists(true));
+    EXPECT_TRUE(GameSaveFile::Exists(GameSaveManager::Of(engine), true));
+}
+
+// The game's road: saves asked for during a frame coalesce into one serialisation at the
+// frame's end, whose bytes the writer thread stores; reads and the service's end flush first.
+TEST_F(GameSaveManagerTest, SavesAskedForInAFrameCoalesceAndTheNewestIsStored) {
+    GameSaveManager& saves = GameSaveManager::Of(engine);
+    std::vector<int> serialised;
+    auto source = [&serialised](int n) {
+        return [&serialised, n] {
+            serialised.push_back(n);
+            return std::optional<std::string>("{\"Version\":1,\"PlayerProfileId\":" + std::to_string(n) + "}\n");
+        };
+    };
+    for (int n = 1; n <= 3; ++n) saves.GameSaveRequest(source(n));
+    EXPECT_TRUE(serialised.empty()) << "nothing is serialised before the frame ends";
+    engine.Tick(1.0f / 60.0f);
+    EXPECT_EQ(serialised, std::vector<int>{3});
+    engine.Tick(1.0f / 60.0f);
+    EXPECT_EQ(serialised, std::vector<int>{3}) << "a frame without changes saves nothing";
+
+    // A burst, frame after frame: whatever the writer skipped, the last state is the one kept.
+    for (int n = 10; n < 60; ++n) {
+        saves.GameSaveRequest(source(n));
+        engine.Tick(1.0f / 60.0f);
+    }
+    std::optional<GameplaySaveData> loaded;
+    ASSERT_TRUE(GameSaveFile::Load(saves, loaded)) << Log::Captured();
+    EXPECT_EQ(loaded->PlayerProfileId, 59);
+
+    // A delete comes after the writes asked for before it, and drops a request not yet taken.
+    saves.GameSaveRequest(source(70));
+    saves.GameSavedDelete();
+    engine.Tick(1.0f / 60.0f);
+    EXPECT_FALSE(fs::exists(SavePath()));
+    EXPECT_FALSE(saves.GameSavedExists());
+
+    // A request still pending when the service ends is stored before it goes.
+    saves.GameSaveRequest(source(80));
+    this->saves.reset();
+    EXPECT_EQ(ReadFile(SavePath()), "{\"Version\":1,\"PlayerProfileId\":80}\n");
+    EXPECT_EQ(Log::Captured(), "");
+}
+
+TEST_F(GameSaveManagerTest, AFailedWriteIsToldOnTheMainThreadAndLogged) {
+    fs::create_directories(folder.Path() / "sub");
+    saves.emplace(engine, folder.Path() / "sub");
+    fs::remove_all(folder.Path() / "sub");
+    std::vector<GameSaveFailure> told;
+    GameSaveManager::Of(engine).GameSaveRequest([] { return std::optional<std::string>("{}\n"); },
+                                                [&told](GameSaveFailure failure) { told.push_back(failure); });
+    GameSaveManager::Of(engine).Flush();
+    EXPECT_EQ(told, std::vector<GameSaveFailure>{GameSaveFailure::NotWritable});
+    EXPECT_EQ(GameSaveManager::Of(engine).LastSaveFailure(), GameSaveFailure::NotWritable);
+    EXPECT_EQ(Log::Captured().rfind("W Unable to save game: ", 0), 0u) << Log::Captured();
+}
+
+// The bot runs' stores: memory keeps the bytes (serialised, read back, set aside) and writes no
+// file; none keeps only whether a save was taken.
+TEST_F(GameSaveManagerTest, MemoryAndNoStoresKeepNoFile) {
+    saves.emplace(engine, GameSaveStore::Memory, folder.Path());
+    GameSaveManager& memory = GameSaveManager::Of(engine);
+    ASSERT_TRUE(GameSaveFile::Save(memory, test::MidGameSave()));
+    std::optional<GameplaySaveData> loaded;
+    ASSERT_TRUE(GameSaveFile::Load(memory, loaded));
+    EXPECT_EQ(GameSaveFile::Serialize(*loaded), GameSaveFile::Serialize(test::MidGameSave()));
+    EXPECT_TRUE(memory.GameSaveSetAside());
+    EXPECT_FALSE(memory.GameSavedExists());
+    EXPECT_EQ(GameSaveFile::Status(memory), GameSaveStatus::Missing);
+
+    saves.emplace(engine, GameSaveStore::None, folder.Path());
+    GameSaveManager& none = GameSaveManager::Of(engine);
+    int serialised = 0;
+    none.GameSaveRequest([&serialised] {
+        ++serialised;
+        return std::optional<std::string>("{}");
+    });
+    engine.Tick(1.0f / 60.0f);
+    EXPECT_EQ(serialised, 0) << "a run without saves serialises nothing";
+    EXPECT_TRUE(none.GameSavedExists());
+    EXPECT_FALSE(GameSaveFile::Load(none, loaded));
+    none.GameSavedDelete();
+    EXPECT_FALSE(none.GameSavedExists());
+
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
 }
 
 }  // namespace

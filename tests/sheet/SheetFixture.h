@@ -13,6 +13,7 @@
 #include "platform/events/GameEventListener.h"
 #include "game/GamePlayController.h"
 #include "commands/GamePlayMofifiersController.h"
+#include "game/GameSaveFile.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/app/StandardSystems.h"
 #include "platform/assets/AssetCatalogue.h"
@@ -153,16 +154,16 @@ protected:
         counter.SetEnabled(true);  // registers with the event set above
         return counter;
     }
-    std::string SaveJson() { return GameSaveManager::Serialize(game->GenerateSaveData()); }
+    std::string SaveJson() { return GameSaveFile::Serialize(game->GenerateSaveData()); }
     std::string SavedText() {
         std::optional<GameplaySaveData> saved;
-        if (!GameSaveManager::Of(engine).GameLoad(saved) || !saved) return "";
-        return GameSaveManager::Serialize(*saved);
+        if (!GameSaveFile::Load(GameSaveManager::Of(engine), saved) || !saved) return "";
+        return GameSaveFile::Serialize(*saved);
     }
     std::string TreasuryJson() {
         GameplaySaveData d;
         d.EmpireData.TreasuryData = Treasury().GenerateSaveData();
-        return GameSaveManager::Serialize(d);
+        return GameSaveFile::Serialize(d);
     }
 
     ComponentRegistry registry;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "game/GameSaveFile.h"
 #include "game/EmpireController.h"
 #include "game/GamePlayController.h"
 #include "game/GameSummaryPopup.h"
@@ -128,7 +129,7 @@ TEST_F(TutorialGameTest, TheFirstRoundWalksThroughItsStepsAndTheSaveKeepsThem) {
     EXPECT_NE(std::find(read.begin(), read.end(), "tutorial_step_1_0"), read.end());
     EXPECT_EQ(read.back(), "tutorial_step_2_0");
     std::optional<GameplaySaveData> saved;
-    ASSERT_TRUE(GameSaveManager::Of(engine).GameLoad(saved) && saved);
+    ASSERT_TRUE(GameSaveFile::Load(GameSaveManager::Of(engine), saved) && saved);
     EXPECT_TRUE(saved->GameTutirialData.isTutorialEnabled);
     EXPECT_EQ(saved->GameTutirialData.currentStep, 2);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GameSaveFile.h"
 #include "abilities/BuildingContent.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -257,7 +258,7 @@ TEST_F(BuildingControllerTest, ResumeWithoutABuildingsTemplateLeavesItOutWithAWa
     ASSERT_EQ(data.EmpireData.VillageData.Buildings.size(), 6u);
     data.EmpireData.VillageData.Buildings[0].TemplateId = 99;
     const std::int32_t marketBox = BoxOf("Building_Market", 0).ID();
-    ASSERT_TRUE(GameSaveManager::Of(engine).GameSave(data));
+    ASSERT_TRUE(GameSaveFile::Save(GameSaveManager::Of(engine), data));
     game->GameExit(false);
     Log::SetCapture(true);
     Log::ClearCaptured();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GameSaveFile.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/content/TemplateLibrary.h"
@@ -116,7 +117,7 @@ protected:
     std::string BuildingsJson(const std::vector<BuildingController*>& buildings) {
         GameplaySaveData d;
         for (const BuildingController* b : buildings) d.EmpireData.VillageData.Buildings.push_back(b->GenerateSaveDataBuilding());
-        return GameSaveManager::Serialize(d);
+        return GameSaveFile::Serialize(d);
     }
     static ShapeSegments SegmentsOf(std::initializer_list<std::pair<int, int>> cells) {
         ShapeSegments s{};

@@ -29,7 +29,7 @@ std::vector<std::vector<BotShapeDrag::Target>> BotShapeDrag::Options(Engine& eng
     if (!sheet || !sheet->Grid || !empire->IsInteractable() || empire->StageIsDone()) return out;
     if (PopupsManager::ActivePopupIn(engine)) return out;
     const GridCells cells = sheet->Grid->Cells();
-    for (BuildingShapeController* shape : engine.FindObjectsOfType<BuildingShapeController>()) {
+    for (BuildingShapeController* shape : engine.LiveComponents<BuildingShapeController>()) {
         if (!shape->IsEgible() || shape->isLocked || shape->Mode != PreviewMode::Preview) continue;
         if (!shape->Shape || shape->Shape->Segments.empty()) continue;
         const ShapeSegments blueprint = shape->CurrentBlueprint();

@@ -29,6 +29,9 @@ namespace rh {
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;  // seconds per frame
+/// Frames one compressed step stands for (a sixth of a second: well within the dice physics'
+/// per-tick catch-up).
+constexpr float kCompressedFrames = 10.0f;
 /// Frames a moment accepted by BotOptions::stopWhen must last before the bot stops there.
 constexpr int kCalmFrames = 60;
 /// Games a stop waiting for its moment may run into, counting the first.
@@ -109,10 +112,16 @@ bool ScreenBusy(Engine& engine) {
     return fade && (fade->IsFading() || fade->IsOpaque());
 }
 
-/// The summary popup is open and has finished coming in.
-bool SummaryShown(Engine& engine, const GamePlayController& game) {
-    const GameSummaryPopup* summary = game.SummaryPopup();
-    return summary && PopupsManager::ActivePopupIn(engine) == summary && summary->IsVisible() && !ScreenBusy(engine);
+/// The summary popup is open and has finished coming in: the popup shown, not a search.
+bool SummaryShown(Engine& engine) {
+    const auto* summary = dynamic_cast<const GameSummaryPopup*>(PopupsManager::ActivePopupIn(engine));
+    return summary && summary->IsVisible() && !ScreenBusy(engine);
+}
+
+/// Nothing can be pressed until something plays out: a fade, a popup coming in or going out.
+bool Waiting(Engine& engine) {
+    const Popup* popup = PopupsManager::ActivePopupIn(engine);
+    return ScreenBusy(engine) || (popup && !popup->IsVisible());
 }
 
 }  // namespace
@@ -173,7 +182,8 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
     bool summary = false;
     int calmFrames = 0;
     for (int frame = 0; frame < options.maxFramesPerGame; ++frame) {
-        engine_->Tick(kStep);
+        const bool compress = options.compressTime && started && !drag_.Active() && !dragLanding_ && Waiting(*engine_);
+        engine_->Tick(compress ? kStep * kCompressedFrames : kStep);
         if (resumeFailed) break;
         if (!started) {
             // Begun once the menu has faded out and the new game's empire exists. A resumed game
@@ -186,7 +196,7 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
             result.villageSetId = e->VillageSetId();
         }
         if (DragStep(result)) continue;
-        if (SummaryShown(*engine_, *game)) {
+        if (SummaryShown(*engine_)) {
             summary = true;
             break;
         }
@@ -200,7 +210,7 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
             }
         }
         if (actionsLeft >= 0 && result.actions >= actionsLeft && (!options.stopWhen || calmFrames >= kCalmFrames)) {
-            result.stopped = GameSaveManager::Of(*engine_).GameSavedExists(false);
+            result.stopped = GameSaveManager::Of(*engine_).GameSavedExists();
             result.finished = result.stopped;
             break;
         }
@@ -272,7 +282,7 @@ bool RandomBot::Act(BotGameResult& result) {
     };
     std::vector<Choice> choices;
     std::vector<std::vector<BotShapeDrag::Target>> shapeOptions;
-    for (Button* b : engine_->FindObjectsOfType<Button>()) {
+    for (Button* b : engine_->LiveComponents<Button>()) {
         if (!b->IsActiveAndEnabled() || !b->IsInteractable()) continue;
         if (popup && !b->Object().IsDescendantOf(popup->Object())) continue;
         if (int w = WeightOf(*b); w > 0) choices.push_back({b, w});
@@ -280,7 +290,7 @@ bool RandomBot::Act(BotGameResult& result) {
     // A popup's choices (tokens, dice, goods): toggles a player could flip now. One that is on
     // in a group that keeps one on would not change.
     if (popup) {
-        for (Toggle* t : engine_->FindObjectsOfType<Toggle>()) {
+        for (Toggle* t : engine_->LiveComponents<Toggle>()) {
             if (!t->IsActiveAndEnabled() || !t->IsInteractable() || !t->Object().IsDescendantOf(popup->Object())) continue;
             if (t->IsOn() && t->Group() && !t->Group()->allowSwitchOff) continue;
             choices.push_back({nullptr, kWeightOther, nullptr, nullptr, t});
@@ -291,9 +301,9 @@ bool RandomBot::Act(BotGameResult& result) {
     EmpireController* empire = GamePlayController::Empire(*engine_);
     if (!popup && empire && empire->IsInteractable() && !empire->StageIsDone()) {
         std::vector<Choice> sheet;
-        for (HarvestingBox* h : engine_->FindObjectsOfType<HarvestingBox>())
+        for (HarvestingBox* h : engine_->LiveComponents<HarvestingBox>())
             if (h->IsEgible()) sheet.push_back({nullptr, 0, h, nullptr});
-        for (InnerBox* i : engine_->FindObjectsOfType<InnerBox>())
+        for (InnerBox* i : engine_->LiveComponents<InnerBox>())
             if (i->IsEgible() && !i->IsUsed() && i->IsConstructionPart()) sheet.push_back({nullptr, 0, nullptr, i});
         if (!sheet.empty()) {
             Choice c = sheet[static_cast<std::size_t>(engine_->Rng().Range(0, static_cast<int>(sheet.size())))];
@@ -303,7 +313,7 @@ bool RandomBot::Act(BotGameResult& result) {
         // Building boxes are a choice of their own: a building pays nothing by itself, so
         // paying one stays rarer than harvesting and crossing off.
         std::vector<BuildingBox*> boxes;
-        for (BuildingBox* b : engine_->FindObjectsOfType<BuildingBox>())
+        for (BuildingBox* b : engine_->LiveComponents<BuildingBox>())
             if (b->IsEgible() && !b->IsUsed()) boxes.push_back(b);
         if (!boxes.empty()) {
             Choice c;
@@ -323,7 +333,7 @@ bool RandomBot::Act(BotGameResult& result) {
         }
         // A building is always there to tap; its popup shows what it holds.
         std::vector<BuildingController*> buildings;
-        for (BuildingController* b : engine_->FindObjectsOfType<BuildingController>())
+        for (BuildingController* b : engine_->LiveComponents<BuildingController>())
             if (b->Popup()) buildings.push_back(b);
         if (!buildings.empty()) {
             Choice c;

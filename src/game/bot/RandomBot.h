@@ -62,6 +62,10 @@ struct BotOptions {
     std::function<Turn()> actFirst;
     /// Frames after which a game that has not ended counts as stuck (a failure).
     int maxFramesPerGame = 200000;
+    /// Time compression: while nothing can be pressed (the screen fades or is dark, a popup
+    /// comes in or goes out) the game is ticked in steps of several frames, so what plays out
+    /// there takes fewer frames. The moves and the game are the same either way.
+    bool compressTime = true;
     /// Runs once, at the moment the bot stops: on its action limit (before the game is left)
     /// or at the last game's summary (before it is answered). The app takes its screenshot here.
     std::function<void()> onLastFrame;

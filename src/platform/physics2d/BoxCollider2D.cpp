@@ -7,10 +7,12 @@
 namespace rh {
 
 Shape2D BoxCollider2D::WorldShape() const {
-    const SceneObject& o = Object();
+    // One world transform for the four corners (what LocalToWorld does for each).
+    const SceneObject::WorldTransform t = Object().World();
     const Vec2 h = size * 0.5f;
     auto corner = [&](float sx, float sy) {
-        return o.LocalToWorld({offset.x + sx * h.x, offset.y + sy * h.y, 0.0f}).XY();
+        const Vec3 local{offset.x + sx * h.x, offset.y + sy * h.y, 0.0f};
+        return (t.position + t.rotation.Rotate(local.Scaled(t.scale))).XY();
     };
     return Shape2D::Polygon({corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)});
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
 
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
@@ -9,6 +12,21 @@
 namespace rh {
 
 Component::~Component() = default;
+
+std::size_t detail::ComponentTypeSlot(const std::type_info& type) {
+    // A type's identity, not game state: shared by every engine, guarded for every thread.
+    static std::mutex mutex;
+    static std::unordered_map<std::type_index, std::size_t> slots;
+    std::lock_guard lock(mutex);
+    return slots.try_emplace(std::type_index(type), slots.size()).first->second;
+}
+
+std::size_t Component::TypeSlot() const {
+    // Asked only of a component that is fully built (a query from outside it), so typeid sees
+    // its concrete class.
+    if (typeSlot_ == SIZE_MAX) typeSlot_ = detail::ComponentTypeSlot(typeid(*this));
+    return typeSlot_;
+}
 
 Engine& Component::GetEngine() const { return object_->GetEngine(); }
 ServiceRegistry& Component::Services() const { return object_->GetEngine().Services(); }
@@ -24,8 +42,10 @@ void Component::SetLive(bool live) {
     if (live_ == live) return;
     live_ = live;
     if (live) {
+        object_->GetEngine().JoinLive(*this);
         OnEnable();
     } else {
+        object_->GetEngine().LeaveLive(*this);
         StopAllSteps();
         OnDisable();
     }

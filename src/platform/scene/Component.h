@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/scene/ServiceRegistry.h"
@@ -53,6 +57,10 @@ public:
     /// Number of steps still running.
     std::size_t RunningSteps() const;
 
+    /// A small index of this component's concrete class, handed out on first use (the key of
+    /// GetComponent's cast tables).
+    std::size_t TypeSlot() const;
+
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -82,7 +90,46 @@ private:
     bool destroyed_ = false;
     std::vector<std::unique_ptr<RunningStep>> steps_;
     int stepsDepth_ = 0;
+    mutable std::size_t typeSlot_ = SIZE_MAX;
+    /// Where it sits in its engine's live list of its class, while live.
+    std::size_t liveIndex_ = 0;
 };
+
+namespace detail {
+
+/// The slot of a concrete component class: the same for every engine and thread.
+std::size_t ComponentTypeSlot(const std::type_info& type);
+
+inline constexpr std::ptrdiff_t kCastUnknown = PTRDIFF_MIN;
+inline constexpr std::ptrdiff_t kCastNone = PTRDIFF_MAX;
+
+// For one T: by concrete class slot, the offset from the Component to its T part, kCastNone
+// when it has none, kCastUnknown when not asked yet. A concrete class places its bases at
+// fixed offsets, so one dynamic_cast per class and T answers for every component of it. Per
+// thread, so engines on several threads never share a table being filled.
+template <class T> std::vector<std::ptrdiff_t>& CastTable() {
+    thread_local std::vector<std::ptrdiff_t> table;
+    return table;
+}
+
+template <class T> T* ComponentCast(Component* component) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return component;
+    } else {
+        std::vector<std::ptrdiff_t>& table = CastTable<T>();
+        const std::size_t slot = component->TypeSlot();
+        if (slot >= table.size()) table.resize(slot + 1, kCastUnknown);
+        std::ptrdiff_t& offset = table[slot];
+        if (offset == kCastUnknown) {
+            T* cast = dynamic_cast<T*>(component);
+            offset = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : kCastNone;
+        }
+        if (offset == kCastNone) return nullptr;
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offset);
+    }
+}
+
+}  // namespace detail
 
 }  // namespace rh
 

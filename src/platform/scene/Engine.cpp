@@ -32,6 +32,45 @@ Engine::~Engine() {
     FlushDestroyed();
 }
 
+void Engine::JoinLive(Component& component) {
+    const std::size_t slot = component.TypeSlot();
+    if (slot >= liveByClass_.size()) liveByClass_.resize(slot + 1);
+    std::vector<Component*>& list = liveByClass_[slot];
+    component.liveIndex_ = list.size();
+    list.push_back(&component);
+    liveOrderStale_ = true;
+}
+
+void Engine::LeaveLive(Component& component) {
+    std::vector<Component*>& list = liveByClass_[component.TypeSlot()];
+    // Swapped with the last: the lists keep no order (LiveComponents sorts what it reads).
+    Component* last = list.back();
+    list[component.liveIndex_] = last;
+    last->liveIndex_ = component.liveIndex_;
+    list.pop_back();
+    liveOrderStale_ = true;
+}
+
+void Engine::SortInTreeOrder(std::vector<Component*>& components) {
+    if (components.size() < 2) return;
+    // Each component's place: the sibling index of every object from its root down (a root's
+    // among the engine's roots), then its index among its object's components.
+    std::vector<std::pair<std::vector<std::size_t>, Component*>> keyed;
+    keyed.reserve(components.size());
+    for (Component* c : components) {
+        std::vector<std::size_t> key;
+        const SceneObject& object = c->Object();
+        const auto& own = object.Components();
+        for (std::size_t i = 0; i < own.size(); ++i)
+            if (own[i].get() == c) key.push_back(i);
+        for (const SceneObject* o = &object; o; o = o->Parent()) key.push_back(o->SiblingIndex());
+        std::reverse(key.begin(), key.end());
+        keyed.emplace_back(std::move(key), c);
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < keyed.size(); ++i) components[i] = keyed[i].second;
+}
+
 void Engine::SetTimeScale(float scale) { time_.timeScale = std::max(0.0f, scale); }
 
 SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
@@ -39,6 +78,7 @@ SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
     SceneObject& ref = *owned;
     ref.parent_ = parent;
     ListOf(parent).push_back(std::move(owned));
+    liveOrderStale_ = true;
     ref.RefreshActive();
     return ref;
 }
@@ -140,8 +180,15 @@ void Engine::Tick(float dt) {
 
     RunSystems(TickPhase::Input);
 
-    std::vector<Component*> live;
-    for (const auto& r : roots_) CollectLive(*r, live);
+    // The live components in the tree's order, walked again only when that may have changed (a
+    // component became live or stopped being, an object moved); a copy, since the calls below
+    // may change it.
+    if (liveOrderStale_) {
+        liveInOrder_.clear();
+        for (const auto& r : roots_) CollectLive(*r, liveInOrder_);
+        liveOrderStale_ = false;
+    }
+    const std::vector<Component*> live = liveInOrder_;
     for (Component* c : live) {
         if (!c->IsActiveAndEnabled() || c->started_) continue;
         c->started_ = true;

@@ -73,6 +73,21 @@ public:
             if (auto* t = r->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
+    /// Every live component (enabled, its object active) that is a T, in the order
+    /// FindObjectsOfType<T>() finds them (the tree's, depth first), read from the lists the
+    /// engine keeps per component class instead of walking the tree.
+    template <class T> std::vector<T*> LiveComponents() const {
+        std::vector<Component*> found;
+        for (const std::vector<Component*>& list : liveByClass_)
+            // A class is a T or is not: its first member answers for all.
+            if (!list.empty() && detail::ComponentCast<T>(list.front())) found.insert(found.end(), list.begin(), list.end());
+        SortInTreeOrder(found);
+        std::vector<T*> out;
+        out.reserve(found.size());
+        for (Component* c : found) out.push_back(detail::ComponentCast<T>(c));
+        return out;
+    }
+
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (const auto& r : roots_) {
@@ -101,6 +116,11 @@ private:
     friend class Component;
 
     void RunSystems(TickPhase phase);
+    /// A component becomes live or stops being live (Component::SetLive).
+    void JoinLive(Component& component);
+    void LeaveLive(Component& component);
+    /// Depth first from the roots, components in their object's order.
+    static void SortInTreeOrder(std::vector<Component*>& components);
     std::vector<std::unique_ptr<SceneObject>>& ListOf(SceneObject* parent);
 
     Time time_;
@@ -108,6 +128,12 @@ private:
     ServiceRegistry services_;
     /// By LiveListSlot; declared before the roots so that it outlives their OnDisable.
     std::vector<std::unique_ptr<LiveListBase>> live_;
+    /// The live components by concrete class slot (Component::TypeSlot), in no order.
+    std::vector<std::vector<Component*>> liveByClass_;
+    /// Every live component in the tree's order, as the frame's calls go through them; stale
+    /// after any change of who is live or of the tree's order.
+    std::vector<Component*> liveInOrder_;
+    bool liveOrderStale_ = true;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<std::unique_ptr<SceneObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;

@@ -1,6 +1,7 @@
 #include "platform/scene/SceneObject.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/log/Log.h"
 #include "platform/scene/Component.h"
@@ -78,6 +79,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
     auto& list = engine_->ListOf(parent_);
+    engine_->liveOrderStale_ = true;
     auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
     if (it == list.end()) return nullptr;
     std::unique_ptr<SceneObject> owned = std::move(*it);
@@ -121,6 +123,7 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
     const std::size_t from = SiblingIndex();
     index = std::min(index, list.size() - 1);
     if (from == index) return;
+    engine_->liveOrderStale_ = true;
     std::unique_ptr<SceneObject> owned = std::move(list[from]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
@@ -179,25 +182,42 @@ bool SceneObject::IsDescendantOf(const SceneObject& ancestor) const {
     return false;
 }
 
-Quat SceneObject::WorldRotation() const {
-    return parent_ ? parent_->WorldRotation() * localRotation : localRotation;
+SceneObject::WorldTransform SceneObject::World() const {
+    // From the root down, each level from its parent's: rotation parent * local, scale parent
+    // scaled by local, position parent's + parent's rotation of (local position scaled by the
+    // parent's scale). The same operations in the same order as asking each ancestor in turn,
+    // so the same bits, in one pass instead of one per ancestor and per question.
+    const SceneObject* chain[64];
+    std::size_t depth = 0;
+    const SceneObject* top = this;
+    for (; top->parent_ && depth < std::size(chain); top = top->parent_) chain[depth++] = top;
+    // Past the chain's length (never in content), the rest comes from above the same way.
+    WorldTransform t = top->parent_ ? Child(top->parent_->World(), *top)
+                                    : WorldTransform{top->localPosition, top->localRotation, top->localScale};
+    while (depth > 0) t = Child(t, *chain[--depth]);
+    return t;
 }
 
-Vec3 SceneObject::WorldScale() const {
-    return parent_ ? parent_->WorldScale().Scaled(localScale) : localScale;
+SceneObject::WorldTransform SceneObject::Child(const WorldTransform& parent, const SceneObject& child) {
+    return {parent.position + parent.rotation.Rotate(child.localPosition.Scaled(parent.scale)),
+            parent.rotation * child.localRotation, parent.scale.Scaled(child.localScale)};
 }
 
-Vec3 SceneObject::WorldPosition() const {
-    return parent_ ? parent_->LocalToWorld(localPosition) : localPosition;
-}
+Quat SceneObject::WorldRotation() const { return World().rotation; }
+
+Vec3 SceneObject::WorldScale() const { return World().scale; }
+
+Vec3 SceneObject::WorldPosition() const { return World().position; }
 
 Vec3 SceneObject::LocalToWorld(Vec3 local) const {
-    return WorldPosition() + WorldRotation().Rotate(local.Scaled(WorldScale()));
+    const WorldTransform t = World();
+    return t.position + t.rotation.Rotate(local.Scaled(t.scale));
 }
 
 Vec3 SceneObject::WorldToLocal(Vec3 world) const {
-    const Vec3 rotated = WorldRotation().Conjugate().Rotate(world - WorldPosition());
-    const Vec3 s = WorldScale();
+    const WorldTransform t = World();
+    const Vec3 rotated = t.rotation.Conjugate().Rotate(world - t.position);
+    const Vec3 s = t.scale;
     auto safe = [](float v, float d) { return d != 0.0f ? v / d : 0.0f; };
     return {safe(rotated.x, s.x), safe(rotated.y, s.y), safe(rotated.z, s.z)};
 }

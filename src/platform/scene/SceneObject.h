@@ -15,6 +15,12 @@ namespace rh {
 class Component;
 class Engine;
 
+namespace detail {
+/// The component as a T, or nullptr: dynamic_cast's answer, asked once per concrete component
+/// class and T (Component.h).
+template <class T> T* ComponentCast(Component* component);
+}  // namespace detail
+
 /// A node of the scene tree: a name, an active flag, a transform, components and ordered
 /// children. A parent owns its children; the engine owns the roots.
 ///
@@ -74,6 +80,13 @@ public:
     /// A point in this object's local space, in world space.
     Vec3 LocalToWorld(Vec3 local) const;
     Vec3 WorldToLocal(Vec3 world) const;
+    /// The world position, rotation and scale at once (what the four above are read from).
+    struct WorldTransform {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale = Vec3::One();
+    };
+    WorldTransform World() const;
 
     // --- components -----------------------------------------------------------------------
     template <class T, class... Args> T& AddComponent(Args&&... args) {
@@ -87,13 +100,13 @@ public:
 
     template <class T> T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(*c)) return t;
+            if (auto* t = detail::ComponentCast<T>(c.get()); t && !IsGone(*c)) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(*c)) out.push_back(t);
+            if (auto* t = detail::ComponentCast<T>(c.get()); t && !IsGone(*c)) out.push_back(t);
         return out;
     }
     /// Depth first, this object first. Inactive objects are skipped unless includeInactive.
@@ -129,6 +142,8 @@ private:
     }
 
     static bool IsGone(const Component& c);
+    /// A child's world transform from its parent's.
+    static WorldTransform Child(const WorldTransform& parent, const SceneObject& child);
     void Attach(std::unique_ptr<Component> component);
     /// Recomputes active-in-hierarchy from the parent and calls the life-cycle hooks.
     void RefreshActive();
@@ -150,3 +165,6 @@ private:
 };
 
 }  // namespace rh
+
+// GetComponent casts through detail::ComponentCast, defined with the component.
+#include "platform/scene/Component.h"

@@ -62,7 +62,15 @@ void WindowFrontEnd::Frame(Engine& engine) {
     mapper_.SetSizes({static_cast<float>(ww), static_cast<float>(wh)},
                      {static_cast<float>(dw), static_cast<float>(dh)});
     SDL_Event e;
-    while (SDL_PollEvent(&e)) input_.Feed(mapper_, e);
+    while (SDL_PollEvent(&e)) {
+        // Going to the background (a phone's home key, a hidden window or tab): the app may be
+        // stopped there without another frame, so what it keeps must be written now.
+        const bool background = e.type == SDL_APP_WILLENTERBACKGROUND ||
+                                (e.type == SDL_WINDOWEVENT &&
+                                 (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED));
+        if (background) OnBackground.Emit();
+        input_.Feed(mapper_, e);
+    }
     const Uint64 now = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     // Capped: a stall (a dragged window, a breakpoint, a hidden tab) must not jump the game ahead.

@@ -47,6 +47,8 @@ public:
     UiPointer& Pointer() { return input_.Pointer(); }
     /// After a frame is drawn, before it is presented: its pixels can still be read back.
     Signal<> OnFrameDrawn;
+    /// The app goes to the background (may be stopped there): between frames, on the main thread.
+    Signal<> OnBackground;
     SceneRenderer& Renderer() { return *scene_; }
     SDL_Window* Window() const { return window_; }
     SDL_Renderer* RendererHandle() const { return renderer_; }

@@ -1,6 +1,10 @@
 #include "platform/storage/JsonRecordSerializer.h"
 
+#include <charconv>
 #include <cmath>
+#include <vector>
+
+#include "platform/text/FloatChars.h"
 
 #include "platform/storage/Utf8.h"
 
@@ -32,11 +36,27 @@ const char* KindOf(const JsonRecordSerializer::Json& json) {
 
 }  // namespace
 
-void JsonRecordSerializer::Fail(const std::string& path, const std::string& reason) {
-    throw RecordFormatError("JSON " + (path.empty() ? std::string("/") : path) + ": " + reason);
+std::string JsonPath::ToString() const {
+    std::vector<const JsonPath*> steps;
+    for (const JsonPath* step = this; step && step->parent_; step = step->parent_) steps.push_back(step);
+    std::string text;
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+        text += '/';
+        if ((*step)->isIndex_) {
+            text += std::to_string((*step)->index_);
+        } else {
+            text += (*step)->name_;
+        }
+    }
+    return text;
 }
 
-void JsonRecordSerializer::WrongType(const std::string& path, const char* expected, const Json& found) {
+void JsonRecordSerializer::Fail(const JsonPath& path, const std::string& reason) {
+    const std::string where = path.ToString();
+    throw RecordFormatError("JSON " + (where.empty() ? std::string("/") : where) + ": " + reason);
+}
+
+void JsonRecordSerializer::WrongType(const JsonPath& path, const char* expected, const Json& found) {
     Fail(path, std::string("expected ") + expected + ", found " + KindOf(found));
 }
 
@@ -54,19 +74,62 @@ JsonRecordSerializer::Json JsonRecordSerializer::Parse(std::string_view text) {
     }
 }
 
-std::string JsonRecordSerializer::Dump(const Json& json) { return json.dump(1, '\t') + "\n"; }
-
-void JsonRecordSerializer::CheckText(const std::string& text, const std::string& path) {
+void JsonRecordSerializer::CheckText(const std::string& text, const JsonPath& path) {
     if (!IsValidUtf8(text)) Fail(path, "the text is not valid UTF-8");
 }
 
-JsonRecordSerializer::Json JsonRecordSerializer::WriteNumber(double value) {
-    if (std::isnan(value)) return Json("NaN");
-    if (std::isinf(value)) return Json(value > 0 ? "Infinity" : "-Infinity");
-    return Json(value);
+void JsonRecordSerializer::AppendString(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    std::size_t plain = 0;  // start of the run not yet copied
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.append(text.data() + plain, i - plain);
+        plain = i + 1;
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\t': out += "\\t"; break;
+            case '\r': out += "\\r"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            default:
+                out += "\\u00";
+                out += kHex[c >> 4];
+                out += kHex[c & 0xf];
+        }
+    }
+    out.append(text.data() + plain, text.size() - plain);
+    out += '"';
 }
 
-double JsonRecordSerializer::ReadNumber(const Json& json, const std::string& path) {
+void JsonRecordSerializer::AppendInteger(std::string& out, std::int64_t value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+void JsonRecordSerializer::AppendNumber(std::string& out, double value) {
+    if (std::isnan(value)) {
+        out += "\"NaN\"";
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value > 0 ? "\"Infinity\"" : "\"-Infinity\"";
+        return;
+    }
+    // The shortest text that reads back to the same double; a whole number keeps a ".0" so
+    // that it reads as the floating value it is.
+    char buffer[40];
+    const auto result = FloatToChars(buffer, buffer + sizeof buffer, value);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    out += text;
+    if (text.find_first_of(".eE") == std::string_view::npos) out += ".0";
+}
+
+double JsonRecordSerializer::ReadNumber(const Json& json, const JsonPath& path) {
     if (json.is_number()) return json.get<double>();
     if (json.is_string()) {
         const std::string& text = json.get_ref<const std::string&>();
@@ -78,7 +141,7 @@ double JsonRecordSerializer::ReadNumber(const Json& json, const std::string& pat
 }
 
 std::int64_t JsonRecordSerializer::ReadInteger(const Json& json, std::int64_t min, std::int64_t max,
-                                               const std::string& path) {
+                                               const JsonPath& path) {
     std::int64_t value = 0;
     if (json.is_number_unsigned()) {
         const std::uint64_t unsignedValue = json.get<std::uint64_t>();

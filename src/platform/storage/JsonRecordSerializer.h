@@ -12,6 +12,28 @@ namespace rh {
 
 class RecordTypes;
 
+/// Where a value sits in a JSON document ("/Buildings/3/Level"), as a chain of frames on the
+/// stack of the recursive writer and reader. Nothing is formatted until an error asks for the
+/// text, so a save that succeeds builds no path string.
+class JsonPath {
+public:
+    /// The document's root.
+    JsonPath() = default;
+    /// A member of parent (the name must outlive this frame).
+    JsonPath(const JsonPath& parent, std::string_view name) : parent_(&parent), name_(name) {}
+    /// An item of the list parent.
+    JsonPath(const JsonPath& parent, std::size_t index) : parent_(&parent), index_(index), isIndex_(true) {}
+
+    /// "" for the root, else "/" before every step.
+    std::string ToString() const;
+
+private:
+    const JsonPath* parent_ = nullptr;
+    std::string_view name_;
+    std::size_t index_ = 0;
+    bool isIndex_ = false;
+};
+
 /// Writes and reads record trees (see Record.h) as JSON text: the game save.
 ///
 /// Shape: a record is an object with one member per field, in declaration order; a list is an
@@ -21,8 +43,12 @@ class RecordTypes;
 /// (std::unique_ptr<Base>) is an object whose first member "$type" names its concrete type,
 /// rebuilt through RecordTypes; an empty pointer is null. A dictionary (insertion-ordered
 /// text → value pairs) is an object with one member per entry, in the dictionary's order:
-///     "Resources": {"Wood": 3, "Stone": 0}
+///     "Resources":{"Wood":3,"Stone":0}
 /// An empty optional field is left out (null inside a list).
+///
+/// Writing is straight to text, compact (no blanks, one line ending the file), without a tree
+/// in between. Reading takes any JSON layout, so files written indented by earlier builds read
+/// the same.
 ///
 /// Reading: a missing member leaves the field as the record's constructor set it, unknown
 /// members are ignored. A value of the wrong JSON type, an integer out of range, an unknown or
@@ -45,11 +71,12 @@ public:
     template <Record T>
     static T FromJson(std::string_view text);
 
-    /// The tree form, for callers that embed records in larger JSON documents.
+    /// Appends the JSON text of one value to out.
     template <class F>
-    static Json ToValue(const F& value, const RecordTypes& types, const std::string& path);
+    static void Write(std::string& out, const F& value, const RecordTypes& types, const JsonPath& path);
+    /// Reads one value from a parsed tree.
     template <class F>
-    static void FromValue(const Json& json, F& value, const RecordTypes& types, const std::string& path,
+    static void FromValue(const Json& json, F& value, const RecordTypes& types, const JsonPath& path,
                           int depth);
 
     /// Parses JSON text with the nesting limit; throws RecordFormatError.
@@ -58,109 +85,130 @@ public:
     class Writer;
     class Reader;
 
-    [[noreturn]] static void Fail(const std::string& path, const std::string& reason);
-    [[noreturn]] static void WrongType(const std::string& path, const char* expected, const Json& found);
+    [[noreturn]] static void Fail(const JsonPath& path, const std::string& reason);
+    [[noreturn]] static void WrongType(const JsonPath& path, const char* expected, const Json& found);
+
+    /// A JSON string literal of text (already checked as UTF-8), quotes included.
+    static void AppendString(std::string& out, std::string_view text);
 
 private:
-    static std::int64_t ReadInteger(const Json& json, std::int64_t min, std::int64_t max,
-                                    const std::string& path);
-    static double ReadNumber(const Json& json, const std::string& path);
-    static Json WriteNumber(double value);
-    static void CheckText(const std::string& text, const std::string& path);
-    static std::string Dump(const Json& json);
+    static std::int64_t ReadInteger(const Json& json, std::int64_t min, std::int64_t max, const JsonPath& path);
+    static double ReadNumber(const Json& json, const JsonPath& path);
+    static void AppendInteger(std::string& out, std::int64_t value);
+    static void AppendNumber(std::string& out, double value);
+    static void CheckText(const std::string& text, const JsonPath& path);
 };
 
-// Writes the fields of one record as members of an object.
+// Writes the fields of one record as members of an object whose brace is already open.
 class JsonRecordSerializer::Writer {
 public:
-    Writer(Json& object, const RecordTypes& types, const std::string& path)
-        : object_(object), types_(types), path_(path) {}
+    /// first: no member has been written yet (false after a "$type" member).
+    Writer(std::string& out, const RecordTypes& types, const JsonPath& path, bool first = true)
+        : out_(out), types_(types), path_(path), first_(first) {}
 
     template <class F>
     void operator()(const char* name, const F& value) {
         if constexpr (detail::IsOptional<F>::value) {
             if (!value) return;
         }
-        object_[name] = ToValue(value, types_, path_ + "/" + name);
+        if (!first_) out_ += ',';
+        first_ = false;
+        AppendString(out_, name);
+        out_ += ':';
+        Write(out_, value, types_, JsonPath(path_, name));
     }
 
 private:
-    Json& object_;
+    std::string& out_;
     const RecordTypes& types_;
-    const std::string& path_;
+    const JsonPath& path_;
+    bool first_;
 };
 
 // Reads the fields of one record from the members of an object.
 class JsonRecordSerializer::Reader {
 public:
-    Reader(const Json& object, const RecordTypes& types, const std::string& path, int depth)
+    Reader(const Json& object, const RecordTypes& types, const JsonPath& path, int depth)
         : object_(object), types_(types), path_(path), depth_(depth) {}
 
     template <class F>
     void operator()(const char* name, F& value) {
         auto found = object_.find(name);
-        if (found != object_.end()) FromValue(*found, value, types_, path_ + "/" + name, depth_);
+        if (found != object_.end()) FromValue(*found, value, types_, JsonPath(path_, name), depth_);
     }
 
 private:
     const Json& object_;
     const RecordTypes& types_;
-    const std::string& path_;
+    const JsonPath& path_;
     int depth_;
 };
 
 namespace detail {
 // Defined in RecordTypes.h, which knows the concrete types.
 template <class Base>
-JsonRecordSerializer::Json WritePolymorphic(const Base& record, const RecordTypes& types,
-                                            const std::string& path);
+void WritePolymorphic(std::string& out, const Base& record, const RecordTypes& types, const JsonPath& path);
 template <class Base>
 std::unique_ptr<Base> ReadPolymorphic(const JsonRecordSerializer::Json& json, const RecordTypes& types,
-                                      const std::string& path, int depth);
+                                      const JsonPath& path, int depth);
 }  // namespace detail
 
 template <class F>
-JsonRecordSerializer::Json JsonRecordSerializer::ToValue(const F& value, const RecordTypes& types,
-                                                         const std::string& path) {
+void JsonRecordSerializer::Write(std::string& out, const F& value, const RecordTypes& types, const JsonPath& path) {
     if constexpr (Record<F>) {
-        Json object = Json::object();
-        Writer writer(object, types, path);
+        out += '{';
+        Writer writer(out, types, path);
         detail::Mutable(value).Fields(writer);
-        return object;
+        out += '}';
     } else if constexpr (detail::IsUniquePtr<F>::value) {
         using Base = typename detail::IsUniquePtr<F>::Pointee;
-        if (!value) return Json(nullptr);
-        return detail::WritePolymorphic<Base>(*value, types, path);
+        if (!value) {
+            out += "null";
+        } else {
+            detail::WritePolymorphic<Base>(out, *value, types, path);
+        }
     } else if constexpr (detail::IsOptional<F>::value) {
-        if (!value) return Json(nullptr);
-        return ToValue(*value, types, path);
+        if (!value) {
+            out += "null";
+        } else {
+            Write(out, *value, types, path);
+        }
     } else if constexpr (detail::IsDictionary<F>::value) {
-        Json object = Json::object();
-        for (const auto& [key, item] : value) {
-            const std::string itemPath = path + "/" + key;
+        out += '{';
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            const std::string& key = value[i].first;
+            const JsonPath itemPath(path, key);
             CheckText(key, itemPath);
             // A JSON object cannot hold a key twice: refuse rather than drop an entry.
-            if (object.contains(key)) Fail(itemPath, "the dictionary holds the key \"" + key + "\" twice");
-            object[key] = ToValue(item, types, itemPath);
+            for (std::size_t j = 0; j < i; ++j) {
+                if (value[j].first == key) Fail(itemPath, "the dictionary holds the key \"" + key + "\" twice");
+            }
+            if (i > 0) out += ',';
+            AppendString(out, key);
+            out += ':';
+            Write(out, value[i].second, types, itemPath);
         }
-        return object;
+        out += '}';
     } else if constexpr (detail::IsVector<F>::value) {
         using Item = typename detail::IsVector<F>::Item;
-        Json array = Json::array();
+        out += '[';
         for (std::size_t i = 0; i < value.size(); ++i) {
+            if (i > 0) out += ',';
             const Item& item = value[i];
-            array.push_back(ToValue(item, types, path + "/" + std::to_string(i)));
+            Write(out, item, types, JsonPath(path, i));
         }
-        return array;
+        out += ']';
     } else if constexpr (std::is_same_v<F, std::string>) {
         CheckText(value, path);
-        return Json(value);
-    } else if constexpr (std::is_same_v<F, bool> || detail::kIsInteger<F>) {
-        return Json(value);
+        AppendString(out, value);
+    } else if constexpr (std::is_same_v<F, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (detail::kIsInteger<F>) {
+        AppendInteger(out, value);
     } else if constexpr (std::is_enum_v<F>) {
-        return Json(static_cast<std::int64_t>(static_cast<std::underlying_type_t<F>>(value)));
+        AppendInteger(out, static_cast<std::int64_t>(static_cast<std::underlying_type_t<F>>(value)));
     } else if constexpr (detail::kIsFloating<F>) {
-        return WriteNumber(static_cast<double>(value));
+        AppendNumber(out, static_cast<double>(value));
     } else {
         static_assert(sizeof(F) == 0, "this kind of field has no JSON form");
     }
@@ -168,7 +216,7 @@ JsonRecordSerializer::Json JsonRecordSerializer::ToValue(const F& value, const R
 
 template <class F>
 void JsonRecordSerializer::FromValue(const Json& json, F& value, const RecordTypes& types,
-                                     const std::string& path, int depth) {
+                                     const JsonPath& path, int depth) {
     if constexpr (Record<F>) {
         if (depth >= kMaxRecordDepth) Fail(path, "nested too deeply");
         if (!json.is_object()) WrongType(path, "an object", json);
@@ -200,7 +248,7 @@ void JsonRecordSerializer::FromValue(const Json& json, F& value, const RecordTyp
         // The parser keeps one member per key, so the entries read are unique.
         for (auto member = json.begin(); member != json.end(); ++member) {
             Value item{};
-            FromValue(member.value(), item, types, path + "/" + member.key(), depth + 1);
+            FromValue(member.value(), item, types, JsonPath(path, member.key()), depth + 1);
             value.emplace_back(member.key(), std::move(item));
         }
     } else if constexpr (detail::IsVector<F>::value) {
@@ -211,7 +259,7 @@ void JsonRecordSerializer::FromValue(const Json& json, F& value, const RecordTyp
         value.reserve(json.size());
         for (std::size_t i = 0; i < json.size(); ++i) {
             Item item{};
-            FromValue(json[i], item, types, path + "/" + std::to_string(i), depth + 1);
+            FromValue(json[i], item, types, JsonPath(path, i), depth + 1);
             value.push_back(std::move(item));
         }
     } else if constexpr (std::is_same_v<F, std::string>) {
@@ -244,14 +292,18 @@ void JsonRecordSerializer::FromValue(const Json& json, F& value, const RecordTyp
 
 template <Record T>
 std::string JsonRecordSerializer::ToJson(const T& record, const RecordTypes& types) {
-    return Dump(ToValue(record, types, ""));
+    std::string out;
+    out.reserve(4096);
+    Write(out, record, types, JsonPath());
+    out += '\n';
+    return out;
 }
 
 template <Record T>
 T JsonRecordSerializer::FromJson(std::string_view text, const RecordTypes& types) {
     const Json json = Parse(text);
     T record{};
-    FromValue(json, record, types, "", 0);
+    FromValue(json, record, types, JsonPath(), 0);
     return record;
 }
 

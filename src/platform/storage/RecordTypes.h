@@ -109,23 +109,24 @@ private:
 namespace detail {
 
 template <class Base>
-JsonRecordSerializer::Json WritePolymorphic(const Base& record, const RecordTypes& types,
-                                            const std::string& path) {
+void WritePolymorphic(std::string& out, const Base& record, const RecordTypes& types, const JsonPath& path) {
     const auto* entry = types.FindByType<Base>(std::type_index(typeid(record)));
     if (entry == nullptr) {
-        throw RecordFormatError("JSON " + (path.empty() ? std::string("/") : path) + ": the record type " +
-                                typeid(record).name() + " is not registered as a stored record type");
+        JsonRecordSerializer::Fail(path, std::string("the record type ") + typeid(record).name() +
+                                             " is not registered as a stored record type");
     }
-    JsonRecordSerializer::Json object = JsonRecordSerializer::Json::object();
-    object[JsonRecordSerializer::kTypeMember] = entry->name;
-    JsonRecordSerializer::Writer writer(object, types, path);
+    out += '{';
+    JsonRecordSerializer::AppendString(out, JsonRecordSerializer::kTypeMember);
+    out += ':';
+    JsonRecordSerializer::AppendString(out, entry->name);
+    JsonRecordSerializer::Writer writer(out, types, path, false);
     entry->write(record, writer);
-    return object;
+    out += '}';
 }
 
 template <class Base>
 std::unique_ptr<Base> ReadPolymorphic(const JsonRecordSerializer::Json& json, const RecordTypes& types,
-                                      const std::string& path, int depth) {
+                                      const JsonPath& path, int depth) {
     if (!json.is_object()) JsonRecordSerializer::WrongType(path, "an object", json);
     auto typeMember = json.find(JsonRecordSerializer::kTypeMember);
     if (typeMember == json.end()) {
@@ -133,7 +134,7 @@ std::unique_ptr<Base> ReadPolymorphic(const JsonRecordSerializer::Json& json, co
                                              "\" naming the record type is missing");
     }
     if (!typeMember->is_string()) {
-        JsonRecordSerializer::WrongType(path + "/" + JsonRecordSerializer::kTypeMember, "a text",
+        JsonRecordSerializer::WrongType(JsonPath(path, JsonRecordSerializer::kTypeMember), "a text",
                                         *typeMember);
     }
     const std::string& name = typeMember->get_ref<const std::string&>();

@@ -7,6 +7,7 @@
 #include "game/EmpireStage.h"
 #include "game/GameStage.h"
 #include "game/bot/RandomBot.h"
+#include "game/GameSaveFile.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentLoader.h"
@@ -74,12 +75,12 @@ TEST(RandomBot, AResumedSaveThatGoesStraightToTheSummaryIsAFinishedGame) {
     stop.seed = 5;
     ASSERT_TRUE(RandomBot(engine).Run(stop).at(0).stopped);
     std::optional<GameplaySaveData> save;
-    ASSERT_TRUE(GameSaveManager::Of(engine).GameLoad(save));
+    ASSERT_TRUE(GameSaveFile::Load(GameSaveManager::Of(engine), save));
     GamePlayController* game = GamePlayController::Instance(engine);
     save->GameControlData.RoundNumber = game->RoundsTotal - 1;
     save->GameControlData.GameStage = GameStage::EmpireExpanding;
     save->EmpireData.Stage = EmpireStage::Outro;
-    ASSERT_TRUE(GameSaveManager::Of(engine).GameSave(*save));
+    ASSERT_TRUE(GameSaveFile::Save(GameSaveManager::Of(engine), *save));
 
     BotOptions resume;
     resume.resume = true;

@@ -225,5 +225,88 @@ TEST(SceneObject, GetComponentSearchesChildrenAndSkipsInactive) {
     EXPECT_EQ(rec.GetComponentInParent<Recorder>(), &rec);
 }
 
+/// An interface beside Component, so that the component's parts sit at different offsets.
+struct Tagged {
+    virtual ~Tagged() = default;
+    virtual int Tag() const = 0;
+};
+
+class TaggedRecorder : public Recorder, public Tagged {
+public:
+    TaggedRecorder(std::vector<std::string>& journal, std::string name, int tag)
+        : Recorder(journal, std::move(name)), tag_(tag) {}
+    int Tag() const override { return tag_; }
+
+private:
+    int tag_;
+};
+
+// The casts are answered per concrete class, once: asking again, for other objects and for
+// a base, an interface beside Component or a class that is no T, gives what dynamic_cast gives.
+TEST(SceneObject, GetComponentFindsBasesAndInterfacesOfEveryClass) {
+    std::vector<std::string> journal;
+    Engine engine;
+    SceneObject& a = engine.CreateObject("A");
+    SceneObject& b = engine.CreateObject("B");
+    auto& plain = a.AddComponent<Recorder>(journal, "plain");
+    auto& first = a.AddComponent<TaggedRecorder>(journal, "first", 1);
+    auto& second = b.AddComponent<TaggedRecorder>(journal, "second", 2);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(a.GetComponent<Recorder>(), &plain);
+        EXPECT_EQ(a.GetComponent<TaggedRecorder>(), &first);
+        ASSERT_NE(a.GetComponent<Tagged>(), nullptr);
+        EXPECT_EQ(a.GetComponent<Tagged>(), static_cast<Tagged*>(&first));
+        EXPECT_EQ(a.GetComponent<Tagged>()->Tag(), 1);
+        EXPECT_EQ(b.GetComponent<Tagged>()->Tag(), 2);
+        EXPECT_EQ(b.GetComponent<Recorder>(), &second);
+        EXPECT_EQ(a.GetComponents<Recorder>(), (std::vector<Recorder*>{&plain, &first}));
+        EXPECT_EQ(b.GetComponent<SelfDestroyer>(), nullptr);
+    }
+}
+
+// The engine's per-class lists give the live components of a type in the tree's order, as the
+// tree walk finds them, however they were added, hidden, shown, moved or destroyed.
+TEST(SceneObject, LiveComponentsAreTheTreeWalksLiveOnesInItsOrder) {
+    std::vector<std::string> journal;
+    Engine engine;
+    SceneObject& root = engine.CreateObject("Root");
+    SceneObject& left = engine.CreateObject("Left", &root);
+    SceneObject& right = engine.CreateObject("Right", &root);
+    SceneObject& other = engine.CreateObject("Other");
+    std::vector<SceneObject*> objects{&right, &left, &other, &root, &left};
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (i % 2 == 0) {
+            objects[i]->AddComponent<Recorder>(journal, "r" + std::to_string(i));
+        } else {
+            objects[i]->AddComponent<TaggedRecorder>(journal, "t" + std::to_string(i), static_cast<int>(i));
+        }
+    }
+    auto check = [&](const char* when) {
+        std::vector<Recorder*> live;
+        for (Recorder* r : engine.FindObjectsOfType<Recorder>())
+            if (r->IsActiveAndEnabled()) live.push_back(r);
+        EXPECT_EQ(engine.LiveComponents<Recorder>(), live) << when;
+        std::vector<Tagged*> tagged;
+        for (Tagged* t : engine.FindObjectsOfType<Tagged>())
+            if (dynamic_cast<Component*>(t)->IsActiveAndEnabled()) tagged.push_back(t);
+        EXPECT_EQ(engine.LiveComponents<Tagged>(), tagged) << when;
+    };
+    check("built");
+    EXPECT_EQ(engine.LiveComponents<Recorder>().size(), 5u);
+    left.SetActive(false);
+    check("left hidden");
+    left.SetActive(true);
+    check("left shown again");
+    root.GetComponent<Recorder>()->SetEnabled(false);
+    check("root's disabled");
+    right.SetSiblingIndex(0);
+    check("right first");
+    left.SetParent(&other);
+    check("left moved");
+    engine.Destroy(other);
+    check("other destroyed");
+    EXPECT_EQ(engine.LiveComponents<Recorder>().size(), 1u);
+}
+
 }  // namespace
 }  // namespace rh

@@ -57,6 +57,32 @@ TEST(JsonRecordSerializer, RoundTripsEveryFieldKind) {
     EXPECT_EQ(tree["Span"], 5'000'000'000);
 }
 
+// The text is written by hand, straight from the record: compact, texts escaped as JSON wants
+// (quotes, backslashes, control characters; UTF-8 as it is), whole floating numbers keeping
+// their ".0", and every value read back as written.
+TEST(JsonRecordSerializer, WritesCompactTextThatReadsBack) {
+    PointData point;
+    point.X = -7;
+    point.Label = "a \"quoted\" \\ path\n\ttab \x01\x1f \xc3\xa9t\xc3\xa9";
+    const std::string json = JsonRecordSerializer::ToJson(point, RecordTypes());
+    EXPECT_EQ(json, "{\"X\":-7,\"Y\":0,\"Label\":\"a \\\"quoted\\\" \\\\ path\\n\\ttab \\u0001\\u001f \xc3\xa9t\xc3\xa9\"}\n");
+    EXPECT_EQ(JsonRecordSerializer::FromJson<PointData>(json, RecordTypes()), point);
+
+    struct Number {
+        double value;
+        const char* text;
+    };
+    const Number numbers[] = {{0.0, "0.0"}, {-2.0, "-2.0"}, {1.5, "1.5"}, {static_cast<double>(0.975f), "0.9750000238418579"},
+                              {1e21, "1e+21"}, {-1.25e-7, "-1.25e-07"}};
+    for (const Number& n : numbers) {
+        EveryKindData data;
+        data.Precise = n.value;
+        const std::string text = JsonRecordSerializer::ToJson(data, RecordTypes());
+        EXPECT_NE(text.find(std::string("\"Precise\":") + n.text + ","), std::string::npos) << text;
+        EXPECT_EQ(JsonRecordSerializer::FromJson<EveryKindData>(text, RecordTypes()).Precise, n.value) << n.text;
+    }
+}
+
 TEST(JsonRecordSerializer, PolymorphicRecordsKeepTheirConcreteType) {
     const RecordTypes types = CommandTypes();
     StackData stack;
@@ -74,8 +100,8 @@ TEST(JsonRecordSerializer, PolymorphicRecordsKeepTheirConcreteType) {
     stack.Commands.push_back(std::move(build));
 
     const std::string json = JsonRecordSerializer::ToJson(stack, types);
-    EXPECT_NE(json.find("\"$type\": \"HarvestCommandData\""), std::string::npos) << json;
-    EXPECT_NE(json.find("\"Current\": null"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"$type\":\"HarvestCommandData\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"Current\":null"), std::string::npos) << json;
 
     const StackData back = JsonRecordSerializer::FromJson<StackData>(json, types);
     ASSERT_EQ(back.Commands.size(), 3u);
