@@ -52,6 +52,7 @@ void GamePlayController::Awake() {
     ServiceRegistry& services = GetEngine().Services();
     if (!services.Find<GamePlayController>()) services.Provide<GamePlayController>(this, Object().Ref());
     services.Provide<EmpireServices>(&empireServices_, Object().Ref());
+    services.Provide<AbilityHost>(&abilityHost_, Object().Ref());
     Fingers().SetFilter([this](const Finger& finger) {
         return !finger.isOverGui && empireActive_ && empireActive_->Stage() == EmpireStage::EmpireExpanding;
     });
@@ -67,6 +68,7 @@ void GamePlayController::OnDestroy() {
     ServiceRegistry& services = GetEngine().Services();
     services.Withdraw<GamePlayController>(this);
     services.Withdraw<EmpireServices>(&empireServices_);
+    services.Withdraw<AbilityHost>(&abilityHost_);
     Fingers().SetFilter({});
     if (AppText* text = services.Find<AppText>()) text->SetRoundSource({});
 }

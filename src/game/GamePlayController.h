@@ -9,6 +9,7 @@
 
 #include "dice/RollerHost.h"
 #include "game/EmpireController.h"
+#include "game/GameAbilityHost.h"
 #include "game/GameEmpireServices.h"
 #include "game/GameStage.h"
 #include "game/HudHost.h"
@@ -200,6 +201,7 @@ private:
     std::uint64_t rollId_ = 0;
 
     GameEmpireServices empireServices_{*this};
+    GameAbilityHost abilityHost_{*this};
 };
 
 }  // namespace rh

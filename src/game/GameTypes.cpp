@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "abilities/AbilitiesTypes.h"
 #include "commands/CommandsTypes.h"
 #include "dice/DiceTypes.h"
 #include "game/GameFlowTypes.h"
@@ -25,6 +26,7 @@ void RegisterGameTypes(ComponentRegistry& registry) {
     RegisterTokensTypes(registry);
     RegisterShapeTypes(registry);
     RegisterVillageTypes(registry);
+    RegisterAbilitiesTypes(registry);
 }
 
 }  // namespace rh
