@@ -4,11 +4,6 @@ namespace rh {
 
 std::int32_t AbilityResourceGain::GetRewardQuantity() const { return BuildingLevel() + BonusContainer.Quantity; }
 
-std::vector<std::string> AbilityResourceGain::ParameterFaults() const {
-    if (!BonusContainer.resource) return {"BonusContainer: no resource"};
-    return {};
-}
-
 bool AbilityResourceGain::PerformAction(SceneObject*) {
     if (!IsBuildingWorking()) return false;
     RewardResourceGainWithVFX(ResourceContainer(BonusContainer.resource, 1), GetRewardQuantity());

@@ -13,7 +13,6 @@ public:
 
     std::int32_t GetRewardQuantity() const override;
     const char* AbilityTypeName() const override { return "AbilityResourceGain"; }
-    std::vector<std::string> ParameterFaults() const override;
 
 protected:
     bool PerformAction(SceneObject* sender) override;

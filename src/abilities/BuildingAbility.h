@@ -40,9 +40,6 @@ public:
 
     /// The component type name the ability is registered under (the act log's key).
     virtual const char* AbilityTypeName() const = 0;
-    /// What is wrong with the ability's configured parameters, one line each; empty when
-    /// nothing is (the content check lists them).
-    virtual std::vector<std::string> ParameterFaults() const { return {}; }
     /// Counts one act of this ability in its game's act log.
     void ReportActed();
 

@@ -13,11 +13,6 @@
 
 namespace rh {
 
-std::vector<std::string> PayToRerollNumberOfDiceAbility::ParameterFaults() const {
-    if (!ResourceToPay) return {"ResourceToPay: no resource"};
-    return {};
-}
-
 bool PayToRerollNumberOfDiceAbility::canPayCost() const {
     return ResourceToPay && Empire().ResourceTest(resourceContainerToPay(), DiscountType::None, true);
 }

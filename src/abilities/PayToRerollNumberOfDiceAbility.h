@@ -21,7 +21,6 @@ public:
     void Execute() override;
     void Cancel() override;
     const char* AbilityTypeName() const override { return "PayToRerollNumberOfDiceAbility"; }
-    std::vector<std::string> ParameterFaults() const override;
 
     bool IsAllowedToChangeDiceSelection(GenericTextAndSelectableDiceContent&) override { return true; }
     int MaxDiceToSelect(GenericTextAndSelectableDiceContent&) override { return GetRewardQuantity(); }

@@ -16,7 +16,6 @@ public:
     bool canRerollAnyResource() const { return ResourceToReroll == nullptr; }
     bool Trigger(std::function<void()> callbackOk, std::function<void()> callbackCancel) override;
     const char* AbilityTypeName() const override { return "RerollNumberOfResourceDiceWithResultAbility"; }
-    std::vector<std::string> ParameterFaults() const override;
 };
 
 }  // namespace rh

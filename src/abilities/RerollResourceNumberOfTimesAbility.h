@@ -15,7 +15,6 @@ public:
     std::int32_t GetNumberOfRerollAttempts() const { return GetRewardQuantity(); }
     bool Trigger(std::function<void()> callbackOk, std::function<void()> callbackCancel) override;
     const char* AbilityTypeName() const override { return "RerollResourceNumberOfTimesAbility"; }
-    std::vector<std::string> ParameterFaults() const override;
 };
 
 }  // namespace rh

@@ -10,11 +10,6 @@
 
 namespace rh {
 
-std::vector<std::string> RerollWorkerDieIfNumberWasRolledAbility::ParameterFaults() const {
-    if (RolledDiceNumbers.empty()) return {"RolledDiceNumbers: no number given"};
-    return {};
-}
-
 std::int32_t RerollWorkerDieIfNumberWasRolledAbility::numberOfTimesLeftToReroll() const {
     return GetRewardQuantity() - (Building() ? Building()->UsageInTurnCounter() : 0);
 }

@@ -23,7 +23,6 @@ public:
     void Execute() override;
     void Cancel() override;
     const char* AbilityTypeName() const override { return "RerollWorkerDieIfNumberWasRolledAbility"; }
-    std::vector<std::string> ParameterFaults() const override;
 
     bool IsAllowedToChangeDiceSelection(GenericTextAndSelectableDiceContent&) override { return false; }
     int MaxDiceToSelect(GenericTextAndSelectableDiceContent& content) override;

@@ -7,11 +7,6 @@
 
 namespace rh {
 
-std::vector<std::string> Trade2SameResourceDiceResultsAbility::ParameterFaults() const {
-    if (!BonusContainer.resource) return {"BonusContainer: no resource"};
-    return {};
-}
-
 std::vector<std::shared_ptr<DiceResource>> Trade2SameResourceDiceResultsAbility::ResourcesToTrade() const {
     const auto* dice = Empire().GetDiceResource();
     if (!dice) return {};

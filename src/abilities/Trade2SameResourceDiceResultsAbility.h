@@ -24,7 +24,6 @@ public:
     void Execute() override;
     void Cancel() override;
     const char* AbilityTypeName() const override { return "Trade2SameResourceDiceResultsAbility"; }
-    std::vector<std::string> ParameterFaults() const override;
 
     bool IsAllowedToChangeDiceSelection(GenericTextAndSelectableDiceContent&) override { return false; }
     int MaxDiceToSelect(GenericTextAndSelectableDiceContent&) override { return static_cast<int>(ResourcesToTrade().size()); }

@@ -2,11 +2,6 @@
 
 namespace rh {
 
-std::vector<std::string> TriggerIfResourceIsRolledPostRollAbility::ParameterFaults() const {
-    if (!TriggerWhenResourceIsRolled) return {"TriggerWhenResourceIsRolled: no resource"};
-    return {};
-}
-
 bool TriggerIfResourceIsRolledPostRollAbility::Trigger(std::function<void()> callbackOk,
                                                        std::function<void()> callbackCancel) {
     if (IsBuildingWorking()) {

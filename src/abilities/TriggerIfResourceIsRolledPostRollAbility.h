@@ -13,7 +13,6 @@ public:
 
     bool Trigger(std::function<void()> callbackOk, std::function<void()> callbackCancel) override;
     const char* AbilityTypeName() const override { return "TriggerIfResourceIsRolledPostRollAbility"; }
-    std::vector<std::string> ParameterFaults() const override;
 };
 
 }  // namespace rh
