@@ -26,10 +26,12 @@
 #include "platform/storage/DataFolder.h"
 #include "shell/AppText.h"
 #include "shell/ContentAudit.h"
+#include "abilities/AbilityContentCheck.h"
 #include "game/GamePlayController.h"
 #include "game/bot/BotShapeDrag.h"
 #include "village/BuildingShapeController.h"
 #include "game/EmpireController.h"
+#include "game/bot/BotReport.h"
 #include "game/bot/RandomBot.h"
 #include "shell/FadeImage.h"
 #include "game/GameTypes.h"
@@ -82,6 +84,7 @@ App::App(AppOptions options, const char* argv0)
         LoadLocalization(scratch, contentDir, faults);
     });
     ContentAudit::AddTo(content_);
+    AbilityContentCheck::AddTo(content_);
 }
 
 bool App::OpenDataFolder() {
@@ -329,7 +332,7 @@ int App::RunBot() {
         return 1;
     }
     if (const std::vector<std::int32_t> sets = game->VillageSetIds();
-        std::find(sets.begin(), sets.end(), options_.villageSetId) == sets.end()) {
+        !options_.allSets && std::find(sets.begin(), sets.end(), options_.villageSetId) == sets.end()) {
         std::string known;
         for (std::int32_t id : sets) known += (known.empty() ? "" : ", ") + std::to_string(id);
         std::fprintf(stderr, "rollhaven: --set %d: no such village set (known: %s)\n", options_.villageSetId,
@@ -349,6 +352,9 @@ int App::RunBot() {
     bot.villageSetId = options_.villageSetId;
     bot.maxActions = options_.botActions;
     bot.resume = options_.resume;
+    if (options_.allSets) bot.villageSetRotation = game->VillageSetIds();
+    BotReport report;
+    if (!options_.report.empty()) bot.report = &report;
     // --screenshot with the bot: the frame of the moment the bot stops.
     bool shotFailed = false;
 #ifdef ROLLHAVEN_HAS_SDL
@@ -410,6 +416,10 @@ int App::RunBot() {
                 scored ? static_cast<double>(sum) / scored : 0.0, lo, hi, seconds);
     std::fflush(stdout);
     if (!ok) std::fprintf(stderr, "rollhaven: a bot game neither reached its summary nor stopped with its save\n");
+    if (std::string error; !options_.report.empty() && !report.Write(engine_, options_.report, &error)) {
+        std::fprintf(stderr, "rollhaven: %s\n", error.c_str());
+        return 1;
+    }
     if (shotFailed) {
         std::fprintf(stderr, "rollhaven: no screenshot was written to %s\n", options_.screenshot.c_str());
         return 1;
