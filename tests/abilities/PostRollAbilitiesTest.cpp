@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "abilities/AbilityActLog.h"
+#include "abilities/AbilityResourceGain.h"
 #include "abilities/BarracksAbility.h"
 #include "abilities/GenericTextAndSelectableDiceContent.h"
 #include "abilities/MythicTreeContent.h"
@@ -356,6 +357,51 @@ TEST_F(PostRollAbilities, BarracksTradesAPeonForPointsUnlessTheWorkerDieShowsFou
         EXPECT_EQ(Treasury().VictoryPoints(), vp + 3) << "level + 1";
         EXPECT_TRUE(b.IsUsedInTurn());
     }
+}
+
+}  // namespace
+}  // namespace rh::testing_abilities
+
+namespace rh::testing_abilities {
+namespace {
+
+// An event-driven ability: its reaction grants level + base units while the building works,
+// its configured Response runs whether it acted or not, and its perform events are raised
+// only when it acted. A modal ability never acts through its event.
+TEST_F(PostRollAbilities, AResourceGainReactsToItsEventOnlyWhileTheBuildingWorks) {
+    BuildingController& b = Building("Building_Tollhouse");
+    auto& gain = b.Object().AddComponent<AbilityResourceGain>();
+    gain.BonusContainer = ResourceContainer(R("Wood"), 2);
+    GameEvent listened;
+    GameEvent performed;
+    gain.OnPerformAbilityEvents = {&performed};
+    int responses = 0;
+    gain.Response.AddListener([&](const ActionArgs&) { ++responses; });
+    auto& heard = b.Object().AddComponent<testing_sheet::EventCounter>();
+    performed.RegisterListener(&heard);
+    listened.RegisterListener(&gain);
+    auto& modal = AbilityOf<PayToRerollNumberOfDiceAbility>(b);
+    int modalResponses = 0;
+    modal.Response.AddListener([&](const ActionArgs&) { ++modalResponses; });
+    listened.RegisterListener(&modal);
+
+    listened.Trigger(nullptr);
+    EXPECT_EQ(Held("Wood"), 0) << "not working";
+    EXPECT_EQ(responses, 1);
+    EXPECT_EQ(heard.count, 0);
+
+    Working("Building_Tollhouse", 1);
+    EXPECT_EQ(b.RewardQuantity(), 2) << "the first ability's: the modal one's level + 1";
+    EXPECT_EQ(gain.GetRewardQuantity(), 3) << "level + base quantity";
+    listened.Trigger(nullptr);
+    EXPECT_EQ(Held("Wood"), 3) << "one unit at a time, level + base times";
+    EXPECT_EQ(responses, 2);
+    EXPECT_EQ(heard.count, 1);
+    EXPECT_EQ(modalResponses, 2) << "the modal ability only runs its Response";
+    EXPECT_EQ(Held("Gold"), 0);
+    listened.UnregisterListener(&gain);
+    listened.UnregisterListener(&modal);
+    performed.UnregisterListener(&heard);
 }
 
 }  // namespace
