@@ -154,15 +154,22 @@ TEST_F(AbilitySave, AGameClosedWhileAPostRollAbilityWaitsOffersItAgainOnResume) 
                !FadeImage::Instance(resumed)->IsFading();
     })) << "the round goes on after the re-roll";
     EXPECT_EQ(empire2->DiceResourceList().size() + empire2->DiceWorkerList().size(), 4u) << "every die is back";
-    // An undo in the round restores a treasury taken after the re-roll.
-    const TreasurySaveData before = empire2->Treasury->GenerateSaveData();
+    // An undo in the round restores a treasury taken after the re-roll: the old results do
+    // not come back.
+    TreasuryController& treasury = *empire2->Treasury;
+    for (const char* r : {"Apple", "Stone", "Wood", "Gold"}) treasury.Gain({treasury.ResourceFind(r), 6}, false);
+    treasury.PeonGain(12, false, PeonAction::Unspecified);
+    empire2->RefreshNow();
+    const TreasurySaveData before = treasury.GenerateSaveData();
     bool gave = false;
     for (HarvestingBox* h : resumed.FindObjectsOfType<HarvestingBox>())
         if (!gave && h->IsEgible() && h->TapAction()) gave = true;
-    if (gave) {
-        EmpireOf(resumed).CommandUndo();
-        EXPECT_EQ(JsonRecordSerializer::ToJson(empire2->Treasury->GenerateSaveData()), JsonRecordSerializer::ToJson(before));
-    }
+    for (InnerBox* i : resumed.FindObjectsOfType<InnerBox>())
+        if (!gave && i->IsEgible() && !i->IsUsed() && i->IsConstructionPart() && i->TapAction()) gave = true;
+    ASSERT_TRUE(gave) << "with plenty, some sheet action is possible";
+    EXPECT_NE(JsonRecordSerializer::ToJson(treasury.GenerateSaveData()), JsonRecordSerializer::ToJson(before));
+    EmpireOf(resumed).CommandUndo();
+    EXPECT_EQ(JsonRecordSerializer::ToJson(treasury.GenerateSaveData()), JsonRecordSerializer::ToJson(before));
 }
 
 }  // namespace
