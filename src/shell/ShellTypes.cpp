@@ -18,6 +18,7 @@
 #include "shell/ItemsSelector.h"
 #include "shell/ItemsSelectorMulti.h"
 #include "shell/SelectableItem.h"
+#include "shell/SelectableBlueprintDrawing.h"
 #include "shell/SelectableResource.h"
 #include "platform/ui/Toggle.h"
 #include "tokens/TokensSelectingPopup.h"
@@ -112,6 +113,9 @@ void RegisterPopups(ComponentRegistry& registry) {
 // building popup contents fill.
 void RegisterSelectors(ComponentRegistry& registry) {
     registry.Register<SelectableItem>("SelectableItem")
+        .Field("Toggle", &SelectableItem::Toggle)
+        .Field("Image", &SelectableItem::Image);
+    registry.Register<SelectableBlueprintDrawing>("SelectableBlueprintDrawing")
         .Field("Toggle", &SelectableItem::Toggle)
         .Field("Image", &SelectableItem::Image);
     registry.Register<SelectableResource>("SelectableResource")
