@@ -30,10 +30,12 @@
 #include "platform/storage/DataFolder.h"
 #include "shell/AppText.h"
 #include "shell/ContentAudit.h"
+#include "abilities/AbilityContentCheck.h"
 #include "game/GamePlayController.h"
 #include "game/bot/BotShapeDrag.h"
 #include "village/BuildingShapeController.h"
 #include "game/EmpireController.h"
+#include "game/bot/BotReport.h"
 #include "game/bot/RandomBot.h"
 #include "game/bot/TutorialBot.h"
 #include "shell/FadeImage.h"
@@ -93,6 +95,7 @@ App::App(AppOptions options, const char* argv0)
         LoadLocalization(scratch, contentDir, faults);
     });
     ContentAudit::AddTo(content_);
+    AbilityContentCheck::AddTo(content_);
 }
 
 bool App::OpenDataFolder() {
@@ -426,7 +429,7 @@ int App::RunBot() {
         return 1;
     }
     if (const std::vector<std::int32_t> sets = game->VillageSetIds();
-        std::find(sets.begin(), sets.end(), options_.villageSetId) == sets.end()) {
+        !options_.allSets && std::find(sets.begin(), sets.end(), options_.villageSetId) == sets.end()) {
         std::string known;
         for (std::int32_t id : sets) known += (known.empty() ? "" : ", ") + std::to_string(id);
         std::fprintf(stderr, "rollhaven: --set %d: no such village set (known: %s)\n", options_.villageSetId,
@@ -450,6 +453,9 @@ int App::RunBot() {
     bot.villageSetId = options_.villageSetId;
     bot.maxActions = options_.botActions;
     bot.resume = options_.resume;
+    if (options_.allSets) bot.villageSetRotation = game->VillageSetIds();
+    BotReport report;
+    if (!options_.report.empty()) bot.report = &report;
     // --screenshot with the bot: the frame of the moment the bot stops.
     bool shotFailed = false;
 #ifdef ROLLHAVEN_HAS_SDL
@@ -522,6 +528,10 @@ int App::RunBot() {
     if (scriptShort) {
         std::fprintf(stderr, "rollhaven: the tutorial game ended before the last step of its script\n");
         ok = false;
+    }
+    if (std::string error; !options_.report.empty() && !report.Write(engine_, options_.report, &error)) {
+        std::fprintf(stderr, "rollhaven: %s\n", error.c_str());
+        return 1;
     }
     if (shotFailed) {
         std::fprintf(stderr, "rollhaven: no screenshot was written to %s\n", options_.screenshot.c_str());

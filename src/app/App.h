@@ -45,6 +45,10 @@ struct AppOptions {
     std::string bot;
     int games = 1;
     int villageSetId = 0;
+    /// --set all: game K plays the set (K-1) mod (number of sets).
+    bool allSets = false;
+    /// --report FILE: the bot's report (BotReport) written after the run.
+    std::string report;
     bool instantRoll = false;
     /// Stop the bot after this many actions, keeping the save; -1: never.
     long long botActions = -1;

@@ -26,7 +26,14 @@ int main(int argc, char** argv) {
     cli.add_option("--size", options.size, "Frame size for --screenshot, WxH in pixels")->capture_default_str();
     cli.add_option("--bot", options.bot, "With --headless: play with a bot (random, or tutorial: the tutorial game)");
     cli.add_option("--games", options.games, "Games the bot plays")->check(CLI::PositiveNumber);
-    cli.add_option("--set", options.villageSetId, "The village set the bot plays")->check(CLI::NonNegativeNumber);
+    std::string set;
+    cli.add_option("--set", set, "The village set the bot plays, or all: set (K-1) mod N in game K")
+        ->check([](const std::string& v) -> std::string {
+            if (v == "all" || (!v.empty() && v.size() < 9 && v.find_first_not_of("0123456789") == std::string::npos))
+                return {};
+            return "a village set number or all";
+        });
+    cli.add_option("--report", options.report, "With --bot: write what the games did to FILE as JSON");
     cli.add_flag("--instant-roll", options.instantRoll, "Draw the dice at once instead of throwing them");
     cli.add_option("--bot-actions", options.botActions, "Stop the bot after N actions, keeping the save")
         ->check(CLI::NonNegativeNumber);
@@ -55,6 +62,8 @@ int main(int argc, char** argv) {
     if (!cloudDir.empty()) options.cloudDir = cloudDir;
     if (memoryStore) options.saveStore = rh::GameSaveStore::Memory;
     if (noSave) options.saveStore = rh::GameSaveStore::None;
+    if (set == "all") options.allSets = true;
+    else if (!set.empty()) options.villageSetId = std::stoi(set);
     if (*seedOption) options.seed = seed;
     if (!contentDir.empty()) options.contentDir = contentDir;
     if (!dataDir.empty()) options.dataDir = dataDir;

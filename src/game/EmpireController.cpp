@@ -9,6 +9,7 @@
 #include "platform/events/GameEvent.h"
 #include "game/GamePlayController.h"
 #include "commands/GamePlayMofifiersController.h"
+#include "game/EmpireStageMachine.h"
 #include "platform/log/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
@@ -19,7 +20,6 @@
 #include "sheet/FieldsController.h"
 #include "shell/FadeImage.h"
 #include "shell/PopupsManager.h"
-#include "shell/TutorialHost.h"
 #include "tokens/TokenController.h"
 #include "tokens/TokensManager.h"
 #include "tokens/TokensSelectingPopup.h"
@@ -389,93 +389,7 @@ void EmpireController::StageStart() {
     ++stageGeneration_;
     stageIsDone_ = false;
     OnStageStarted.Emit(stage_);
-    GamePlayController* game = GamePlayController::Instance(GetEngine());
-    switch (stage_) {
-        case EmpireStage::PreRoll: {
-            BuildingController* building = GetBuilding(stageSubStep_);
-            if (!building) {
-                stageIsDone_ = true;
-                break;
-            }
-            const ObjectRef self = Object().Ref();
-            const std::uint64_t generation = stageGeneration_;
-            auto answer = [this, self, generation] {
-                if (self.Get() && !IsDestroyed() && stageGeneration_ == generation) OnPreRollAbilityUsed();
-            };
-            auto cancel = [this, self, generation] {
-                if (self.Get() && !IsDestroyed() && stageGeneration_ == generation) OnPreRollAbilityCanceled();
-            };
-            if (building->PreRollAbilityTrigger(answer, cancel)) FadeIn();
-            break;
-        }
-        case EmpireStage::DiceRollingStart:
-        case EmpireStage::InGameDiceRollingStart: {
-            stage_ = stage_ == EmpireStage::DiceRollingStart ? EmpireStage::DiceRollingWaiting
-                                                             : EmpireStage::InGameDiceRollingWaiting;
-            Deactivate(false, [game] {
-                if (game) game->DiceRoll();
-            }, nullptr);
-            return;  // no stage process: the roller's close activates the empire again
-        }
-        case EmpireStage::DiceRollingWaiting:
-        case EmpireStage::InGameDiceRollingWaiting:
-            stageIsDone_ = true;
-            break;
-        case EmpireStage::PostRoll: {
-            FadeIn();
-            BuildingController* building = GetBuilding(stageSubStep_);
-            if (!building) {
-                stageIsDone_ = true;
-                break;
-            }
-            const ObjectRef self = Object().Ref();
-            const std::uint64_t generation = stageGeneration_;
-            building->PostRollAbilityTrigger(
-                [this, self, generation] {
-                    if (self.Get() && !IsDestroyed() && stageGeneration_ == generation) OnPostRollAbilityUsed();
-                },
-                [this, self, generation] {
-                    if (self.Get() && !IsDestroyed() && stageGeneration_ == generation) OnPostRollAbilityCanceled();
-                });
-            break;
-        }
-        case EmpireStage::TokenSelecting:
-            FadeIn();
-            tokensToSelect_ = game ? game->TokensToSelectDefaultNumber : 0;
-            for (std::int32_t i = 0; i < GetBuildingsNumber(); ++i)
-                if (BuildingController* building = GetBuilding(i)) building->PreTokenSelectAbilityTrigger();
-            if (game) tokensToSelect_ = std::min(tokensToSelect_, game->TokensOnTableNumber);
-            ActivateTokensSelectionPopup();
-            TutorialHost::Cue(GetEngine(), PlayCue::TokenSelectionStarted);
-            break;
-        case EmpireStage::TokenClaiming: {
-            FadeIn();
-            // Tokens claimed before a resume keep their use: only the unused ones show again.
-            tokenControllersToShow_.clear();
-            for (const ClaimedToken& t : tokenControllers_)
-                if (t.ref.Get() && !t.controller->IsDestroyed() && t.controller->IsAutoUse() && !t.controller->IsUsed())
-                    tokenControllersToShow_.push_back(t);
-            if (!TokenAutoClaimShowNext()) {
-                if (!tokenControllers_.empty()) TutorialHost::Cue(GetEngine(), PlayCue::TokenClaimingEnded);
-                stageIsDone_ = true;
-                RefreshNow();
-            }
-            break;
-        }
-        case EmpireStage::EmpireExpanding:
-            FadeIn();
-            TutorialHost::Cue(GetEngine(), PlayCue::ExpandingStarted);
-            break;
-        case EmpireStage::Outro: {
-            outroDelay_ = 0.0f;
-            if (game && game->Round() + 1 >= game->RoundsTotal) Raise(OnFinalRoundOutroEvent, nullptr);
-            StageDone(outroDelay_);
-            break;
-        }
-        case EmpireStage::RoundEnding:
-            break;
-    }
-    StartStep(StageProcess());
+    if (EmpireStageMachine(*this).Enter()) StartStep(StageProcess());
 }
 
 Step EmpireController::StageProcess() {
@@ -483,18 +397,16 @@ Step EmpireController::StageProcess() {
     StageTransition();
 }
 
-namespace {
-TokensSelectingPopup* TokenSelector(Engine& engine) {
-    PopupsManager* manager = PopupsManager::Instance(engine);
+TokensSelectingPopup* EmpireController::TokenSelector() {
+    PopupsManager* manager = PopupsManager::Instance(GetEngine());
     if (!manager) return nullptr;
     if (manager->TokenSelectorPopup) return manager->TokenSelectorPopup;
     return manager->Object().GetComponentInChildren<TokensSelectingPopup>(true);
 }
-}  // namespace
 
 void EmpireController::ActivateTokensSelectionPopup() {
     const TokenList& offer = randomizedTokens_ ? *randomizedTokens_ : tokensAvailable_;
-    TokensSelectingPopup* popup = TokenSelector(GetEngine());
+    TokensSelectingPopup* popup = TokenSelector();
     // Nothing to choose (an empty table) or nowhere to choose it: the selection ends at once
     // with nothing selected, rather than waiting for a choice that cannot be made.
     if (offer.empty() || tokensToSelect_ <= 0 || !popup) {
@@ -516,7 +428,7 @@ void EmpireController::ActivateTokensSelectionPopup() {
 }
 
 void EmpireController::TokensRandomize() {
-    TokensSelectingPopup* popup = TokenSelector(GetEngine());
+    TokensSelectingPopup* popup = TokenSelector();
     if (!popup || stage_ != EmpireStage::TokenSelecting) return;
     const ObjectRef self = Object().Ref();
     auto redraw = [this, self] {
@@ -560,84 +472,6 @@ void EmpireController::DicesResultsApply(const std::vector<DiceResourcePtr>& res
     for (const auto& d : workers) Treasury->PeonGain(d->Result(), false, PeonAction::Unspecified);
 }
 
-void EmpireController::StageTransition() {
-    GamePlayController* game = GamePlayController::Instance(GetEngine());
-    bool save = true;
-    switch (stage_) {
-        case EmpireStage::PreRoll:
-            ++stageSubStep_;
-            if (stageSubStep_ >= GetBuildingsNumber()) {
-                stage_ = EmpireStage::DiceRollingStart;
-                stageSubStep_ = 0;
-                std::vector<std::shared_ptr<Dice>> all;
-                for (auto& d : diceResource_) all.push_back(d);
-                for (auto& d : diceWorker_) all.push_back(d);
-                diceResource_.clear();
-                diceWorker_.clear();
-                if (game) game->DiceRollSetup(std::move(all), 1, {}, nullptr);
-            } else {
-                save = false;
-            }
-            break;
-        case EmpireStage::DiceRollingWaiting: {
-            stageSubStep_ = 0;
-            stage_ = EmpireStage::PostRoll;
-            std::vector<DiceResourcePtr> r;
-            std::vector<DiceWorkerPtr> w;
-            TakeDiceBack(&r, &w);
-            DicesResultsApply(diceResource_, diceWorker_);
-            Raise(OnRefreshEvent, &Object());
-            Raise(OnPostRollStartedEvent, nullptr);
-            break;
-        }
-        case EmpireStage::PostRoll:
-            if (stageSubStep_ < GetBuildingsNumber()) {
-                save = false;
-            } else {
-                stage_ = EmpireStage::TokenSelecting;
-                stageSubStep_ = 0;
-                Raise(OnChooseTokenStarted, nullptr);
-            }
-            break;
-        case EmpireStage::InGameDiceRollingWaiting: {
-            stage_ = EmpireStage::PostRoll;
-            std::vector<DiceResourcePtr> r;
-            std::vector<DiceWorkerPtr> w;
-            TakeDiceBack(&r, &w);
-            DicesResultsApply(r, w);
-            Raise(OnRefreshEvent, &Object());
-            break;
-        }
-        case EmpireStage::TokenSelecting: {
-            stage_ = EmpireStage::TokenClaiming;
-            if (TokensSelectingPopup* popup = TokenSelector(GetEngine())) TokenControllerCreate(popup->TokensSelected());
-            break;
-        }
-        case EmpireStage::TokenClaiming:
-            // Tokens still to show: the stage starts again and shows the next one.
-            if (!tokenControllersToShow_.empty()) break;
-            RefreshNow();
-            stage_ = EmpireStage::EmpireExpanding;
-            Raise(OnEmpireExpandingStartedEvent, nullptr);
-            break;
-        case EmpireStage::EmpireExpanding:
-            stage_ = EmpireStage::Outro;
-            Raise(OnEmpireExpandingEndedEvent, nullptr);
-            break;
-        case EmpireStage::Outro:
-            stage_ = EmpireStage::RoundEnding;
-            // The turn-end sound is played here by the audio work.
-            save = false;
-            RoundFinalize();
-            break;
-        case EmpireStage::DiceRollingStart:
-        case EmpireStage::InGameDiceRollingStart:
-        case EmpireStage::RoundEnding:
-            break;
-    }
-    if (save) GameSave();
-    // RoundEnding's process waits for the hiding; on a hidden empire no process starts.
-    StageStart();
-}
+void EmpireController::StageTransition() { EmpireStageMachine(*this).Transition(); }
 
 }  // namespace rh

@@ -35,6 +35,7 @@ class Resource;
 class SpriteRenderer;
 class TreasuryController;
 class TokenController;
+class TokensSelectingPopup;
 class VillageController;
 class VillageTheme;
 class Template;
@@ -163,6 +164,7 @@ protected:
 
 private:
     friend class GameEmpireServices;
+    friend class EmpireStageMachine;
 
     void ThemeSetup(const VillageTheme* theme);
     void StageStart();
@@ -173,6 +175,8 @@ private:
     /// Takes the dice back from the roller and appends them to the empire's lists by kind.
     void TakeDiceBack(std::vector<DiceResourcePtr>* returnedResources, std::vector<DiceWorkerPtr>* returnedWorkers);
     void ActivateTokensSelectionPopup();
+    /// The popups layer's token selection popup, or nullptr.
+    TokensSelectingPopup* TokenSelector();
     /// The selection's re-draw answer: hides the popup, then draws a new offer, saves and
     /// opens the selection again.
     void TokensRandomize();

@@ -59,6 +59,7 @@ void GamePlayController::Awake() {
     };
     tutorial_->roundNow = [this] { return Round(); };
     fingers_.FilterSet();
+    services.Provide<AbilityHost>(&abilityHost_, Object().Ref());
     // The texts' "round" and "rounds_total" follow the running game of this controller.
     if (AppText* text = AppText::Instance(GetEngine()))
         text->SetRoundSource([self = Object().Ref(), this]() -> std::optional<AppText::RoundInfo> {
@@ -71,6 +72,7 @@ void GamePlayController::OnDestroy() {
     ServiceRegistry& services = GetEngine().Services();
     services.Withdraw<GamePlayController>(this);
     services.Withdraw<EmpireServices>(&empireServices_);
+    services.Withdraw<AbilityHost>(&abilityHost_);
     fingers_.FilterClear();
     if (AppText* text = services.Find<AppText>()) text->SetRoundSource({});
 }

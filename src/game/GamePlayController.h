@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/EmpireController.h"
+#include "game/GameAbilityHost.h"
 #include "game/GameEmpireServices.h"
 #include "game/GameFingers.h"
 #include "game/GameHudHost.h"
@@ -197,6 +198,7 @@ private:
     GameHudHost hudHost_{*this};
     GameRollerHost rollerHost_{*this};
     GameFingers fingers_{*this};
+    GameAbilityHost abilityHost_{*this};
 };
 
 }  // namespace rh

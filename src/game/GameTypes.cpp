@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "abilities/AbilitiesTypes.h"
 #include "commands/CommandsTypes.h"
 #include "dice/DiceTypes.h"
 #include "game/GameFlowTypes.h"
@@ -27,6 +28,7 @@ void RegisterGameTypes(ComponentRegistry& registry) {
     RegisterTokensTypes(registry);
     RegisterShapeTypes(registry);
     RegisterVillageTypes(registry);
+    RegisterAbilitiesTypes(registry);
     RegisterTutorialTypes(registry);
     RegisterProgressionTypes(registry);
     RegisterGameFlowTypes(registry);

@@ -1,5 +1,6 @@
 #include "persistence/GameRecordTypes.h"
 
+#include "abilities/AbilityRecordTypes.h"
 #include "commands/Command.h"
 #include "dice/DiceResource.h"
 #include "dice/DiceWorker.h"
@@ -29,6 +30,8 @@ void RegisterGameRecordTypes(RecordTypes& types) {
     types.Register<CommandTokenBoon, Command>();
     types.Register<CommandTokenYield, Command>();
     types.Register<CommandTokenExport, Command>();
+
+    RegisterAbilityRecordTypes(types);
 }
 
 const RecordTypes& GameRecordTypes() {

@@ -72,6 +72,9 @@ void Popup::Show(PopupsManager* parentManager, Callback onOk, Callback onCancel,
 }
 
 void Popup::Answer(PopupResult answer) {
+    // One answer per showing: a button pressed while the popup hides (its buttons are still
+    // on screen) must not replace the answer already given.
+    if (result != PopupResult::Undefined) return;
     result = answer;
     if (parent) parent->CloseTopMostPopup(true);
 }

@@ -17,6 +17,7 @@
 #include "shell/ItemsSelector.h"
 #include "shell/ItemsSelectorMulti.h"
 #include "shell/SelectableItem.h"
+#include "shell/SelectableBlueprintDrawing.h"
 #include "platform/ui/Toggle.h"
 #include "shell/LabelOnButton.h"
 #include "shell/PopupFields.h"
@@ -207,6 +208,9 @@ void RegisterPopups(ComponentRegistry& registry) {
 // building popup contents fill.
 void RegisterSelectors(ComponentRegistry& registry) {
     registry.Register<SelectableItem>("SelectableItem")
+        .Field("Toggle", &SelectableItem::Toggle)
+        .Field("Image", &SelectableItem::Image);
+    registry.Register<SelectableBlueprintDrawing>("SelectableBlueprintDrawing")
         .Field("Toggle", &SelectableItem::Toggle)
         .Field("Image", &SelectableItem::Image);
     registry.Register<ItemsSelector>("ItemsSelector")

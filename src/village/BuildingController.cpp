@@ -31,7 +31,20 @@ namespace {
 std::int32_t BuildingController::StorageBoxesUsed() const { return storage_ ? storage_->BoxesUsed() : 0; }
 
 // The building abilities give their own quantity once they exist.
-std::int32_t BuildingController::RewardQuantity() const { return level_ + 1; }
+std::int32_t BuildingController::RewardQuantity() const {
+    if (const auto* ability = Object().GetComponent<BuildingAbilityHook>()) return ability->GetRewardQuantity();
+    return level_ + 1;
+}
+
+BuildingAbilityHook* BuildingController::ModalAbility(BuildingAbilityStage stage) const {
+    for (BuildingAbilityHook* ability : Object().GetComponents<BuildingAbilityHook>())
+        if (ability->ModalStage() == stage) return ability;
+    return nullptr;
+}
+
+std::vector<BuildingAbilityHook*> BuildingController::Abilities() const {
+    return Object().GetComponentsInChildren<BuildingAbilityHook>(true);
+}
 
 const std::vector<BuildingBox*>& BuildingController::Boxes() const {
     if (!boxesCollected_) {
@@ -190,47 +203,56 @@ void BuildingController::ShapesRestore(const BuildingSaveData& data) {
     }
 }
 
-// The building abilities (pre-roll, post-roll, pre-token-select) are found on the building's
-// object and triggered here once they exist; until then no building has one.
-bool BuildingController::PreRollAbilityTrigger(std::function<void()>, std::function<void()> callbackCancel) {
+namespace {
+bool AbilityTrigger(BuildingAbilityHook* ability, std::function<void()> callbackOk,
+                    std::function<void()> callbackCancel) {
+    if (ability) return ability->Trigger(std::move(callbackOk), std::move(callbackCancel));
     if (callbackCancel) callbackCancel();
     return false;
 }
+}  // namespace
 
-bool BuildingController::PostRollAbilityTrigger(std::function<void()>, std::function<void()> callbackCancel) {
-    if (callbackCancel) callbackCancel();
-    return false;
+bool BuildingController::PreRollAbilityTrigger(std::function<void()> callbackOk, std::function<void()> callbackCancel) {
+    return AbilityTrigger(ModalAbility(BuildingAbilityStage::PreRoll), std::move(callbackOk), std::move(callbackCancel));
 }
 
-bool BuildingController::PreTokenSelectAbilityTrigger(std::function<void()>, std::function<void()> callbackCancel) {
-    if (callbackCancel) callbackCancel();
-    return false;
+bool BuildingController::PostRollAbilityTrigger(std::function<void()> callbackOk, std::function<void()> callbackCancel) {
+    return AbilityTrigger(ModalAbility(BuildingAbilityStage::PostRoll), std::move(callbackOk), std::move(callbackCancel));
 }
 
-void BuildingController::PopupShow(std::function<void()> onOk, std::function<void()> onCancel,
+bool BuildingController::PreTokenSelectAbilityTrigger(std::function<void()> callbackOk,
+                                                      std::function<void()> callbackCancel) {
+    return AbilityTrigger(ModalAbility(BuildingAbilityStage::PreTokenSelect), std::move(callbackOk),
+                          std::move(callbackCancel));
+}
+
+bool BuildingController::PopupShow(std::function<void()> onOk, std::function<void()> onCancel,
                                    std::function<void()> onYes, std::function<void()> onNo) {
     SceneObject* popup = Popup();
     PopupsManager* manager = PopupsManager::Instance(GetEngine());
-    if (!popup || !manager) return;
+    if (!popup || !manager || !popup->GetComponent<rh::Popup>()) return false;
     manager->ShowPopup(*popup, std::move(onOk), std::move(onCancel), std::move(onYes), std::move(onNo));
+    return true;
 }
 
-void BuildingController::PopupShowQuestion(std::function<void()> onOk, std::function<void()> onCancel,
+bool BuildingController::PopupShowQuestion(std::function<void()> onOk, std::function<void()> onCancel,
                                            std::function<void()> onYes, std::function<void()> onNo) {
     SceneObject* popup = Popup();
     PopupsManager* manager = PopupsManager::Instance(GetEngine());
-    if (!popup || !manager) return;
+    if (!popup || !manager || !popup->GetComponent<rh::Popup>()) return false;
     manager->ShowPopup(*popup, PopupType::YesNo, std::move(onOk), std::move(onCancel), std::move(onYes),
                        std::move(onNo));
+    return true;
 }
 
-void BuildingController::PopupShowNoButtons(std::function<void()> onOk, std::function<void()> onCancel,
+bool BuildingController::PopupShowNoButtons(std::function<void()> onOk, std::function<void()> onCancel,
                                             std::function<void()> onYes, std::function<void()> onNo) {
     SceneObject* popup = Popup();
     PopupsManager* manager = PopupsManager::Instance(GetEngine());
-    if (!popup || !manager) return;
+    if (!popup || !manager || !popup->GetComponent<rh::Popup>()) return false;
     manager->ShowPopup(*popup, PopupType::NoButtons, std::move(onOk), std::move(onCancel), std::move(onYes),
                        std::move(onNo));
+    return true;
 }
 
 bool BuildingController::OnTap() {
@@ -253,6 +275,15 @@ BuildingSaveData BuildingController::GenerateSaveDataBuilding() const {
     if (storage_) data.Storage = storage_->GenerateSaveData();
     for (const BuildingBox* box : Boxes()) data.Boxes.push_back(box->GenerateSaveDataBox());
     ShapesSave(data);
+    // Written only when some ability has a record: saves of buildings whose abilities keep
+    // nothing stay as they were before abilities existed.
+    std::vector<std::unique_ptr<BuildingAbilitySaveData>> records;
+    bool anyRecord = false;
+    for (const BuildingAbilityHook* ability : Abilities()) {
+        records.push_back(ability->GenerateSaveData());
+        anyRecord = anyRecord || records.back();
+    }
+    if (anyRecord) data.Abilities = std::move(records);
     return data;
 }
 
@@ -266,6 +297,10 @@ void BuildingController::RestoreBuilding(const BuildingSaveData& data) {
     const std::vector<BuildingBox*>& boxes = Boxes();
     for (std::size_t k = 0; k < boxes.size() && k < data.Boxes.size(); ++k) boxes[k]->RestoreBox(data.Boxes[k]);
     ShapesRestore(data);
+    // Entry k belongs to ability k; an ability beyond the saved entries starts afresh.
+    const std::vector<BuildingAbilityHook*> abilities = Abilities();
+    for (std::size_t k = 0; k < abilities.size(); ++k)
+        abilities[k]->Restore(data.Abilities && k < data.Abilities->size() ? (*data.Abilities)[k].get() : nullptr);
 }
 
 void BuildingController::Awake() {

@@ -7,6 +7,7 @@
 
 #include "platform/scene/ObjectRef.h"
 #include "sheet/EmpireElement.h"
+#include "village/BuildingAbilityHook.h"
 #include "village/BuildingSaveData.h"
 #include "village/BuildingState.h"
 
@@ -70,8 +71,14 @@ public:
     bool IsWorking() const { return state_ == BuildingState::Working; }
     bool IsBuilt() const { return state_ != BuildingState::Unbuilt; }
     std::int32_t StorageBoxesUsed() const;
-    /// level + 1 until the building abilities give their own quantity.
+    /// GetRewardQuantity() of the first ability on the building's object; level + 1 without one.
     std::int32_t RewardQuantity() const;
+    /// The first ability of that stage among the components of the building's own object, or
+    /// nullptr: a building triggers at most one ability of each stage.
+    BuildingAbilityHook* ModalAbility(BuildingAbilityStage stage) const;
+    /// Every ability on the building and its children (inactive ones included), in component
+    /// order: the order of the saved ability records.
+    std::vector<BuildingAbilityHook*> Abilities() const;
 
     /// Builds the popup (see the class comment); runs once after the village made the copy.
     void Setup() override;
@@ -97,12 +104,13 @@ public:
     /// No shape controller, no shape, or a shape without segments.
     bool IsBlueprintEmpty() const;
 
-    /// The popup through the popups manager with the popup's own type, YesNo, or no buttons.
-    void PopupShow(std::function<void()> onOk = {}, std::function<void()> onCancel = {},
+    /// The popup through the popups manager with the popup's own type, YesNo, or no buttons;
+    /// false when it could not be shown (no popup, no popups manager in the scene).
+    bool PopupShow(std::function<void()> onOk = {}, std::function<void()> onCancel = {},
                    std::function<void()> onYes = {}, std::function<void()> onNo = {});
-    void PopupShowQuestion(std::function<void()> onOk = {}, std::function<void()> onCancel = {},
+    bool PopupShowQuestion(std::function<void()> onOk = {}, std::function<void()> onCancel = {},
                            std::function<void()> onYes = {}, std::function<void()> onNo = {});
-    void PopupShowNoButtons(std::function<void()> onOk = {}, std::function<void()> onCancel = {},
+    bool PopupShowNoButtons(std::function<void()> onOk = {}, std::function<void()> onCancel = {},
                             std::function<void()> onYes = {}, std::function<void()> onNo = {});
     /// The tap on the building: the tap sound, then the popup with no callbacks. Only while
     /// the player acts on the sheet (the empire-expanding stage) and no other popup is open;

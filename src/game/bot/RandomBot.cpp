@@ -21,6 +21,9 @@
 #include "shell/MainMenu.h"
 #include "shell/MenuPanel.h"
 #include "tokens/TokenPopup.h"
+#include "abilities/AbilityActLog.h"
+#include "game/bot/BotAbilityAnswers.h"
+#include "game/bot/BotReport.h"
 #include "treasury/TreasuryController.h"
 #include "tutorial/MenuTutorialPrompt.h"
 
@@ -79,7 +82,7 @@ std::string RandomBot::FormatGame(int index, const BotGameResult& r) {
         line << " score " << r.score;
     line << " rounds " << r.rounds << " actions " << r.actions << " undos " << r.undos << " harvest " << r.harvests
          << " construct " << r.constructions << " build " << r.builds << " storage " << r.storages
-         << " shape " << r.shapes << " token " << r.tokens;
+         << " shape " << r.shapes << " token " << r.tokens << " ability " << r.abilities;
     return line.str();
 }
 
@@ -91,15 +94,18 @@ std::vector<BotGameResult> RandomBot::Run(const BotOptions& options) {
     // A stop waiting for its moment goes on into further games when a game ends first.
     const bool waitsForMoment = options.maxActions >= 0 && options.stopWhen;
     const int gamesAtMost = waitsForMoment ? std::max(options.games, kMomentGamesAtMost) : options.games;
+    toMenu_ = !options.villageSetRotation.empty();
     for (int k = 0; k < gamesAtMost; ++k) {
         const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(k);
         const bool another = k + 1 < options.games || (waitsForMoment && k + 1 < gamesAtMost);
-        BotGameResult r = PlayOne(options, seed, begin, another, actionsLeft);
+        BotOptions game = options;
+        if (toMenu_) game.villageSetId = options.villageSetRotation[static_cast<std::size_t>(k) % options.villageSetRotation.size()];
+        BotGameResult r = PlayOne(game, seed, begin, another, actionsLeft);
         // A limit waiting for its moment may be passed: what is left is then none, not unlimited.
         if (actionsLeft >= 0) actionsLeft = std::max<std::int64_t>(0, actionsLeft - r.actions);
         results.push_back(r);
         if (!r.finished || r.stopped) break;
-        begin = Begin::PlayAgain;
+        begin = toMenu_ ? Begin::Play : Begin::PlayAgain;
     }
     return results;
 }
@@ -139,6 +145,7 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
     if (!game || !menu) return result;
 
     std::int32_t score = 0;
+    const std::int64_t actedBefore = AbilityActLog::Of(*engine_).Total();
     const int summaryConnection = game->OnGameSummary.Connect([&](std::int32_t vp) { score = vp; });
     bool resumeFailed = false;
     const int failedConnection = menu->OnResumeFailed.Connect([&] { resumeFailed = true; });
@@ -194,6 +201,7 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
                       (begin == Begin::Resume || game->Control()->GameStage != GameStage::GameSummary);
             if (!started) continue;
             result.villageSetId = e->VillageSetId();
+            if (options.report) options.report->GameStarted(*engine_, *e);
         }
         if (DragStep(result)) continue;
         if (SummaryShown(*engine_)) {
@@ -222,17 +230,20 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
         if (Act(result)) ++result.actions;
     }
     if (started && game->Control()) result.rounds = game->Round() + 1;
+    result.abilities = AbilityActLog::Of(*engine_).Total() - actedBefore;
     disconnect();
     if (summary) {
         result.finished = true;
         result.score = score;
         if (!another && options.onLastFrame) options.onLastFrame();
         GameSummaryPopup* popup = game->SummaryPopup();
-        if (Button* answer = another ? popup->ButtonYes : popup->ButtonNo) answer->Click();
-        // After the last game the road ends on the menu, faded in.
-        if (!another)
+        if (options.report) options.report->GameEnded(*engine_, result);
+        if (Button* answer = another && !toMenu_ ? popup->ButtonYes : popup->ButtonNo) answer->Click();
+        // After the last game (or every game of a set rotation) the road ends on the menu.
+        if (!another || toMenu_)
             for (int i = 0; i < 600 && (!MainMenu::Shown(*engine_) || ScreenBusy(*engine_)); ++i) engine_->Tick(kStep);
     }
+    if (!summary && started && options.report) options.report->GameEnded(*engine_, result);
     if (result.stopped && options.onLastFrame) {
         // The picture of the stop shows what the last press opened, come to rest: a popup in
         // full, the screen faded in.
@@ -270,6 +281,7 @@ bool RandomBot::Act(BotGameResult& result) {
     // While a popup is open only its own answers can be pressed, and only once it is in.
     const Popup* popup = PopupsManager::ActivePopupIn(*engine_);
     if (popup && !popup->IsVisible()) return false;
+    if (BotAbilityAnswers::Step(*engine_)) return true;
     struct Choice {
         Button* button = nullptr;
         int weight = 0;

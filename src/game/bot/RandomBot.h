@@ -11,6 +11,7 @@
 namespace rh {
 
 class Button;
+class BotReport;
 class Engine;
 
 /// What one bot game ended with.
@@ -35,6 +36,8 @@ struct BotGameResult {
     std::int64_t shapes = 0;
     /// Favor tokens claimed or used (each a press of a token popup's confirm).
     std::int64_t tokens = 0;
+    /// Times an ability acted in the game (its reaction acted, or the player accepted it).
+    std::int64_t abilities = 0;
 };
 
 struct BotOptions {
@@ -69,6 +72,11 @@ struct BotOptions {
     /// Runs once, at the moment the bot stops: on its action limit (before the game is left)
     /// or at the last game's summary (before it is answered). The app takes its screenshot here.
     std::function<void()> onLastFrame;
+    /// When not empty, game K plays set villageSetRotation[(K-1) mod size], each begun from
+    /// the menu's Play (the summary is left with Exit); villageSetId is then not used.
+    std::vector<std::int32_t> villageSetRotation;
+    /// Told when each game's empire exists and when each game ends; optional.
+    BotReport* report = nullptr;
 };
 
 /// A player that presses at random what a player could press now: the buttons that are shown
@@ -97,7 +105,7 @@ public:
     std::vector<BotGameResult> Run(const BotOptions& options);
 
     /// The line of one game: "game K set ID seed S score V rounds R actions A undos U
-    /// harvest H construct C build B storage S shape P token T".
+    /// harvest H construct C build B storage S shape P token T ability N".
     static std::string FormatGame(int index, const BotGameResult& result);
 
 private:
@@ -120,6 +128,8 @@ private:
     bool dragLanding_ = false;
     std::size_t commandsBeforeDrag_ = 0;
     bool placeShapes_ = true;
+    /// Each game ends on the menu (Exit), the next begun with Play: the set rotation.
+    bool toMenu_ = false;
 };
 
 }  // namespace rh

@@ -75,13 +75,13 @@ TEST(BotGolden, SeededGamesReplayExactly) {
     const GoldenRun whole = PlayBot(17, -1);
     EXPECT_EQ(whole.line,
               "game 1 set 0 seed 17 score 14 rounds 8 actions 567 undos 4 harvest 12 construct 8 build 4 "
-              "storage 3 shape 1 token 7");
+              "storage 3 shape 1 token 7 ability 0");
     EXPECT_TRUE(whole.save.empty()) << "a finished game leaves no save";
 
     const GoldenRun stopped = PlayBot(21, 160);
     EXPECT_EQ(stopped.line,
               "game 1 set 0 seed 21 stopped rounds 2 actions 160 undos 3 harvest 0 construct 3 build 0 "
-              "storage 3 shape 0 token 3");
+              "storage 3 shape 0 token 3 ability 0");
     ASSERT_FALSE(stopped.save.empty());
     EXPECT_EQ(Fnv1a64(stopped.save), 3290136849045695205ull) << stopped.save;
 }
