@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "persistence/GameRecordTypes.h"
+#include "game/GameRecordTypes.h"
 #include "game/GameSaveFile.h"
 #include "persistence/GameSaveManager.h"
 

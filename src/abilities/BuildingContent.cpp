@@ -4,7 +4,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "progression/VillageTheme.h"
+#include "sheet/VillageTheme.h"
 #include "sheet/ElementColor.h"
 #include "shell/AppText.h"
 #include "shell/TutorialHost.h"

@@ -6,7 +6,7 @@ namespace rh {
 
 void RegisterCommandsTypes(ComponentRegistry& registry) {
     // Commands are made by code, never by content: nothing here is a content type. Their
-    // stored kinds are in the game's one list of record kinds (persistence/GameRecordTypes).
+    // stored kinds are in the game's one list of record kinds (game/GameRecordTypes).
     (void)registry;
 }
 

@@ -18,7 +18,7 @@ class Template;
 
 /// A die: a plain record whose only state is the face that is up. Saved by value in the game
 /// save; lists that mix both kinds hold it through std::unique_ptr<Dice> and store each die
-/// with its concrete type name (see persistence/GameRecordTypes).
+/// with its concrete type name (see game/GameRecordTypes).
 ///
 /// The face's result, sprite and physical template come from its game's die configuration
 /// (DiceResourceConfig, DiceWorkerConfig), which whoever makes or restores a die binds to it

@@ -14,7 +14,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/content/TemplateLibrary.h"
-#include "progression/VillageTheme.h"
+#include "sheet/VillageTheme.h"
 #include "sheet/BridgeController.h"
 #include "sheet/ConstructionsController.h"
 #include "sheet/FieldsController.h"

@@ -58,7 +58,7 @@
 #include "shell/PopupFields.h"
 #include "platform/content/Template.h"
 #include "platform/render/SpriteRenderer.h"
-#include "progression/VillageTheme.h"
+#include "sheet/VillageTheme.h"
 #include "shell/MyTweenColor.h"
 #include "treasury/TreasuryController.h"
 

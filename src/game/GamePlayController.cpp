@@ -22,7 +22,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneService.h"
 #include "progression/AchievementTester.h"
-#include "progression/VillageTheme.h"
+#include "sheet/VillageTheme.h"
 #include "sheet/BuildingsElementsSet.h"
 #include "sheet/ElementsLibrary.h"
 #include "sheet/SOElementsLibrary.h"
@@ -191,7 +191,7 @@ void GamePlayController::GameSave() {
     saves.GameSaveRequest(
         [this, self = Object().Ref(), &saves]() -> std::optional<std::string> {
             if (!self.Get() || IsDestroyed()) return std::nullopt;
-            return GameSaveFile::Serialize(GenerateSaveData(), saves.Types());
+            return GameSaveFile::Serialize(GenerateSaveData(), GameSaveFile::TypesOf(saves));
         },
         [this, self = Object().Ref()](GameSaveFailure failure) {
             if (!self.Get() || IsDestroyed() || saveFailureTold_) return;

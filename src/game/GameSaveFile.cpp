@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "persistence/GameRecordTypes.h"
+#include "game/GameRecordTypes.h"
 #include "platform/log/Log.h"
 #include "platform/storage/JsonRecordSerializer.h"
 #include "platform/storage/RecordTypes.h"
@@ -12,6 +12,10 @@ namespace rh {
 std::string GameSaveFile::Serialize(const GameplaySaveData& gameData) { return Serialize(gameData, GameRecordTypes()); }
 
 GameplaySaveData GameSaveFile::Deserialize(std::string_view bytes) { return Deserialize(bytes, GameRecordTypes()); }
+
+const RecordTypes& GameSaveFile::TypesOf(const GameSaveManager& saves) {
+    return saves.Types() ? *saves.Types() : GameRecordTypes();
+}
 
 std::string GameSaveFile::Serialize(const GameplaySaveData& gameData, const RecordTypes& types) {
     return JsonRecordSerializer::ToJson(gameData, types);
@@ -24,7 +28,7 @@ GameplaySaveData GameSaveFile::Deserialize(std::string_view bytes, const RecordT
 bool GameSaveFile::Save(GameSaveManager& saves, const GameplaySaveData& gameData) {
     std::string bytes;
     try {
-        bytes = Serialize(gameData, saves.Types());
+        bytes = Serialize(gameData, TypesOf(saves));
     } catch (const std::exception& error) {
         Log::Warning(std::string("Unable to save game: ") + error.what());
         return false;
@@ -37,7 +41,7 @@ bool GameSaveFile::Load(GameSaveManager& saves, std::optional<GameplaySaveData>&
     try {
         const std::optional<std::string> bytes = saves.GameLoadBytes();
         if (!bytes) return false;
-        gameData = Deserialize(*bytes, saves.Types());
+        gameData = Deserialize(*bytes, TypesOf(saves));
         return gameData->Version == saves.SaveVersion();
     } catch (const std::exception& error) {
         gameData.reset();
@@ -56,7 +60,7 @@ GameSaveStatus GameSaveFile::Status(GameSaveManager& saves) {
     try {
         const std::optional<std::string> bytes = saves.GameLoadBytes();
         if (!bytes) return GameSaveStatus::Missing;
-        const GameplaySaveData data = Deserialize(*bytes, saves.Types());
+        const GameplaySaveData data = Deserialize(*bytes, TypesOf(saves));
         return data.Version == saves.SaveVersion() ? GameSaveStatus::Readable : GameSaveStatus::OtherVersion;
     } catch (const std::exception&) {
         return GameSaveStatus::Unreadable;

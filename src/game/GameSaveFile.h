@@ -22,6 +22,9 @@ public:
     static GameplaySaveData Deserialize(std::string_view bytes);
     static std::string Serialize(const GameplaySaveData& gameData, const RecordTypes& types);
     static GameplaySaveData Deserialize(std::string_view bytes, const RecordTypes& types);
+    /// The record kinds a save service writes with: those its caller set, else the game's
+    /// own list (GameRecordTypes).
+    static const RecordTypes& TypesOf(const GameSaveManager& saves);
 
     /// Serialises the record and stores it before returning (tools and tests; the game asks
     /// for its saves with GameSaveManager::GameSaveRequest). False and "Unable to save game:

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "persistence/AppConfig.h"
-#include "persistence/GameRecordTypes.h"
 #include "persistence/GameSaveFrameEnd.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
@@ -90,8 +89,6 @@ void GameSaveManager::CheckFormat() const {
 }
 
 std::filesystem::path GameSaveManager::GameSavePath() const { return folder_ / FileName(); }
-
-const RecordTypes& GameSaveManager::Types() const { return types_ ? *types_ : GameRecordTypes(); }
 
 void GameSaveManager::Fail(GameSaveFailure failure, const std::string& reason) {
     lastFailure_ = failure;

@@ -120,11 +120,11 @@ public:
     /// "Unable to set aside saved game: ..." on failure.
     bool GameSaveSetAside();
 
-    /// The record kinds the game writes and reads its save with: GameRecordTypes() (every
-    /// kind of the game) unless a caller sets a registry of its own (tests with extra command
-    /// kinds; nullptr goes back to the game's). The registry must outlive its use here.
+    /// The record kinds a caller set for the game's save (tests with extra command kinds), or
+    /// nullptr: then the game's own list is used (game/GameSaveFile). The manager stores
+    /// bytes only and never reads this itself. The registry must outlive its use.
     void SetRecordTypes(const RecordTypes* types) { types_ = types; }
-    const RecordTypes& Types() const;
+    const RecordTypes* Types() const { return types_; }
 
 private:
     /// One whole-file operation for the writer; a newer one makes an older one not yet begun moot.

@@ -9,7 +9,7 @@
 #include "progression/BuildingThumbnail.h"
 #include "progression/ProgressWindow.h"
 #include "progression/ProgressionHost.h"
-#include "progression/VillageTheme.h"
+#include "sheet/VillageTheme.h"
 #include "sheet/BuildingsElementsSet.h"
 #include "progression/IconText.h"
 #include "shell/AppText.h"

@@ -7,7 +7,7 @@
 #include "abilities/SimpleCounterAbilitySaveData.h"
 #include "abilities/SingleResourceAbilitySaveData.h"
 #include "abilities/AbilityFixture.h"
-#include "persistence/GameRecordTypes.h"
+#include "game/GameRecordTypes.h"
 #include "platform/storage/JsonRecordSerializer.h"
 #include "platform/storage/RecordTypes.h"
 #include "village/BuildingSaveData.h"

@@ -11,7 +11,7 @@
 #include "game/EmpireController.h"
 #include "game/GamePlayController.h"
 #include "commands/GamePlayMofifiersController.h"
-#include "persistence/GameRecordTypes.h"
+#include "game/GameRecordTypes.h"
 #include "game/GameSaveFile.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/content/ComponentRegistry.h"

@@ -1,4 +1,4 @@
-#include "persistence/GameRecordTypes.h"
+#include "game/GameRecordTypes.h"
 
 #include "abilities/AbilityRecordTypes.h"
 #include "commands/Command.h"

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "persistence/GameRecordTypes.h"
+#include "game/GameRecordTypes.h"
 #include "game/GameSaveFile.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/storage/RecordTypes.h"
