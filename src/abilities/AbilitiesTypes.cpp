@@ -4,6 +4,8 @@
 
 #include "abilities/AbilityResourceGain.h"
 #include "abilities/BarracksAbility.h"
+#include "abilities/BuildingContent.h"
+#include "abilities/BuildingInGamePopup.h"
 #include "abilities/GenericTextAndSelectableDiceContent.h"
 #include "abilities/MythicTreeContent.h"
 #include "abilities/PayToRerollNumberOfDiceAbility.h"
@@ -23,6 +25,7 @@
 #include "platform/ui/Label.h"
 #include "sheet/ElementColor.h"
 #include "shell/ItemsSelector.h"
+#include "shell/PopupFields.h"
 #include "shell/ItemsSelectorMulti.h"
 #include "village/BlueprintUI.h"
 #include "village/BuildingLevelCounterUI.h"
@@ -80,6 +83,20 @@ auto Count(std::int32_t T::*member, std::int32_t min) {
 }  // namespace
 
 void RegisterAbilitiesTypes(ComponentRegistry& registry) {
+    // The building popup and its content base, which every ability content extends.
+    auto popup = registry.Register<BuildingInGamePopup>("BuildingInGamePopup");
+    PopupFields<BuildingInGamePopup>(popup);
+    registry.Register<BuildingContent>("BuildingContent")
+        .Field("BuildingBackground", &BuildingContent::BuildingBackground)
+        .Field("BuildingImage", &BuildingContent::BuildingImage)
+        .Field("BuildingName", &BuildingContent::BuildingName)
+        .Field("BuildingDescription", &BuildingContent::BuildingDescription)
+        .Field("BuildingStatus", &BuildingContent::BuildingStatus)
+        .Field("LevelCounter", &BuildingContent::LevelCounter)
+        .Field("Blueprint", &BuildingContent::Blueprint)
+        .Field("ContentInGameColor", &BuildingContent::ContentInGameColor)
+        .Field("ContentPreviewColor", &BuildingContent::ContentPreviewColor);
+
     auto gain = registry.Register<AbilityResourceGain>("AbilityResourceGain");
     AbilityFields(gain).Field("BonusContainer", &AbilityResourceGain::BonusContainer);
 

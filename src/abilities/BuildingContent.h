@@ -4,6 +4,7 @@
 
 #include "platform/scene/Component.h"
 #include "shell/PopupType.h"
+#include "village/BuildingPopupContent.h"
 
 namespace rh {
 
@@ -19,7 +20,7 @@ class VillageTheme;
 /// The base of every building popup content: the building's name, description (with
 /// "{[reward]}" filled in), picture and level. Contents whose abilities need a choice derive
 /// from it; this base offers none, so its tap-opened popup has Ok and Cancel.
-class BuildingContent : public Component {
+class BuildingContent : public Component, public BuildingPopupContent {
 public:
     // --- set in the assets ---------------------------------------------------------------------
     /// Optional: the theme's building background.
@@ -43,7 +44,7 @@ public:
 
     /// Once, right after the building made its popup and this content (a preview passes itself
     /// as the popup and the theme of the building's set).
-    virtual void Setup(BuildingController* building, rh::Popup* buildingPopup, const VillageTheme* theme);
+    void Setup(BuildingController* building, rh::Popup* buildingPopup, const VillageTheme* theme) override;
     virtual PopupType GetPopupType() const { return PopupType::OkCancel; }
     /// Before the popup shows (false, false); in a preview (true, whether unlocked).
     virtual void Refresh(bool isPreviewMode, bool isBuildingUnlockedInPreviewMode);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "abilities/BuildingContent.h"
 #include "commands/EmpireServices.h"
 #include "platform/events/GameEvent.h"
 #include "platform/content/TemplateLibrary.h"
@@ -18,6 +17,7 @@
 #include "shell/TutorialHost.h"
 #include "shell/UiSound.h"
 #include "village/BuildingBox.h"
+#include "village/BuildingPopupContent.h"
 #include "village/BuildingExclamationMark.h"
 #include "village/BuildingLevelCounter.h"
 #include "village/BuildingShape.h"
@@ -77,7 +77,7 @@ void BuildingController::PopupBuild(bool registerElements) {
     if (PopupContentTemplate) {
         SceneObject* slot = popup->FindByPath("Content");
         SceneObject* content = Instantiate(*PopupContentTemplate, slot ? slot : popup);
-        content_ = content ? content->GetComponentInChildren<BuildingContent>(true) : nullptr;
+        content_ = content ? content->GetComponentInChildren<BuildingPopupContent>(true) : nullptr;
         if (content_) content_->Setup(this, popup->GetComponent<rh::Popup>(), empire.Theme());
     }
     storage_ = popup->GetComponentInChildren<BuildingStorage>(true);

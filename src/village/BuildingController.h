@@ -14,7 +14,7 @@
 namespace rh {
 
 class BuildingBox;
-class BuildingContent;
+class BuildingPopupContent;
 class BuildingExclamationMark;
 class BuildingLevelCounter;
 class BuildingShape;
@@ -121,7 +121,7 @@ public:
     SceneObject* Popup() const;
     /// The same, under the name the empire's registry rebuild asks for.
     SceneObject* PopupObject() const { return Popup(); }
-    BuildingContent* Content() const { return content_; }
+    BuildingPopupContent* Content() const { return content_; }
     BuildingStorage* Storage() const { return storage_; }
     /// Every BuildingBox under the building, inactive ones included, in hierarchy order.
     const std::vector<BuildingBox*>& Boxes() const;
@@ -159,7 +159,7 @@ private:
     mutable std::vector<BuildingBox*> boxes_;
     mutable bool boxesCollected_ = false;
     ObjectRef popup_;
-    BuildingContent* content_ = nullptr;
+    BuildingPopupContent* content_ = nullptr;
     BuildingStorage* storage_ = nullptr;
 };
 

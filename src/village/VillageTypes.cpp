@@ -1,7 +1,5 @@
 #include "village/VillageTypes.h"
 
-#include "abilities/BuildingContent.h"
-#include "abilities/BuildingInGamePopup.h"
 #include "platform/events/GameEvent.h"
 #include "sheet/ResourceDisplay.h"
 #include "platform/content/ComponentRegistry.h"
@@ -61,20 +59,6 @@ void RegisterVillageTypes(ComponentRegistry& registry) {
         .Field("AnimAmplitude", &BuildingExclamationMark::AnimAmplitude)
         .Field("AnimFrequency", &BuildingExclamationMark::AnimFrequency)
         .Field("Display", &BuildingExclamationMark::Display);
-
-    // The building popup and its content base, which every ability content extends.
-    auto popup = registry.Register<BuildingInGamePopup>("BuildingInGamePopup");
-    PopupFields<BuildingInGamePopup>(popup);
-    registry.Register<BuildingContent>("BuildingContent")
-        .Field("BuildingBackground", &BuildingContent::BuildingBackground)
-        .Field("BuildingImage", &BuildingContent::BuildingImage)
-        .Field("BuildingName", &BuildingContent::BuildingName)
-        .Field("BuildingDescription", &BuildingContent::BuildingDescription)
-        .Field("BuildingStatus", &BuildingContent::BuildingStatus)
-        .Field("LevelCounter", &BuildingContent::LevelCounter)
-        .Field("Blueprint", &BuildingContent::Blueprint)
-        .Field("ContentInGameColor", &BuildingContent::ContentInGameColor)
-        .Field("ContentPreviewColor", &BuildingContent::ContentPreviewColor);
 }
 
 }  // namespace rh

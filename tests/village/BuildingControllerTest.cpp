@@ -207,9 +207,10 @@ TEST_F(BuildingControllerTest, TapOpensThePopupWithTheBuildingsTexts) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(&popup->Object(), quarry.Popup());
     EXPECT_EQ(popup->ShownType(), PopupType::OkCancel);
-    ASSERT_NE(quarry.Content(), nullptr);
-    ASSERT_NE(quarry.Content()->BuildingName, nullptr);
-    EXPECT_EQ(quarry.Content()->BuildingName->Text(), AppText::Translate(engine, "building_quarry_name"));
+    const auto* content = dynamic_cast<const BuildingContent*>(quarry.Content());
+    ASSERT_NE(content, nullptr);
+    ASSERT_NE(content->BuildingName, nullptr);
+    EXPECT_EQ(content->BuildingName->Text(), AppText::Translate(engine, "building_quarry_name"));
     EXPECT_FALSE(Building("Building_Mill").OnTap()) << "one popup at a time";
     EXPECT_TRUE(ClosePopup());
     EXPECT_FALSE(quarry.Popup()->ActiveSelf());

@@ -68,8 +68,9 @@ TEST_F(ShippedShapesTest, EachBuildingRestsAShapeInItsCardClearOfItsBoxesAndPict
         for (const BuildingBox* box : building.Boxes())
             EXPECT_FALSE(pick.Overlaps(RectOf(*box->Object().GetComponent<BoxCollider2D>()))) << box->Object().Name();
 
-        ASSERT_NE(building.Content(), nullptr);
-        const BlueprintUI* picture = building.Content()->Blueprint;
+        const auto* content = dynamic_cast<const BuildingContent*>(building.Content());
+        ASSERT_NE(content, nullptr);
+        const BlueprintUI* picture = content->Blueprint;
         ASSERT_NE(picture, nullptr) << "the popup's blueprint picture is wired";
         std::size_t shown = 0;
         for (const BlueprintUISegment* cell : picture->Object().GetComponentsInChildren<BlueprintUISegment>(true))
