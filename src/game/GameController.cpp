@@ -11,7 +11,10 @@
 #include "shell/PopupsManager.h"
 #include "persistence/ProfilesManager.h"
 #include "shell/AudioManager.h"
+#include "platform/gameservices/GameServices.h"
 #include "shell/MainMenu.h"
+#include "shell/MenuPanel.h"
+#include "shell/MenuPanelsManager.h"
 #include "shell/Popup.h"
 #include "shell/TextSetter.h"
 
@@ -76,6 +79,16 @@ void GameController::PlayPressed() {
     manager->ShowPopup(*popup, PopupType::YesNo, {}, {}, [this, self] {
         if (self) PlaySet(FirstVillageSetId);
     }, {});
+}
+
+void GameController::LadderboardUIShow() {
+    GameServices* services = Service<GameServices>();
+    if (!services) return;
+    if (!services->IsInitialised()) {
+        services->Initialise();
+        return;
+    }
+    if (LeaderboardPanel) MenuPanelsManager::ShowPanel(LeaderboardPanel->GetComponent<MenuPanel>());
 }
 
 void GameController::QuitPressed() {

@@ -16,6 +16,7 @@
 #include "progression/VillageInfoWindow.h"
 #include "progression/IconText.h"
 #include "shell/AppText.h"
+#include "shell/MenuPanel.h"
 #include "shell/PagesSwitcher.h"
 
 namespace rh {
@@ -27,6 +28,9 @@ void ProgressWindow::Awake() { Services().Provide<ProgressWindow>(this, Object()
 void ProgressWindow::OnDestroy() { Services().Withdraw<ProgressWindow>(this); }
 
 void ProgressWindow::OnEnable() {
+    // The village info window's Close comes back to the menu panel that holds this window.
+    if (VillageInfoWindow && !VillageInfoWindow->ExitToPanel)
+        if (MenuPanel* panel = GetComponentInParent<MenuPanel>()) VillageInfoWindow->ExitToPanel = &panel->Object();
     Setup();
     Refresh();
 }

@@ -15,6 +15,7 @@
 #include "progression/ProgressionHost.h"
 #include "sheet/BuildingsElementsSet.h"
 #include "shell/AppText.h"
+#include "shell/MenuPanel.h"
 #include "shell/UiSound.h"
 
 namespace rh {
@@ -98,7 +99,11 @@ void VillageInfoWindow::Close() {
     Flush();
     villageSetId_ = -1;
     (Panel ? *Panel : Object()).SetActive(false);
-    if (ExitToPanel) ExitToPanel->SetActive(true);
+    if (!ExitToPanel) return;
+    // A menu panel is shown through its manager, which re-runs its activation (the progress
+    // window's labels then show what an unlock changed).
+    if (MenuPanel* panel = ExitToPanel->GetComponent<MenuPanel>()) panel->Show();
+    else ExitToPanel->SetActive(true);
 }
 
 void VillageInfoWindow::PlaySet() {

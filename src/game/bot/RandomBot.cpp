@@ -95,6 +95,7 @@ std::vector<BotGameResult> RandomBot::Run(const BotOptions& options) {
         if (actionsLeft >= 0) actionsLeft = std::max<std::int64_t>(0, actionsLeft - r.actions);
         results.push_back(r);
         if (!r.finished || r.stopped) break;
+        if (options.betweenGames && k + 1 < gamesAtMost && !options.betweenGames()) break;
         begin = Begin::PlayAgain;
     }
     return results;
@@ -200,9 +201,11 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
         result.score = score;
         if (!another && options.onLastFrame) options.onLastFrame();
         GameSummaryPopup* popup = game->SummaryPopup();
-        if (Button* answer = another ? popup->ButtonYes : popup->ButtonNo) answer->Click();
-        // After the last game the road ends on the menu, faded in.
-        if (!another)
+        // Play again goes straight on; the road between games through the menu is the hook's.
+        const bool again = another && !options.betweenGames;
+        if (Button* answer = again ? popup->ButtonYes : popup->ButtonNo) answer->Click();
+        // After the last game (or before the hook) the road ends on the menu, faded in.
+        if (!again)
             for (int i = 0; i < 600 && (!MainMenu::Shown(*engine_) || ScreenBusy(*engine_)); ++i) engine_->Tick(kStep);
     }
     if (result.stopped && options.onLastFrame) {

@@ -57,6 +57,10 @@ struct BotOptions {
     /// Runs once, at the moment the bot stops: on its action limit (before the game is left)
     /// or at the last game's summary (before it is answered). The app takes its screenshot here.
     std::function<void()> onLastFrame;
+    /// When set, a game that another follows ends on the summary's way to the menu instead of
+    /// its Play again, and this begins the next game from the menu (false: it could not, and
+    /// the run ends there).
+    std::function<bool()> betweenGames;
 };
 
 /// A player that presses at random what a player could press now: the buttons that are shown
