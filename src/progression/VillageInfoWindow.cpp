@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "progression/AchievementTester.h"
 #include "progression/BuildingThumbnail.h"
+#include "progression/BuildingUnlockPopup.h"
 #include "progression/ButtonUnlock.h"
 #include "progression/ProgressionHost.h"
 #include "sheet/BuildingsElementsSet.h"
@@ -93,6 +94,9 @@ void VillageInfoWindow::Flush() {
     for (BuildingThumbnail* thumbnail : thumbnails_)
         if (!thumbnail->IsDestroyed()) GetEngine().Destroy(thumbnail->Object());
     thumbnails_.clear();
+    // A building preview left open goes with the set it showed.
+    for (BuildingUnlockPopup* preview : Object().GetComponentsInChildren<BuildingUnlockPopup>(true))
+        if (!preview->Object().IsDestroyed()) GetEngine().Destroy(preview->Object());
 }
 
 void VillageInfoWindow::Close() {

@@ -45,7 +45,7 @@ public:
     /// The building thumbnails of the shown set, row by row.
     void Setup();
     void Refresh();
-    /// Destroys the building thumbnails.
+    /// Destroys the building thumbnails and a building preview left open.
     void Flush();
     void Close();
     void PlaySet();

@@ -167,6 +167,18 @@ TEST_F(MenuProgress, ProgressOpensTheWindowAndEachBackLeadsOneStepUp) {
             EXPECT_TRUE(info->IsActiveAndEnabled());
             Press(ButtonNamed(info->Object(), "Close"));
         } else {
+            // Escape closes the preview alone, then the info window; a preview never outlives
+            // its set's window.
+            Press(info->Thumbnails()[1]->Object().GetComponentInChildren<Button>());
+            ASSERT_NE(Shown<BuildingUnlockPopup>(), nullptr);
+            PressKey(KeyCode::Escape);
+            Run(1.0f);
+            EXPECT_EQ(Shown<BuildingUnlockPopup>(), nullptr);
+            EXPECT_TRUE(info->IsActiveAndEnabled());
+            Press(info->Thumbnails()[1]->Object().GetComponentInChildren<Button>());
+            Press(ButtonNamed(info->Object(), "Close"));
+            Press(thumbnail->Object().GetComponentInChildren<Button>());
+            EXPECT_EQ(Shown<BuildingUnlockPopup>(), nullptr) << "the set opened again shows no old preview";
             PressKey(KeyCode::Escape);
         }
         EXPECT_FALSE(info->IsActiveAndEnabled()) << (byKey ? "Escape" : "Close");
@@ -176,7 +188,7 @@ TEST_F(MenuProgress, ProgressOpensTheWindowAndEachBackLeadsOneStepUp) {
     PressKey(KeyCode::Escape);
     EXPECT_EQ(ActivePanel(), "MainMenu");
     Press(menu->Progress);
-    Press(ButtonNamed(window->GetComponentInParent<MenuPanel>()->Object(), "Back"));
+    Press(ButtonNamed(window->Object(), "BackButton"));
     EXPECT_EQ(ActivePanel(), "MainMenu");
 }
 

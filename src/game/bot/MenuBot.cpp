@@ -9,7 +9,6 @@
 #include "shell/FadeImage.h"
 #include "shell/MainMenu.h"
 #include "shell/MainSceneLoader.h"
-#include "shell/MenuPanel.h"
 #include "shell/PagesSwitcher.h"
 #include "shell/PopupsManager.h"
 #include "persistence/Profile.h"
@@ -180,9 +179,8 @@ bool MenuBot::PlayFromProgress(std::string* error, std::vector<std::int32_t>* un
     }
     // Nothing beyond the first set is open: back to the main menu, and its Play.
     Button* back = nullptr;
-    if (MenuPanel* panel = window->GetComponentInParent<MenuPanel>())
-        for (Button* b : panel->Object().GetComponentsInChildren<Button>())
-            if (b->Object().Name() == "Back" && b->Object().Parent() == &panel->Object()) back = b;
+    for (Button* b : window->Object().GetComponentsInChildren<Button>())
+        if (b->Object().Name() == "BackButton") back = b;
     if (!Press(engine, back) || !WaitFor(engine, [&] { return (menu = MainMenu::Shown(engine)) != nullptr; }))
         return *error = "the progress panel's Back did not lead to the main menu", false;
     if (!Press(engine, menu->Play)) return *error = "the main menu's Play cannot be pressed", false;
