@@ -456,6 +456,17 @@ int App::RunBot() {
     if (options_.allSets) bot.villageSetRotation = game->VillageSetIds();
     BotReport report;
     if (!options_.report.empty()) bot.report = &report;
+    if (options_.fromMenu)
+        // Between games the bot visits the progress window, unlocks what the stars buy and
+        // plays the newest open set.
+        bot.betweenGames = [this] {
+            std::string error;
+            std::vector<std::int32_t> unlocked;
+            const bool begun = MenuBot(engine_).PlayFromProgress(&error, &unlocked);
+            for (std::int32_t id : unlocked) Log::Info("the bot unlocked the village set " + std::to_string(id));
+            if (!begun) std::fprintf(stderr, "rollhaven: --from-menu: %s\n", error.c_str());
+            return begun;
+        };
     // --screenshot with the bot: the frame of the moment the bot stops.
     bool shotFailed = false;
 #ifdef ROLLHAVEN_HAS_SDL

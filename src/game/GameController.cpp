@@ -14,7 +14,10 @@
 #include "shell/PopupsManager.h"
 #include "persistence/ProfilesManager.h"
 #include "shell/AudioManager.h"
+#include "platform/gameservices/GameServices.h"
 #include "shell/MainMenu.h"
+#include "shell/MenuPanel.h"
+#include "shell/MenuPanelsManager.h"
 #include "shell/Popup.h"
 #include "shell/TextSetter.h"
 
@@ -94,6 +97,16 @@ void GameController::PlayOrOfferTutorial() {
         TutorialPromptShow(*prompt, FirstVillageSetId);
     else
         PlaySet(FirstVillageSetId);
+}
+
+void GameController::LadderboardUIShow() {
+    GameServices* services = Service<GameServices>();
+    if (!services) return;
+    if (!services->IsInitialised()) {
+        services->Initialise();
+        return;
+    }
+    if (LeaderboardPanel) MenuPanelsManager::ShowPanel(LeaderboardPanel->GetComponent<MenuPanel>());
 }
 
 void GameController::QuitPressed() {

@@ -43,6 +43,8 @@ public:
     const Template* ReplaceSavePopupTemplate = nullptr;
     /// The question asked before the app quits from the menu (a Yes/No popup).
     const Template* QuitPopupTemplate = nullptr;
+    /// The menu panel that shows the leaderboard.
+    SceneObject* LeaderboardPanel = nullptr;
 
     /// The menu of the engine's game once it has awoken, or nullptr.
     static GameController* Instance(Engine& engine);
@@ -72,6 +74,9 @@ public:
     /// hides the menu root and runs the callback.
     void Deactivate(std::function<void()> callback, MyTweenColor* fadeOutTween = nullptr);
     void AchievementsUIShow() {}
+    /// The menu's Leaderboard: with the game services initialised, shows LeaderboardPanel (a
+    /// menu panel); otherwise starts their initialisation, so that a second press shows it.
+    void LadderboardUIShow();
 
     /// Raised after a resume failed, the menu is shown again and its popup is open.
     Signal<> OnResumeFailed;

@@ -263,8 +263,10 @@ void RegisterGameFlowTypes(ComponentRegistry& registry) {
         .Field("ResumeOtherVersionTerm", &GameController::ResumeOtherVersionTerm)
         .Field("ReplaceSavePopupTemplate", &GameController::ReplaceSavePopupTemplate)
         .Field("QuitPopupTemplate", &GameController::QuitPopupTemplate)
+        .Field("LeaderboardPanel", &GameController::LeaderboardPanel)
         .Action("PlayPressed", &GameController::PlayPressed)
         .Action("QuitPressed", &GameController::QuitPressed)
+        .Action("LadderboardUIShow", &GameController::LadderboardUIShow)
         .Action("ExitToMenu", &GameController::ExitToMenu)
         .Action("GameResume", &GameController::GameResume);
     RegisterHudTypes(registry);

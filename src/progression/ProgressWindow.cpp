@@ -16,6 +16,8 @@
 #include "progression/VillageInfoWindow.h"
 #include "progression/IconText.h"
 #include "shell/AppText.h"
+#include "shell/MenuPanel.h"
+#include "shell/MenuPanelsManager.h"
 #include "shell/PagesSwitcher.h"
 
 namespace rh {
@@ -27,6 +29,9 @@ void ProgressWindow::Awake() { Services().Provide<ProgressWindow>(this, Object()
 void ProgressWindow::OnDestroy() { Services().Withdraw<ProgressWindow>(this); }
 
 void ProgressWindow::OnEnable() {
+    // The village info window's Close comes back to the menu panel that holds this window.
+    if (VillageInfoWindow && !VillageInfoWindow->ExitToPanel)
+        if (MenuPanel* panel = GetComponentInParent<MenuPanel>()) VillageInfoWindow->ExitToPanel = &panel->Object();
     Setup();
     Refresh();
 }
@@ -103,6 +108,24 @@ void ProgressWindow::Refresh() {
     if (EmpireName) EmpireName->SetText(profile->Nick());
     if (GlobalScore)
         GlobalScore->SetText(IconText(GetEngine(), "vp", profile->GlobalScore()));
+}
+
+void ProgressWindow::Back() {
+    // Back (Escape) closes what is open over the window first: a building's preview, then a
+    // set's info window.
+    BuildingUnlockPopup* preview = nullptr;
+    if (VillageInfoWindow)
+        for (BuildingUnlockPopup* p : VillageInfoWindow->Object().GetComponentsInChildren<BuildingUnlockPopup>())
+            if (!p->IsDestroyed()) preview = p;
+    if (preview) {
+        preview->Close();
+    } else if (VillageInfoWindow && VillageInfoWindow->IsActiveAndEnabled()) {
+        VillageInfoWindow->Close();
+    } else if (ExitToPanel) {
+        MenuPanelsManager::ShowPanel(ExitToPanel->GetComponent<MenuPanel>());
+    } else if (MenuPanelsManager* manager = GetComponentInParent<MenuPanelsManager>()) {
+        manager->Show(manager->startingPanel);
+    }
 }
 
 void ProgressWindow::PageShow(std::int32_t pageNumber) {

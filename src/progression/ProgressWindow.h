@@ -37,6 +37,13 @@ public:
     void Setup();
     /// The empire's name and "{[vp]} global score".
     void Refresh();
+    /// The window's Back: closes a building preview, else the village info window, when open;
+    /// otherwise shows
+    /// ExitToPanel, else the starting panel (the main menu) of the
+    /// menu panels manager above the window; nothing outside a menu.
+    void Back();
+    /// The menu panel Back shows.
+    SceneObject* ExitToPanel = nullptr;
     /// Hides every page and shows that one.
     void PageShow(std::int32_t pageNumber);
     void ShowVillage(std::int32_t villageSetId);

@@ -36,7 +36,9 @@ void RegisterProgressionTypes(ComponentRegistry& registry) {
         .Field("GlobalScore", &ProgressWindow::GlobalScore)
         .Field("ProgressPageTemplate", &ProgressWindow::ProgressPageTemplate)
         .Field("BuildingUnlockPopupTemplate", &ProgressWindow::BuildingUnlockPopupTemplate)
-        .Action("Refresh", &ProgressWindow::Refresh);
+        .Field("ExitToPanel", &ProgressWindow::ExitToPanel)
+        .Action("Refresh", &ProgressWindow::Refresh)
+        .Action("Back", &ProgressWindow::Back);
     registry.Register<ProgressPage>("ProgressPage")
         .Field("VillageThumbnailTemplate", &ProgressPage::VillageThumbnailTemplate)
         .Field("VillageThumbnailPlaceholderTemplate", &ProgressPage::VillageThumbnailPlaceholderTemplate);

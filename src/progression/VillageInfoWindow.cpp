@@ -11,10 +11,12 @@
 #include "platform/ui/Label.h"
 #include "progression/AchievementTester.h"
 #include "progression/BuildingThumbnail.h"
+#include "progression/BuildingUnlockPopup.h"
 #include "progression/ButtonUnlock.h"
 #include "progression/ProgressionHost.h"
 #include "sheet/BuildingsElementsSet.h"
 #include "shell/AppText.h"
+#include "shell/MenuPanel.h"
 #include "shell/UiSound.h"
 
 namespace rh {
@@ -92,13 +94,20 @@ void VillageInfoWindow::Flush() {
     for (BuildingThumbnail* thumbnail : thumbnails_)
         if (!thumbnail->IsDestroyed()) GetEngine().Destroy(thumbnail->Object());
     thumbnails_.clear();
+    // A building preview left open goes with the set it showed.
+    for (BuildingUnlockPopup* preview : Object().GetComponentsInChildren<BuildingUnlockPopup>(true))
+        if (!preview->Object().IsDestroyed()) GetEngine().Destroy(preview->Object());
 }
 
 void VillageInfoWindow::Close() {
     Flush();
     villageSetId_ = -1;
     (Panel ? *Panel : Object()).SetActive(false);
-    if (ExitToPanel) ExitToPanel->SetActive(true);
+    if (!ExitToPanel) return;
+    // A menu panel is shown through its manager, which re-runs its activation (the progress
+    // window's labels then show what an unlock changed).
+    if (MenuPanel* panel = ExitToPanel->GetComponent<MenuPanel>()) panel->Show();
+    else ExitToPanel->SetActive(true);
 }
 
 void VillageInfoWindow::PlaySet() {

@@ -22,7 +22,8 @@ class BuildingThumbnail;
 /// cloud) and lets the achievements hear of it.
 class VillageInfoWindow : public Component {
 public:
-    /// The panel shown by Close (the progress window's).
+    /// The panel shown by Close (the progress window's; a menu panel is shown through its
+    /// manager). The progress window sets it to its menu panel when content leaves it unset.
     SceneObject* ExitToPanel = nullptr;
     Color TextsActiveColor{0.23f, 0.18f, 0.16f, 1.0f};
     Color TextsInactiveColor{0.45f, 0.42f, 0.40f, 1.0f};
@@ -44,7 +45,7 @@ public:
     /// The building thumbnails of the shown set, row by row.
     void Setup();
     void Refresh();
-    /// Destroys the building thumbnails.
+    /// Destroys the building thumbnails and a building preview left open.
     void Flush();
     void Close();
     void PlaySet();

@@ -107,6 +107,8 @@ void RegisterMenus(ComponentRegistry& registry) {
         .Field("Resume", &MainMenu::Resume)
         .Field("Progress", &MainMenu::Progress)
         .Field("Settings", &MainMenu::Settings)
+        .Field("Achievements", &MainMenu::Achievements)
+        .Field("Leaderboard", &MainMenu::Leaderboard)
         .Field("Quit", &MainMenu::Quit);
     registry.Register<MenuPanel>("MenuPanel")
         .Field("OnPanelActivate", &MenuPanel::OnPanelActivate)

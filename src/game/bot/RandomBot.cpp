@@ -105,7 +105,9 @@ std::vector<BotGameResult> RandomBot::Run(const BotOptions& options) {
         if (actionsLeft >= 0) actionsLeft = std::max<std::int64_t>(0, actionsLeft - r.actions);
         results.push_back(r);
         if (!r.finished || r.stopped) break;
-        begin = toMenu_ ? Begin::Play : Begin::PlayAgain;
+        if (options.betweenGames && k + 1 < gamesAtMost && !options.betweenGames()) break;
+        // The hook begins the next game itself; a set rotation presses the menu's Play.
+        begin = toMenu_ && !options.betweenGames ? Begin::Play : Begin::PlayAgain;
     }
     return results;
 }
@@ -238,9 +240,13 @@ BotGameResult RandomBot::PlayOne(const BotOptions& options, std::uint64_t seed, 
         if (!another && options.onLastFrame) options.onLastFrame();
         GameSummaryPopup* popup = game->SummaryPopup();
         if (options.report) options.report->GameEnded(*engine_, result);
-        if (Button* answer = another && !toMenu_ ? popup->ButtonYes : popup->ButtonNo) answer->Click();
-        // After the last game (or every game of a set rotation) the road ends on the menu.
-        if (!another || toMenu_)
+        // Play again goes straight on; a set rotation and the road between games through the
+        // menu (the hook's) leave the summary for the menu.
+        const bool again = another && !toMenu_ && !options.betweenGames;
+        if (Button* answer = again ? popup->ButtonYes : popup->ButtonNo) answer->Click();
+        // After the last game (or before the next one begun from the menu) the road ends on
+        // the menu, faded in.
+        if (!again)
             for (int i = 0; i < 600 && (!MainMenu::Shown(*engine_) || ScreenBusy(*engine_)); ++i) engine_->Tick(kStep);
     }
     if (!summary && started && options.report) options.report->GameEnded(*engine_, result);

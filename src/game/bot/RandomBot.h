@@ -77,6 +77,10 @@ struct BotOptions {
     std::vector<std::int32_t> villageSetRotation;
     /// Told when each game's empire exists and when each game ends; optional.
     BotReport* report = nullptr;
+    /// When set, a game that another follows ends on the summary's way to the menu instead of
+    /// its Play again, and this begins the next game from the menu (false: it could not, and
+    /// the run ends there).
+    std::function<bool()> betweenGames;
 };
 
 /// A player that presses at random what a player could press now: the buttons that are shown

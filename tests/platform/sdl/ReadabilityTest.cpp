@@ -253,7 +253,8 @@ template <class Check> void ForEachScreen(const std::string& language, Check che
         ASSERT_TRUE(probe.faults.empty()) << probe.faults.front().ToString();
         for (MenuPanel* panel : probe.engine.FindObjectsOfType<MenuPanel>(true)) panels.push_back(panel->Object().Name());
     }
-    EXPECT_GE(panels.size(), 4u) << "the main menu, the naming panel, the settings and the rename panel";
+    EXPECT_GE(panels.size(), 7u) << "the main menu, the naming panel, the settings, the rename panel, the progress "
+                                    "window, the achievements and the leaderboard";
     for (const std::string& name : panels) {
         Screen screen(language);
         for (int i = 0; i < 30; ++i) screen.engine.Tick(kStep);
