@@ -1,5 +1,6 @@
 // Loads build/web in headless Chromium from 127.0.0.1 and plays as a phone would: the menu's
-// first frame, a tap on Play with synthesised touch events, screenshots at 540 x 960 and
+// first frame, the empire named on the first visit's naming panel, a tap on Play (and on "Just
+// play" of the tutorial's offer) with synthesised touch and key events, screenshots at 540 x 960 and
 // 1080 x 1920 checked for a drawn frame, then a reload that must offer Resume (the save kept in
 // the browser's storage). Prints its figures; exits 1 on a failed check.
 //
@@ -160,12 +161,12 @@ async function main() {
   const menuColour = (img) => describe(img, []).distinct;
 
   try {
-    const YELLOW = [242, 196, 50];  // the Resume button
+    const YELLOW = [242, 196, 50];  // the Resume button, under Play
     const resumeShare = (img) => {
       const band = { width: 290, height: 75, channels: img.channels, px: Buffer.alloc(290 * 75 * img.channels) };
       for (let y = 0; y < 75; y++) {
-        img.px.copy(band.px, y * 290 * img.channels, ((660 + y) * img.width + 125) * img.channels,
-          ((660 + y) * img.width + 125 + 290) * img.channels);
+        img.px.copy(band.px, y * 290 * img.channels, ((500 + y) * img.width + 125) * img.channels,
+          ((500 + y) * img.width + 125 + 290) * img.channels);
       }
       return describe(band, [YELLOW]).shares[0];
     };
@@ -175,17 +176,40 @@ async function main() {
     console.log(`figure first-frame-ms ${first.ms.toFixed(0)} (runtime ready at ${(await evaluate('window.rollhavenRuntimeMs')).toFixed(0)} ms, ` +
       `first frame's own work ${(await evaluate('(window.rollhavenFrameCosts || [0])[0]')).toFixed(0)} ms)`);
     await sleep(1500);  // the menu's fade-in
+    // A first visit names the empire: a tap on the name field, a few keys, Continue.
+    await shot('naming-540x960.png');
+    await tap(270, 455);
+    await sleep(300);
+    for (const ch of 'Web') {
+      const code = 'Key' + ch.toUpperCase();
+      await s('Input.dispatchKeyEvent', { type: 'keyDown', key: ch, code, text: ch, windowsVirtualKeyCode: ch.toUpperCase().charCodeAt(0) });
+      await s('Input.dispatchKeyEvent', { type: 'keyUp', key: ch, code, windowsVirtualKeyCode: ch.toUpperCase().charCodeAt(0) });
+    }
+    await sleep(200);
+    await tap(270, 555);
+    await sleep(1500);
     const menu = await shot('menu-540x960.png');
     const dm = describe(menu, []);
     check(menu.width === 540 && menu.height === 960 && dm.distinct > 20,
       `menu at ${menu.width}x${menu.height}: ${dm.distinct} colours`);
     check(resumeShare(menu) < 0.05, 'a first visit offers no Resume');
 
-    // Into a game with a finger on Play, then the same frame at twice the pixel ratio.
-    await tap(270, 585);
+    // Into a game with a finger on Play (a first Play offers the tutorial: "Just play"), then
+    // the same frame at twice the pixel ratio.
+    await tap(270, 445);
+    await sleep(1200);
+    await shot('tutorial-offer-540x960.png');
+    await tap(370, 572);
     await sleep(2500);
     const game = await shot('game-540x960.png');
-    check(describe(game, []).distinct > 20, 'a game is drawn after tapping Play');
+    // The game's frame is another picture than the menu's: most of its pixels changed.
+    let changed = 0;
+    for (let i = 0; i < game.px.length; i += game.channels) {
+      if (Math.abs(game.px[i] - menu.px[i]) + Math.abs(game.px[i + 1] - menu.px[i + 1]) + Math.abs(game.px[i + 2] - menu.px[i + 2]) > 48) changed++;
+    }
+    const changedShare = changed / (game.width * game.height);
+    check(describe(game, []).distinct > 20 && changedShare > 0.3,
+      `a game is drawn after tapping Play (${(changedShare * 100).toFixed(0)}% of the menu's pixels changed)`);
     await phone(540, 960, 2);
     await sleep(800);
     const big = await shot('game-1080x1920.png');
@@ -230,7 +254,7 @@ async function main() {
     await sleep(500);
     await load(true);
     await sleep(1500);
-    await tap(270, 695);
+    await tap(270, 535);
     await sleep(1500);
     await shot('broken-save-540x960.png');
     const files = await evaluate('FS.readdir("/data")');

@@ -166,6 +166,13 @@ void GameSaveManager::Submit(Job job) {
         outcomes_.push_back(Outcome{job.remove, GameSaveFailure::None, {}});
         return;
     }
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A browser build without threads writes at once, on the main thread (its files are the
+    // page's storage, mirrored after the frame).
+    Outcome outcome = Write(job);
+    std::lock_guard lock(mutex_);
+    outcomes_.push_back(std::move(outcome));
+#else
     {
         std::lock_guard lock(mutex_);
         // The newest state wins: a job not yet begun is replaced, never written after a newer one.
@@ -173,6 +180,26 @@ void GameSaveManager::Submit(Job job) {
         if (!writer_.joinable()) writer_ = std::thread([this] { WriterLoop(); });
     }
     wake_.notify_one();
+#endif
+}
+
+GameSaveManager::Outcome GameSaveManager::Write(const Job& job) const {
+    Outcome outcome{job.remove, GameSaveFailure::None, {}};
+    try {
+        const FileStore files(folder_);
+        if (job.remove) {
+            files.Delete(job.name);
+        } else {
+            files.WriteText(job.name, job.bytes);
+        }
+    } catch (const StorageError& error) {
+        outcome.failure = FailureOf(error.Code());
+        outcome.reason = error.what();
+    } catch (const std::exception& error) {
+        outcome.failure = GameSaveFailure::Other;
+        outcome.reason = error.what();
+    }
+    return outcome;
 }
 
 void GameSaveManager::WriterLoop() {
@@ -186,21 +213,7 @@ void GameSaveManager::WriterLoop() {
         queued_.reset();
         busy_ = true;
         lock.unlock();
-        Outcome outcome{job.remove, GameSaveFailure::None, {}};
-        try {
-            const FileStore files(folder_);
-            if (job.remove) {
-                files.Delete(job.name);
-            } else {
-                files.WriteText(job.name, job.bytes);
-            }
-        } catch (const StorageError& error) {
-            outcome.failure = FailureOf(error.Code());
-            outcome.reason = error.what();
-        } catch (const std::exception& error) {
-            outcome.failure = GameSaveFailure::Other;
-            outcome.reason = error.what();
-        }
+        Outcome outcome = Write(job);
         lock.lock();
         outcomes_.push_back(std::move(outcome));
         busy_ = false;

@@ -151,6 +151,9 @@ private:
     /// Hands a job to the store: the writer thread for a disk, at once for memory.
     void Submit(Job job);
     void WriterLoop();
+    /// Writes or removes one job's file (the writer thread, or the main thread of a build
+    /// without threads).
+    Outcome Write(const Job& job) const;
     /// Waits for the writer to be idle with nothing queued.
     void WaitForWriter();
     /// Logs and tells what the writer has failed at since the last call (main thread).
