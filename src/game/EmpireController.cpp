@@ -81,6 +81,10 @@ void EmpireController::Restore(const EmpireSaveData& data, const VillageTheme* t
     stageSubStep_ = data.StageSubStep;
     // The roller restores its own state; reopening it shows the saved roll again.
     if (stage_ == EmpireStage::DiceRollingWaiting) stage_ = EmpireStage::DiceRollingStart;
+    // A save can hold a round whose outro has ended while the empire fades out: the frame's
+    // save is written after the outro's transition, before the game moves on to the next
+    // round. Nothing would end that round again, so the outro runs once more and ends it.
+    if (stage_ == EmpireStage::RoundEnding) stage_ = EmpireStage::Outro;
     villageSetId_ = data.VillageSetId;
     ThemeSetup(theme);
     SheetFlush();
