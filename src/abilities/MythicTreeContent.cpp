@@ -30,23 +30,10 @@ std::vector<Dice*> MythicTreeContent::RetrieveEgibleDiece() const {
 void MythicTreeContent::Refresh(bool isPreviewMode, bool isBuildingUnlockedInPreviewMode) {
     BuildingContent::Refresh(isPreviewMode, isBuildingUnlockedInPreviewMode);
     const std::vector<Dice*> eligible = !isPreviewMode && IsWorking() ? RetrieveEgibleDiece() : std::vector<Dice*>{};
-    const bool pending = Building() && IsPostRollAnswerPending(*Building());
     SetInteractable(ButtonTrade, false);
-    if (!eligible.empty()) {
-        SetShown(ButtonsSection, true);
-        if (ItemsSelectorMulti) {
-            SetShown(&ItemsSelectorMulti->Object(), true);
-            ItemsSelectorMulti->SelectedItemsMax =
-                std::min(static_cast<int>(eligible.size()), static_cast<int>(Building()->Level() + 1));
-            ItemsSelectorMulti->Setup(std::vector<ISelectableContent*>(eligible.begin(), eligible.end()));
-        }
-        return;
-    }
-    if (ItemsSelectorMulti) {
-        ItemsSelectorMulti->Flush();
-        SetShown(&ItemsSelectorMulti->Object(), false);
-    }
-    SetShown(ButtonsSection, pending);
+    // The most to choose is read only with dice on offer (the building works then).
+    DiceChoiceRefresh(Building(), ItemsSelectorMulti, ButtonsSection, eligible,
+                      eligible.empty() ? 0 : static_cast<int>(Building()->Level() + 1));
 }
 
 void MythicTreeContent::Trade() {

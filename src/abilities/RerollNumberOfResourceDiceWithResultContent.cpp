@@ -37,24 +37,10 @@ std::vector<Dice*> RerollNumberOfResourceDiceWithResultContent::RetrieveEgibleDi
 void RerollNumberOfResourceDiceWithResultContent::Refresh(bool isPreviewMode, bool isBuildingUnlockedInPreviewMode) {
     BuildingContent::Refresh(isPreviewMode, isBuildingUnlockedInPreviewMode);
     const std::vector<Dice*> eligible = !isPreviewMode && IsWorking() ? RetrieveEgibleDiece() : std::vector<Dice*>{};
-    const bool pending = Building() && IsPostRollAnswerPending(*Building());
     SetInteractable(ButtonReroll, false);
-    if (!eligible.empty()) {
-        SetShown(ButtonsSection, true);
-        if (ItemsSelectorMulti) {
-            SetShown(&ItemsSelectorMulti->Object(), true);
-            ItemsSelectorMulti->SelectedItemsMax =
-                std::min(static_cast<int>(eligible.size()), static_cast<int>(ability_->GetRewardQuantity()));
-            ItemsSelectorMulti->Setup(std::vector<ISelectableContent*>(eligible.begin(), eligible.end()));
-        }
-        return;
-    }
-    if (ItemsSelectorMulti) {
-        ItemsSelectorMulti->Flush();
-        SetShown(&ItemsSelectorMulti->Object(), false);
-    }
-    // Nothing to choose: a waiting ability can still be declined.
-    SetShown(ButtonsSection, pending);
+    // The most to choose is read only with dice on offer (the building works then).
+    DiceChoiceRefresh(Building(), ItemsSelectorMulti, ButtonsSection, eligible,
+                      eligible.empty() ? 0 : static_cast<int>(ability_->GetRewardQuantity()));
 }
 
 void RerollNumberOfResourceDiceWithResultContent::Reroll() {
