@@ -5,6 +5,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "shell/MenuHints.h"
 #include "shell/MenuPanel.h"
 
 namespace rh {
@@ -30,6 +31,7 @@ void ProfileCreatorController::OnEnable() {
         focusPending_ = true;
     }
     Refresh();
+    MenuHints::Show(GetEngine(), MenuHint::Profile);
 }
 
 void ProfileCreatorController::Update() {
