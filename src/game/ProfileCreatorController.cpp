@@ -31,10 +31,16 @@ void ProfileCreatorController::OnEnable() {
         focusPending_ = true;
     }
     Refresh();
-    MenuHints::Show(GetEngine(), MenuHint::Profile);
+    hintPending_ = true;
 }
 
 void ProfileCreatorController::Update() {
+    // The hint waits a frame: on the first start this panel shows while the scenes are still
+    // waking, before the tutorial that shows hints is up.
+    if (hintPending_) {
+        hintPending_ = false;
+        MenuHints::Show(GetEngine(), MenuHint::Profile);
+    }
     if (!focusPending_) return;
     focusPending_ = false;
     if (inputField) inputField->Focus();
