@@ -16,6 +16,7 @@
 #include "shell/AudioManager.h"
 #include "platform/gameservices/GameServices.h"
 #include "shell/MainMenu.h"
+#include "shell/MenuHints.h"
 #include "shell/MenuPanel.h"
 #include "shell/MenuPanelsManager.h"
 #include "shell/Popup.h"
@@ -71,6 +72,12 @@ MainMenu* GameController::Menu() const { return Object().GetComponentInChildren<
 void GameController::ResumeButtonRefresh() {
     if (MainMenu* panel = Menu(); panel && panel->Resume)
         panel->Resume->Object().SetActive(GameSaveManager::Of(GetEngine()).GameSavedExists());
+    ResumeHint();
+}
+
+void GameController::ResumeHint() {
+    if (const MainMenu* panel = MainMenu::Shown(GetEngine()); panel && panel->Resume && panel->Resume->Object().ActiveSelf())
+        MenuHints::Show(GetEngine(), MenuHint::ResumeOffered);
 }
 
 void GameController::PlayPressed() {
@@ -93,10 +100,14 @@ void GameController::PlayPressed() {
 
 void GameController::PlayOrOfferTutorial() {
     // The first play of the tutorial's set offers the tutorial game instead.
-    if (MenuTutorialPrompt* prompt = MenuTutorialPrompt::Instance(GetEngine()); prompt && prompt->Offers(FirstVillageSetId))
-        TutorialPromptShow(*prompt, FirstVillageSetId);
-    else
-        PlaySet(FirstVillageSetId);
+    if (!OfferTutorial(FirstVillageSetId)) PlaySet(FirstVillageSetId);
+}
+
+bool GameController::OfferTutorial(std::int32_t villageSetId) {
+    MenuTutorialPrompt* prompt = MenuTutorialPrompt::Instance(GetEngine());
+    if (!prompt || !prompt->Offers(villageSetId)) return false;
+    TutorialPromptShow(*prompt, villageSetId);
+    return true;
 }
 
 void GameController::LadderboardUIShow() {

@@ -53,6 +53,11 @@ public:
     void PlayPressed();
     /// Plays the first set, or offers the tutorial game first when its prompt says so.
     void PlayOrOfferTutorial();
+    /// Playing that set: offers the tutorial instead when the prompt offers it for the set
+    /// (whether it did), else nothing.
+    bool OfferTutorial(std::int32_t villageSetId);
+    /// The main menu shown with Resume: its menu hint, once.
+    void ResumeHint();
     /// The main menu's Quit (and Escape there): asks, and quits the app on Yes. Without the
     /// question's template it quits at once.
     void QuitPressed();

@@ -268,7 +268,8 @@ void RegisterGameFlowTypes(ComponentRegistry& registry) {
         .Action("QuitPressed", &GameController::QuitPressed)
         .Action("LadderboardUIShow", &GameController::LadderboardUIShow)
         .Action("ExitToMenu", &GameController::ExitToMenu)
-        .Action("GameResume", &GameController::GameResume);
+        .Action("GameResume", &GameController::GameResume)
+        .Action("ResumeHint", &GameController::ResumeHint);
     RegisterHudTypes(registry);
 
     // The menu's side of the app: start-up, the panels that act on the profile and settings.

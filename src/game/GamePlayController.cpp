@@ -28,6 +28,7 @@
 #include "sheet/SOElementsLibrary.h"
 #include "tokens/TokensManager.h"
 #include "tutorial/GameTutorialController.h"
+#include "tutorial/TutorialController.h"
 #include "shell/AppText.h"
 #include "shell/FadeImage.h"
 #include "shell/PopupsManager.h"
@@ -98,6 +99,7 @@ bool GamePlayController::GameResume() {
 }
 
 void GamePlayController::Activate() {
+    MenuHintDismiss();
     HudShow(false);
     if (RollerController) {
         RollerController->host = &rollerHost_;
@@ -387,7 +389,14 @@ std::int32_t GamePlayController::InterimHighScore(std::int32_t villageSetId) con
     return it == interimHighScores_.end() ? 0 : it->second;
 }
 
+void GamePlayController::MenuHintDismiss() {
+    // A menu hint left open (over the menu, over the summary) does not follow into the game;
+    // it shows again the next time its screen opens, since it was not read to its end.
+    if (TutorialController* pages = TutorialController::Instance(GetEngine())) pages->DismissMenuHint();
+}
+
 void GamePlayController::PlayAgainPromptPlay() {
+    MenuHintDismiss();
     const std::int32_t setId = empireActive_ ? empireActive_->VillageSetId() : 0;
     GameFlush();
     GameNew(setId, false);

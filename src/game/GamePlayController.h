@@ -163,6 +163,7 @@ protected:
 
 private:
     void Activate();
+    void MenuHintDismiss();
     /// Shows or hides the HUD, handing it this game first.
     void HudShow(bool shown);
     void GameNew(std::int32_t villageSetId, bool isTutorial);

@@ -33,6 +33,11 @@ std::string GameProgressionHost::RankTitle(std::int32_t victoryPoints) const {
     return config ? config->GetRank(victoryPoints) : std::string();
 }
 
+bool GameProgressionHost::OfferTutorial(std::int32_t villageSetId) {
+    GameController* menu = GameController::Instance(GetEngine());
+    return menu && menu->OfferTutorial(villageSetId);
+}
+
 void GameProgressionHost::PlaySet(std::int32_t villageSetId) {
     if (GameController* menu = GameController::Instance(GetEngine())) {
         menu->PlaySet(villageSetId);

@@ -14,6 +14,7 @@ public:
     std::vector<VillageSet> VillageSets() const override;
     std::string RankTitle(std::int32_t victoryPoints) const override;
     void PlaySet(std::int32_t villageSetId) override;
+    bool OfferTutorial(std::int32_t villageSetId) override;
 
 protected:
     void Awake() override;

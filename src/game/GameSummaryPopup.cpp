@@ -8,15 +8,13 @@
 #include "platform/ui/Label.h"
 #include "shell/AppText.h"
 #include "shell/FadeImage.h"
+#include "shell/MenuHints.h"
 #include "shell/PopupsManager.h"
-#include "tutorial/TutorialController.h"
 #include "shell/UiSound.h"
 
 namespace rh {
 
 namespace {
-/// The menu hint that explains the summary.
-constexpr std::int32_t kSummaryHint = 8;
 /// Gives "{[path]}" its value for one translation.
 class PathParameter : public ParameterProvider {
 public:
@@ -57,8 +55,7 @@ void GameSummaryPopup::Activate(std::int32_t victoryPoints, std::int32_t highSco
     else
         Show(nullptr, {}, {}, std::move(playAgainCallback), std::move(exitCallback));
     // The summary's menu hint, once.
-    if (TutorialController* tutorial = TutorialController::Instance(GetEngine()))
-        tutorial->ShowIfNotShown(kSummaryHint);
+    MenuHints::Show(GetEngine(), MenuHint::Summary);
 }
 
 void GameSummaryPopup::OnEnteringStart() { TellShare(""); }

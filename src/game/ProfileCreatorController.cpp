@@ -5,6 +5,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "shell/MenuHints.h"
 #include "shell/MenuPanel.h"
 
 namespace rh {
@@ -30,9 +31,16 @@ void ProfileCreatorController::OnEnable() {
         focusPending_ = true;
     }
     Refresh();
+    hintPending_ = true;
 }
 
 void ProfileCreatorController::Update() {
+    // The hint waits a frame: on the first start this panel shows while the scenes are still
+    // waking, before the tutorial that shows hints is up.
+    if (hintPending_) {
+        hintPending_ = false;
+        MenuHints::Show(GetEngine(), MenuHint::Profile);
+    }
     if (!focusPending_) return;
     focusPending_ = false;
     if (inputField) inputField->Focus();

@@ -38,6 +38,7 @@ private:
     /// The input takes the keyboard on the first frame the panel shows (its own components
     /// are enabled after the panel's).
     bool focusPending_ = false;
+    bool hintPending_ = false;
     int inputListener_ = -1;
     int submitListener_ = -1;
 };

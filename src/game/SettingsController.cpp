@@ -11,6 +11,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "shell/AudioManager.h"
+#include "shell/MenuHints.h"
 #include "shell/TextSetter.h"
 #include "shell/UISoundPlayer.h"
 
@@ -37,6 +38,7 @@ void SettingsController::Refresh() {
         const Profile* profile = profiles ? profiles->ActivePlayerProfile() : nullptr;
         EmpireName->SetText(profile ? profile->Nick() : std::string());
     }
+    MenuHints::Show(GetEngine(), MenuHint::Settings);
     if (LanguageName)
         if (const auto* table = GetEngine().Services().Find<LocalizationTable>())
             for (const auto& language : table->Languages())

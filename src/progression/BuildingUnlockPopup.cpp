@@ -5,6 +5,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "progression/ProgressionHost.h"
+#include "shell/MenuHints.h"
 #include "sheet/BuildingStorage.h"
 #include "sheet/BuildingsElementsSet.h"
 #include "village/BuildingController.h"
@@ -43,6 +44,7 @@ void BuildingUnlockPopup::Show() {
                     if (self.Get() && !IsDestroyed()) GetEngine().Destroy(Object());
                 },
                 {}, {}, {});
+    MenuHints::Show(GetEngine(), MenuHint::BuildingPreview);
 }
 
 void BuildingUnlockPopup::Ok() {

@@ -9,8 +9,14 @@
 #include "platform/ui/RectTransform.h"
 #include "progression/IconText.h"
 #include "shell/AppText.h"
+#include "shell/MenuHints.h"
 
 namespace rh {
+
+void LeaderboardPanel::OnEnable() {
+    Refresh();
+    MenuHints::Show(GetEngine(), MenuHint::Leaderboard);
+}
 
 void LeaderboardPanel::Refresh() {
     for (SceneObject* row : rows_)

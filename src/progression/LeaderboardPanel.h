@@ -26,7 +26,7 @@ public:
     void Refresh();
 
 protected:
-    void OnEnable() override { Refresh(); }
+    void OnEnable() override;
 
 private:
     void FitList();

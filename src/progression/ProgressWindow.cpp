@@ -16,6 +16,7 @@
 #include "progression/VillageInfoWindow.h"
 #include "progression/IconText.h"
 #include "shell/AppText.h"
+#include "shell/MenuHints.h"
 #include "shell/MenuPanel.h"
 #include "shell/MenuPanelsManager.h"
 #include "shell/PagesSwitcher.h"
@@ -34,6 +35,7 @@ void ProgressWindow::OnEnable() {
         if (MenuPanel* panel = GetComponentInParent<MenuPanel>()) VillageInfoWindow->ExitToPanel = &panel->Object();
     Setup();
     Refresh();
+    MenuHints::Show(GetEngine(), MenuHint::ProgressWindow);
 }
 
 std::int32_t ProgressWindow::PagesNeeded(std::int32_t entries, std::int32_t placeholders, std::int32_t perPage) {

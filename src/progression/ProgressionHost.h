@@ -28,6 +28,9 @@ public:
     virtual std::string RankTitle(std::int32_t victoryPoints) const = 0;
     /// Starts a game on the set (the play button of an open set).
     virtual void PlaySet(std::int32_t villageSetId) = 0;
+    /// Playing that set offers the tutorial first (the menu's prompt) when the game wants it:
+    /// whether it showed the offer, whose answer then starts the game. None by default.
+    virtual bool OfferTutorial(std::int32_t /*villageSetId*/) { return false; }
 };
 
 }  // namespace rh

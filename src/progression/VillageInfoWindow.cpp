@@ -16,6 +16,7 @@
 #include "progression/ProgressionHost.h"
 #include "sheet/BuildingsElementsSet.h"
 #include "shell/AppText.h"
+#include "shell/MenuHints.h"
 #include "shell/MenuPanel.h"
 #include "shell/UiSound.h"
 
@@ -36,6 +37,9 @@ void VillageInfoWindow::Show(std::int32_t villageSetId) {
     Setup();
     (Panel ? *Panel : Object()).SetActive(true);
     Refresh();
+    Profile* profile = ProfileListener::ActiveProfile(GetEngine());
+    const VillageSetProgress* progress = profile ? profile->GetProgress(villageSetId_) : nullptr;
+    if (progress) MenuHints::Show(GetEngine(), progress->AllBuildingUnlocked() ? MenuHint::OpenSet : MenuHint::LockedSet);
 }
 
 void VillageInfoWindow::Setup() {
@@ -114,8 +118,11 @@ void VillageInfoWindow::PlaySet() {
     Profile* profile = ProfileListener::ActiveProfile(GetEngine());
     const VillageSetProgress* progress = profile && villageSetId_ >= 0 ? profile->GetProgress(villageSetId_) : nullptr;
     if (!progress || !progress->AllBuildingUnlocked()) return;
+    ProgressionHost* host = Service<ProgressionHost>();
+    // The first play of the tutorial's set offers the tutorial instead; its answer starts the game.
+    if (host && host->OfferTutorial(villageSetId_)) return;
     PlayUiSound(GetEngine(), kGameStartSound);
-    if (ProgressionHost* host = Service<ProgressionHost>()) host->PlaySet(villageSetId_);
+    if (host) host->PlaySet(villageSetId_);
 }
 
 bool VillageInfoWindow::Unlock() {

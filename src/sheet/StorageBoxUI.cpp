@@ -38,6 +38,8 @@ bool StorageBoxUI::IsAvailableFor(bool tutorialEnabled, int currentStep, const s
 
 bool StorageBoxUI::IsAvailable() const {
     Engine& engine = GetEngine();
+    // The script opens the storages as a whole before any box's own steps count.
+    if (!TutorialHost::StorageOpen(engine)) return false;
     return IsAvailableFor(TutorialHost::Running(engine), TutorialHost::StepNow(engine), TutorialUnlockedInSteps,
                           isAvailable_);
 }

@@ -54,8 +54,9 @@ public:
     /// this box as its ParentBox.
     const std::vector<InnerBox*>& InnerBoxes() const;
 
-    /// What the inner boxes ask: in the tutorial game, whether the current step is one of
-    /// TutorialUnlockedInSteps; otherwise whether the tier is open.
+    /// What the inner boxes ask: in the tutorial game, whether the script has opened the
+    /// storages and the current step is one of TutorialUnlockedInSteps; otherwise whether the
+    /// tier is open.
     bool IsAvailable() const override;
     std::string GetName() const override;
     /// The rule of IsAvailable, for a given tutorial state.

@@ -21,6 +21,11 @@ bool TutorialHost::OpenIn(Engine& engine, const std::vector<int>& unlockedSteps)
     return !host || host->IsOpenIn(unlockedSteps);
 }
 
+bool TutorialHost::StorageOpen(Engine& engine) {
+    const TutorialHost* host = Of(engine);
+    return !host || host->IsStorageOpen();
+}
+
 void TutorialHost::Cue(Engine& engine, PlayCue cue, std::string_view name, int value) {
     if (TutorialHost* host = Of(engine)) host->Hear(cue, name, value);
 }

@@ -43,6 +43,9 @@ public:
     virtual bool IsOpenIn(const std::vector<int>& unlockedSteps) const = 0;
     /// The token slots (of three) that may be selected in this round's token selection.
     virtual std::array<bool, 3> TokenSlotsOpen() const = 0;
+    /// Whether the buildings' storages may be paid now (every storage at once): always outside
+    /// a scripted game.
+    virtual bool IsStorageOpen() const = 0;
     virtual void Hear(PlayCue cue, std::string_view name, int value) = 0;
 
     /// The engine's host, or nullptr.
@@ -51,6 +54,7 @@ public:
     /// The current step while a scripted game runs, else -1.
     static int StepNow(Engine& engine);
     static bool OpenIn(Engine& engine, const std::vector<int>& unlockedSteps);
+    static bool StorageOpen(Engine& engine);
     static void Cue(Engine& engine, PlayCue cue, std::string_view name = {}, int value = 0);
 };
 

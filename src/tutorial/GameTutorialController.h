@@ -67,6 +67,7 @@ public:
     bool IsRunning() const override { return isTutorialEnabled_; }
     bool IsOpenIn(const std::vector<int>& unlockedSteps) const override { return !LockedOutside(unlockedSteps); }
     std::array<bool, 3> TokenSlotsOpen() const override { return TokensAvailibility(roundNow ? roundNow() : 0); }
+    bool IsStorageOpen() const override { return !IsBuildingStorageLocked(); }
     void Hear(PlayCue cue, std::string_view name, int value) override;
 
 protected:

@@ -19,11 +19,15 @@ void TutorialController::Awake() {
         return;
     }
     services.Provide<TutorialController>(this, Object().Ref());
+    services.Provide<MenuHints>(this, Object().Ref());
     if (TutorialPopup) TutorialPopup->owner = this;
     if (VisibleObject) VisibleObject->SetActive(false);
 }
 
-void TutorialController::OnDestroy() { GetEngine().Services().Withdraw<TutorialController>(this); }
+void TutorialController::OnDestroy() {
+    GetEngine().Services().Withdraw<TutorialController>(this);
+    GetEngine().Services().Withdraw<MenuHints>(this);
+}
 
 const TutorialStepCfg* TutorialController::StepConfig(std::int32_t stepId, bool isGameTutorial) const {
     const auto& list = isGameTutorial ? GameStepsInformations : StepsInformations;
@@ -81,6 +85,11 @@ void TutorialController::Dismiss() {
     StopAllSteps();
     waiting_ = false;
     if (VisibleObject) VisibleObject->SetActive(false);
+}
+
+void TutorialController::DismissMenuHint() {
+    if (!VisibleObject || !VisibleObject->ActiveSelf() || !TutorialPopup || TutorialPopup->IsGameTutorial()) return;
+    Dismiss();
 }
 
 bool TutorialController::IsPopupShown() const {

@@ -5,6 +5,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Step.h"
+#include "shell/MenuHints.h"
 #include "tutorial/TutorialStepCfg.h"
 
 namespace rh {
@@ -15,8 +16,8 @@ class TutorialPopup;
 /// The tutorial's pages and its popup: the menu hints (StepsInformations, by hint id) and the
 /// steps of the tutorial game (GameStepsInformations, by step id), both shown in TutorialPopup
 /// over VisibleObject, the layer that is hidden at start and on dismissal. One per scene; a
-/// second one destroys itself when it wakes.
-class TutorialController : public Component {
+/// second one destroys itself when it wakes. It is its engine's MenuHints.
+class TutorialController : public Component, public MenuHints {
 public:
     /// The village set of the tutorial game.
     std::int32_t TutorialSetId = 0;
@@ -29,7 +30,9 @@ public:
 
     /// Shows menu hint stepId when the settings want hints and it was never paged through;
     /// whether it showed.
-    bool ShowIfNotShown(std::int32_t stepId);
+    bool ShowIfNotShown(std::int32_t stepId) override;
+    /// Hides a menu hint still shown (a game is starting); a game step stays.
+    void DismissMenuHint();
     /// Shows game step stepId: at once, or minimised until its Delay has passed.
     void ShowGameStep(std::int32_t stepId);
     /// Hides the layer (the popup's close ends here).

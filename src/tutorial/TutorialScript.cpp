@@ -25,12 +25,25 @@ struct RollRow {
     int step;
     std::array<int, 4> faces;
 };
-/// Face 0 set on a resource die reads back as face 2 once laid out (and 2 as 0).
+// Resource faces: 0 apple, 1 stone, 2 wood, 3 gold, 4 joker, 5 empty. Each row is the roll of
+// the round that begins at that step, tuned so that a player who does what the pages ask can
+// pay each lesson with it:
+// -1: the first building (a wood and a stone).
+// 3, 4: goods to export (the export lesson runs into the second round when the first building
+//    took everything).
+// 5: two jokers for the second building and a wood for the box beside the first bridge (the
+//    ally brings the fourth worker).
+// 9: a wood die for the yield, whose free harvest pays the two wood boxes of the next lesson.
+// 15: the two-payment box (two wood, a stone), then a stone die for the yield; the fifth worker
+//    takes the wood the crowned box needs from the field.
+// 21: the fortress's first storage box (a stone, a wood).
 constexpr RollRow kRolls[] = {
     {-1, {5, 2, 1, DiceWorker::FaceWithResult3}},
-    {5, {4, 4, 5, DiceWorker::FaceWithResult3}},
-    {9, {1, 1, 5, DiceWorker::FaceWithResult5}},
-    {15, {2, 2, 1, 2}},
+    {3, {0, 3, 5, DiceWorker::FaceWithResult3}},
+    {4, {0, 3, 5, DiceWorker::FaceWithResult3}},
+    {5, {4, 4, 2, DiceWorker::FaceWithResult3}},
+    {9, {2, 1, 5, DiceWorker::FaceWithResult5}},
+    {15, {2, 2, 1, DiceWorker::FaceWithResult5}},
     {21, {1, 5, 2, DiceWorker::FaceWithResult3}},
 };
 

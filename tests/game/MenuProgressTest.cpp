@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -35,6 +36,9 @@
 #include "shell/MainMenu.h"
 #include "shell/MenuPanel.h"
 #include "shell/MenuPanelsManager.h"
+#include "tutorial/MenuTutorialPrompt.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialPopup.h"
 
 namespace rh {
 namespace {
@@ -71,7 +75,10 @@ protected:
         ASSERT_TRUE(load.Faults().empty()) << load.Faults().front().ToString();
         saves.emplace(engine, folder.Path());
         keyValues = std::make_unique<KeyValueStore>(folder.Path());
-        settings = std::make_unique<AppSettings>(keyValues.get());
+        AppSettings::Config hints;
+        if (const TutorialController* tutorial = TutorialController::Instance(engine))
+            hints.menuHintsCount = tutorial->StepsInformations.size();
+        settings = std::make_unique<AppSettings>(keyValues.get(), hints);
         settings->Start();
         stores = std::make_unique<PersistentStores>(folder.Path(), *keyValues, nullptr, nullptr);
         Profile::Settings profile;
@@ -223,6 +230,104 @@ TEST_F(MenuProgress, AchievementsAndLeaderboardOpenFromTheMainMenu) {
     EXPECT_FALSE(list->UnavailableNote->ActiveSelf());
     Press(ButtonNamed(list->GetComponentInParent<MenuPanel>()->Object(), "Back"));
     EXPECT_EQ(ActivePanel(), "MainMenu");
+}
+
+// Each screen shows its menu hint the first time it opens; read through, the hint does not show
+// on a second visit, and a reset of the settings' hints shows it again.
+TEST_F(MenuProgress, EachScreenShowsItsMenuHintOnceUntilTheHintsAreReset) {
+    ASSERT_NO_FATAL_FAILURE(Start(true));
+    MainMenu* menu = MainMenu::Shown(engine);
+    ASSERT_NE(menu, nullptr);
+    TutorialController* tutorial = TutorialController::Instance(engine);
+    ASSERT_NE(tutorial, nullptr);
+    services->Initialise();  // the leaderboard opens at the first press
+    // The hint up now, read through to its end (as the player pages it); "" when none is up.
+    auto read = [&] {
+        if (!tutorial->IsPopupShown() || tutorial->TutorialPopup->IsGameTutorial()) return std::string();
+        const std::string first = tutorial->TutorialPopup->PageTerm();
+        for (int page = 0; page < 5 && tutorial->IsPopupShown(); ++page) {
+            tutorial->TutorialPopup->PageNextOrClose();
+            Run(0.5f);
+        }
+        return first;
+    };
+    ProgressWindow* window = nullptr;
+    auto progress = [&] {
+        Press(menu->Progress);
+        window = Shown<ProgressWindow>();
+        ASSERT_NE(window, nullptr);
+    };
+    auto info = [&](std::int32_t set) {
+        for (VillageThumbnail* t : engine.FindObjectsOfType<VillageThumbnail>())
+            if (t->IsActiveAndEnabled() && t->VillageSetId() == set) Press(t->Object().GetComponentInChildren<Button>());
+        ASSERT_TRUE(window->VillageInfoWindow->IsActiveAndEnabled());
+    };
+    auto back = [&] {
+        for (int i = 0; i < 4 && ActivePanel() != "MainMenu"; ++i) PressKey(KeyCode::Escape);
+        ASSERT_EQ(ActivePanel(), "MainMenu");
+    };
+    struct Place {
+        const char* hint;
+        std::function<void()> visit;
+    };
+    const std::vector<Place> places = {
+        {"tutorial_hint_0_0", [&] { progress(); }},
+        {"tutorial_hint_1_0", [&] { progress(); read(); info(1); }},
+        {"tutorial_hint_2_0", [&] { progress(); read(); info(0); }},
+        {"tutorial_hint_6_0", [&] {
+             progress(); read(); info(0); read();
+             Press(window->VillageInfoWindow->Thumbnails()[0]->Object().GetComponentInChildren<Button>());
+         }},
+        {"tutorial_hint_4_0", [&] { Press(menu->Settings); }},
+        {"tutorial_hint_7_0", [&] { Press(menu->Leaderboard); }},
+    };
+    for (const Place& place : places) {
+        place.visit();
+        EXPECT_EQ(read(), place.hint) << "first visit";
+        back();
+        place.visit();
+        EXPECT_EQ(read(), "") << place.hint << ": a second visit";
+        back();
+    }
+    settings->TutorialResetCompletion();
+    places.front().visit();
+    EXPECT_EQ(read(), places.front().hint) << "after the reset";
+    back();  // the views let go of the profile before the fixture does
+}
+
+// The info window's Play of the tutorial's set offers the tutorial while the settings' flag is
+// on, as the main menu's Play does; its answer starts the game, and the offer is not made again.
+TEST_F(MenuProgress, TheTutorialSetsPlayInItsInfoWindowOffersTheTutorialFirst) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    MainMenu* menu = MainMenu::Shown(engine);
+    ASSERT_NE(menu, nullptr);
+    MenuTutorialPrompt* prompt = MenuTutorialPrompt::Instance(engine);
+    ASSERT_NE(prompt, nullptr);
+    auto play = [&] {
+        Press(menu->Progress);
+        ProgressWindow* window = Shown<ProgressWindow>();
+        ASSERT_NE(window, nullptr);
+        Press(Shown<VillageThumbnail>()->Object().GetComponentInChildren<Button>());
+        Press(window->VillageInfoWindow->PlayButton);
+    };
+    play();
+    EXPECT_TRUE(prompt->IsShown());
+    EXPECT_EQ(GamePlayController::Empire(engine), nullptr) << "no game before the answer";
+    prompt->StartTutorial();
+    Run(3.0f);
+    GamePlayController* game = GamePlayController::Instance(engine);
+    ASSERT_NE(GamePlayController::Empire(engine), nullptr);
+    EXPECT_TRUE(game->GameTutorialIsEnabled());
+    EXPECT_FALSE(settings->Current.IsTutorialEnabled);
+
+    game->GameExit(false);
+    Run(3.0f);
+    ASSERT_EQ(ActivePanel(), "MainMenu");
+    play();
+    EXPECT_FALSE(prompt->IsShown()) << "offered once";
+    Run(3.0f);
+    ASSERT_NE(GamePlayController::Empire(engine), nullptr);
+    EXPECT_FALSE(game->GameTutorialIsEnabled());
 }
 
 // The bot between games, with one set: nothing to unlock, and Play of the main menu starts the

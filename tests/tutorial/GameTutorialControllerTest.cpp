@@ -189,9 +189,11 @@ TEST(GameTutorialController, ScriptedRollsAtTheirStepsOnly) {
     };
     const std::vector<Case> cases = {
         {-1, std::array<int, 4>{5, 2, 1, DiceWorker::FaceWithResult3}},
-        {5, std::array<int, 4>{4, 4, 5, DiceWorker::FaceWithResult3}},
-        {9, std::array<int, 4>{1, 1, 5, DiceWorker::FaceWithResult5}},
-        {15, std::array<int, 4>{2, 2, 1, 2}},
+        {3, std::array<int, 4>{0, 3, 5, DiceWorker::FaceWithResult3}},
+        {4, std::array<int, 4>{0, 3, 5, DiceWorker::FaceWithResult3}},
+        {5, std::array<int, 4>{4, 4, 2, DiceWorker::FaceWithResult3}},
+        {9, std::array<int, 4>{2, 1, 5, DiceWorker::FaceWithResult5}},
+        {15, std::array<int, 4>{2, 2, 1, DiceWorker::FaceWithResult5}},
         {21, std::array<int, 4>{1, 5, 2, DiceWorker::FaceWithResult3}},
         {7, std::nullopt},
         {0, std::nullopt},

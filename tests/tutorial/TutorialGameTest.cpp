@@ -16,6 +16,10 @@
 #include "platform/scene/Engine.h"
 #include "platform/storage/TempFolder.h"
 #include "platform/time/Timers.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiPointer.h"
+#include "village/BuildingController.h"
 #include "platform/tween/TweenRunner.h"
 #include "sheet/InnerBox.h"
 #include "shell/FadeImage.h"
@@ -170,6 +174,51 @@ TEST_F(TutorialGameTest, ATapOnALockedBoxDoesNothingUntilTheScriptOpensIt) {
     TapAt(box->Object());
     EXPECT_TRUE(box->IsUsed()) << "the same tap pays the box once the script opens it";
     EXPECT_LT(Empire()->Treasury->Peons(), peons);
+}
+
+// The storages stay shut until the script opens them as a whole: a press through the UI on the
+// fortress's first storage box, open at step 23 by its own list, pays nothing while the
+// storages' list leaves that step out, and pays the box once the list holds it.
+TEST_F(TutorialGameTest, APressOnALockedStoragePaysNothingUntilTheScriptOpensTheStorages) {
+    game->GameStart(0, 0, true);
+    ASSERT_TRUE(ReachExpanding());  // the first roll: a stone, a wood, three workers
+    GameTutorialController& state = game->Tutorial();
+    state.BuildingStorageUnlockedInSteps = {22, 24};
+    state.Restore({true, 23});
+    Empire()->RefreshNow();
+    BuildingController* fortress = nullptr;
+    for (BuildingController* b : Empire()->Object().GetComponentsInChildren<BuildingController>())
+        if (b->Object().Name() == "Building_Fortress(Clone)") fortress = b;
+    ASSERT_NE(fortress, nullptr);
+    ASSERT_TRUE(fortress->OnTap());
+    Popup* popup = nullptr;
+    ASSERT_TRUE(TickUntil([&] { return (popup = PopupsManager::ActivePopupIn(engine)) && popup->IsVisible(); }));
+    InnerBox* box = nullptr;
+    for (InnerBox* b : popup->Object().GetComponentsInChildren<InnerBox>())
+        if (!box && b->TapButton) box = b;
+    ASSERT_NE(box, nullptr);
+    const auto* rect = box->TapButton->Object().GetComponent<RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    UiPointer pointer(engine);
+    auto press = [&] {
+        const Vec2 at = rect->CanvasRect().Center();
+        pointer.Down(1, at);
+        engine.Tick(kStep);
+        pointer.Up(1, at);
+        engine.Tick(kStep);
+    };
+    const std::int32_t peons = Empire()->Treasury->Peons();
+    EXPECT_FALSE(box->IsEgible());
+    press();
+    EXPECT_FALSE(box->IsUsed());
+    EXPECT_EQ(Empire()->Treasury->Peons(), peons);
+
+    state.BuildingStorageUnlockedInSteps = {22, 23, 24};
+    Empire()->RefreshNow();
+    EXPECT_TRUE(box->IsEgible());
+    press();
+    EXPECT_TRUE(box->IsUsed());
+    EXPECT_EQ(Empire()->Treasury->Peons(), peons - box->Peons);
 }
 
 // The game summary shows its menu hint the first time only; a settings reset shows it again.

@@ -1,0 +1,68 @@
+# The tutorial bot plays the tutorial game through its whole script: once in one run, then
+# stopped at several points (each run a few actions further into the same game) and resumed
+# each time, the steps printed by the runs making up the script in order, nothing skipped.
+set(data "${WORK}/data")
+file(REMOVE_RECURSE "${WORK}")
+
+function(run out_var)
+  execute_process(COMMAND ${PROGRAM} --headless --bot tutorial --seed 1 ${ARGN} --data-dir "${data}"
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT "${code}" STREQUAL "0")
+    message(FATAL_ERROR "${ARGN}: exit code ${code}, expected 0\nstdout:\n${out}\nstderr:\n${err}")
+  endif()
+  set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+
+# The steps a run printed, as a list.
+function(steps_of out_var text)
+  string(REGEX MATCHALL "step [0-9]+\n" lines "${text}")
+  string(REPLACE "step " "" lines "${lines}")
+  string(REPLACE "\n" "" lines "${lines}")
+  set(${out_var} "${lines}" PARENT_SCOPE)
+endfunction()
+
+set(all "")
+foreach(n RANGE 0 24)
+  list(APPEND all ${n})
+endforeach()
+
+function(expect_complete text what)
+  if(NOT text MATCHES "tutorial completed steps 25 of 25\n")
+    message(FATAL_ERROR "${what}: the script was not completed:\n${text}")
+  endif()
+  if(NOT text MATCHES "game 1 set 0 seed 1 score [0-9]+ rounds 8 ")
+    message(FATAL_ERROR "${what}: the game was not finished:\n${text}")
+  endif()
+endfunction()
+
+file(MAKE_DIRECTORY "${data}")
+run(whole)
+steps_of(steps "${whole}")
+if(NOT steps STREQUAL all)
+  message(FATAL_ERROR "one run did not raise every step in order:\n${whole}")
+endif()
+expect_complete("${whole}" "one run")
+
+# The same game stopped and resumed: a fresh folder, then runs of a few actions each.
+file(REMOVE_RECURSE "${data}")
+file(MAKE_DIRECTORY "${data}")
+run(first --bot-actions 15)
+if(NOT first MATCHES "stopped")
+  message(FATAL_ERROR "the bot did not stop on its limit:\n${first}")
+endif()
+steps_of(seen "${first}")
+foreach(limit 30 40 50)
+  run(part --resume --bot-actions ${limit})
+  if(NOT part MATCHES "stopped")
+    message(FATAL_ERROR "the resumed run did not stop on its limit ${limit}:\n${part}")
+  endif()
+  steps_of(more "${part}")
+  list(APPEND seen ${more})
+endforeach()
+run(last --resume)
+steps_of(more "${last}")
+list(APPEND seen ${more})
+if(NOT seen STREQUAL all)
+  message(FATAL_ERROR "the stopped and resumed runs did not raise every step once, in order: ${seen}\n${last}")
+endif()
+expect_complete("${last}" "the resumed run")
