@@ -40,9 +40,11 @@ void GameBackKey::AskReturn() {
         returnPopup_ = copy->Ref();
     }
     Engine* engine = &GetEngine();
-    manager->ShowPopup(*returnPopup_.Get(), PopupType::YesNo, {}, {}, [engine] {
-        if (GameController* menu = GameController::Instance(*engine)) menu->ExitToMenu();
-    }, {});
+    manager->ShowPopup(*returnPopup_.Get(), PopupType::YesNo, {}, {},
+                       [engine] {
+                           if (GameController* menu = GameController::Instance(*engine)) menu->ExitToMenu();
+                       },
+                       {});
 }
 
 }  // namespace rh

@@ -22,7 +22,8 @@ void MyRotator::Update() {
         // local' = parent^-1 * turn * parent * local.
         const Vec3 a = worldRotationSpeed * dt;
         const Quat parent = o.Parent() ? o.Parent()->WorldRotation() : Quat::Identity();
-        o.localRotation = (parent.Conjugate() * Quat::Euler(a.x, a.y, a.z) * parent * o.localRotation).Normalized();
+        o.localRotation =
+            (parent.Conjugate() * Quat::Euler(a.x, a.y, a.z) * parent * o.localRotation).Normalized();
     }
 }
 

@@ -34,16 +34,18 @@ std::vector<FramedText> TextsOnFrames(SceneObject& root, const std::string& temp
         if (image->sprite != "popup_frame") continue;
         const auto* frameRect = image->Object().GetComponent<RectTransform>();
         if (!frameRect) continue;
-        const bool stretched = frameRect->anchorMin == Vec2{0.0f, 0.0f} && frameRect->anchorMax == Vec2{1.0f, 1.0f} &&
+        const bool stretched = frameRect->anchorMin == Vec2{0.0f, 0.0f} &&
+                               frameRect->anchorMax == Vec2{1.0f, 1.0f} &&
                                frameRect->sizeDelta == Vec2{0.0f, 0.0f};
-        SceneObject& host = stretched && image->Object().Parent() ? *image->Object().Parent() : image->Object();
+        SceneObject& host =
+            stretched && image->Object().Parent() ? *image->Object().Parent() : image->Object();
         for (Label* label : host.GetComponentsInChildren<Label>(true)) {
             // A button's caption sits on its own picture, which covers the rule.
             if (label->Object().GetComponentInParent<Button>()) continue;
             const auto* rect = label->Object().GetComponent<RectTransform>();
             if (!rect) continue;
-            found.push_back({templateName + ": " + label->Object().RelativePathFrom(root), frameRect->CanvasRect(),
-                             rect->CanvasRect()});
+            found.push_back({templateName + ": " + label->Object().RelativePathFrom(root),
+                             frameRect->CanvasRect(), rect->CanvasRect()});
         }
     }
     return found;
@@ -73,8 +75,9 @@ TEST(PopupFrameLayout, NoTextOfAShippedPopupLiesAcrossItsHeaderRule) {
             ++framed;
             const float rule = t.frame.y + t.frame.h * kHeaderRule;
             EXPECT_FALSE(t.text.y < rule - 1.0f && t.text.y + t.text.h > rule + 1.0f)
-                << t.where << ": text from " << t.text.y - t.frame.y << " to " << t.text.y + t.text.h - t.frame.y
-                << " crosses the rule at " << rule - t.frame.y << " of a frame " << t.frame.h << " high";
+                << t.where << ": text from " << t.text.y - t.frame.y << " to "
+                << t.text.y + t.text.h - t.frame.y << " crosses the rule at " << rule - t.frame.y
+                << " of a frame " << t.frame.h << " high";
         }
         engine.Destroy(*copy);
     }
