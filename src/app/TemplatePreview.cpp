@@ -12,6 +12,7 @@
 #include "progression/VillageInfoWindow.h"
 #include "sheet/BuildingsElementsSet.h"
 #include "shell/PopupsManager.h"
+#include "tutorial/MenuTutorialPrompt.h"
 
 namespace rh {
 
@@ -69,6 +70,8 @@ bool ShowTemplatePreview(Engine& engine, const TemplateLibrary& templates, const
     } else if (auto* summary = shown->GetComponent<GameSummaryPopup>()) {
         const GameConfig* config = GameConfig::Instance(engine);
         summary->Activate(kSampleScore, kSampleHighScore, config ? config->GetStars(kSampleScore) : 2, {}, {});
+    } else if (auto* prompt = shown->GetComponent<MenuTutorialPrompt>()) {
+        prompt->Show(PreviewVillageSet(engine));
     } else if (auto* popup = shown->GetComponent<Popup>()) {
         if (auto* manager = PopupsManager::Instance(engine))
             manager->ShowPopup(*shown, {}, {}, {}, {});

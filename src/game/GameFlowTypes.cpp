@@ -4,6 +4,7 @@
 #include "game/EmpireController.h"
 #include "dice/RollerController.h"
 #include "game/AppController.h"
+#include "game/GameBackKey.h"
 #include "game/GameController.h"
 #include "game/GameProgressionHost.h"
 #include "game/MenuEnteringHandler.h"
@@ -270,6 +271,9 @@ void RegisterGameFlowTypes(ComponentRegistry& registry) {
         .Action("ExitToMenu", &GameController::ExitToMenu)
         .Action("GameResume", &GameController::GameResume)
         .Action("ResumeHint", &GameController::ResumeHint);
+    registry.Register<GameBackKey>("GameBackKey")
+        .Field("Key", &GameBackKey::Key)
+        .Field("ReturnPopupTemplate", &GameBackKey::ReturnPopupTemplate);
     RegisterHudTypes(registry);
 
     // The menu's side of the app: start-up, the panels that act on the profile and settings.
@@ -301,6 +305,8 @@ void RegisterGameFlowTypes(ComponentRegistry& registry) {
         .Field("InstantRollToggle", &SettingsController::InstantRollToggle)
         .Field("EmpireName", &SettingsController::EmpireName)
         .Field("LanguageName", &SettingsController::LanguageName)
+        .Field("SoundLevelValue", &SettingsController::SoundLevelValue)
+        .Field("MusicLevelValue", &SettingsController::MusicLevelValue)
         .Action("Refresh", &SettingsController::Refresh)
         .Action<float>("SoundValueChanged", [](SettingsController& c, float v) { c.SoundValueChanged(v); })
         .Action<float>("MusicVolumeChanged", [](SettingsController& c, float v) { c.MusicVolumeChanged(v); })

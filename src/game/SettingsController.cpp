@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "persistence/AppSettings.h"
 #include "persistence/ProfilesManager.h"
@@ -43,27 +44,49 @@ void SettingsController::Refresh() {
         if (const auto* table = GetEngine().Services().Find<LocalizationTable>())
             for (const auto& language : table->Languages())
                 if (language.code == table->CurrentLanguage()) LanguageName->SetText(language.name);
+    LevelLabelsRefresh();
     refreshing_ = false;
+}
+
+std::string SettingsController::LevelText(float level) {
+    return std::to_string(std::lround(std::clamp(level, 0.0f, 1.0f) * 100.0f)) + "%";
+}
+
+float SettingsController::LevelRounded(float level) {
+    return static_cast<float>(std::lround(std::clamp(level, 0.0f, 1.0f) * 100.0f)) / 100.0f;
+}
+
+void SettingsController::LevelLabelsRefresh() {
+    const AppSettings* settings = Settings();
+    if (!settings) return;
+    if (SoundLevelValue) SoundLevelValue->SetText(LevelText(settings->Current.SoundLevel));
+    if (MusicLevelValue) MusicLevelValue->SetText(LevelText(settings->Current.MusicLevel));
 }
 
 void SettingsController::SoundValueChanged(float val) {
     AppSettings* settings = Settings();
     if (!settings || refreshing_) return;
-    const float level = std::clamp(val / soundLevelMultiplier, 0.0f, 1.0f);
-    if (SameLevel(level, settings->Current.SoundLevel)) return;
+    const float level = LevelRounded(val / soundLevelMultiplier);
+    const float previous = settings->Current.SoundLevel;
+    if (SameLevel(level, previous)) return;
     settings->Current.SoundLevel = level;
     if (AudioManager* audio = AudioManager::Instance(GetEngine())) audio->SetLevels(level, settings->Current.MusicLevel);
-    if (UISoundPlayer* sounds = UISoundPlayer::Instance(GetEngine())) sounds->Tick();
+    // Tenths counted in whole percents, so 0.3 is in the third tenth however it was reached.
+    const auto tenth = [](float l) { return std::lround(l * 100.0f) / 10; };
+    if (tenth(level) != tenth(previous))
+        if (UISoundPlayer* sounds = UISoundPlayer::Instance(GetEngine())) sounds->Tick();
+    LevelLabelsRefresh();
     settings->Save();
 }
 
 void SettingsController::MusicVolumeChanged(float val) {
     AppSettings* settings = Settings();
     if (!settings || refreshing_) return;
-    const float level = std::clamp(val, 0.0f, 1.0f);
+    const float level = LevelRounded(val);
     if (SameLevel(level, settings->Current.MusicLevel)) return;
     settings->Current.MusicLevel = level;
     if (AudioManager* audio = AudioManager::Instance(GetEngine())) audio->SetMusicLevel(level);
+    LevelLabelsRefresh();
 }
 
 void SettingsController::ToggleTutorial(bool isOn) {

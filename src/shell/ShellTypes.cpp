@@ -28,6 +28,10 @@
 #include "shell/CanvasCameraSetter.h"
 #include "shell/AppVersionLabel.h"
 #include "shell/MyDestroyAfterTime.h"
+#include "shell/ButtonColor.h"
+#include "shell/LineAnimator.h"
+#include "shell/MyRotator.h"
+#include "shell/RotateUI.h"
 #include "shell/PagesSwitcher.h"
 #include "shell/PanelScroller.h"
 #include "shell/TextFadeIn.h"
@@ -98,6 +102,33 @@ void RegisterWidgets(ComponentRegistry& registry) {
         .Field("FadeInEase", &TextFadeIn::FadeInEase)
         .Field("FinalColor", &TextFadeIn::FinalColor);
     registry.Register<MyDestroyAfterTime>("MyDestroyAfterTime").Field("LifeTime", &MyDestroyAfterTime::LifeTime);
+    registry.Register<RotateUI>("RotateUI").Field("rotateAngle", &RotateUI::rotateAngle);
+    registry.Register<MyRotator>("MyRotator")
+        .Field("localRotationSpeed", &MyRotator::localRotationSpeed)
+        .Field("worldRotationSpeed", &MyRotator::worldRotationSpeed)
+        .Field("executeInEditMode", &MyRotator::executeInEditMode)
+        .Field("unscaledTime", &MyRotator::unscaledTime);
+    registry.Register<LineAnimator>("LineAnimator")
+        .Field("UVAnimationRateMin", &LineAnimator::UVAnimationRateMin)
+        .Field("UVAnimationRateMax", &LineAnimator::UVAnimationRateMax)
+        .Field("uvOffset", &LineAnimator::uvOffset)
+        .Field("textureName", &LineAnimator::textureName);
+    // A button in every way (its fields, its click), tinting all its pictures by state.
+    registry.Register<ButtonColor>("ButtonColor")
+        .Field("interactable", &Selectable::interactable)
+        .Field("normalColor", &Selectable::normalColor)
+        .Field("highlightedColor", &Selectable::highlightedColor)
+        .Field("pressedColor", &Selectable::pressedColor)
+        .Field("disabledColor", &Selectable::disabledColor)
+        .Field("targetGraphic", &Selectable::targetGraphic)
+        .Field("OnClick", &Button::OnClick)
+        .Field("OnPress", &Button::OnPress)
+        .Field("OnRelease", &Button::OnRelease)
+        .Field("tintByColor", &ButtonColor::tintByColor)
+        .Field("colorMultiplier", &ButtonColor::colorMultiplier)
+        .Field("fadeDuration", &ButtonColor::fadeDuration)
+        .Action("Click", &Button::Click)
+        .Action<bool>("SetInteractable", [](ButtonColor& b, bool on) { b.interactable = on; });
 }
 
 void RegisterMenus(ComponentRegistry& registry) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "game/GameBackKey.h"
 #include "game/GameController.h"
 #include "game/GamePlayController.h"
 #include "game/ProfileCreatorController.h"
@@ -22,6 +23,7 @@
 #include "platform/storage/TempFolder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "shell/FadeImage.h"
@@ -133,9 +135,13 @@ TEST_F(MenuFlow, TheSettingsPanelStoresEachChangeAndTheInstantRollTakesEffect) {
     SettingsController* panel = Shown<SettingsController>();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->SoundLevel && panel->MusicLevel && panel->InstantRollToggle && panel->TutorialToggle);
-    EXPECT_FLOAT_EQ(panel->SoundLevel->Value(), 8.0f) << "0.75 in whole tenths";
+    ASSERT_TRUE(panel->SoundLevelValue && panel->MusicLevelValue);
+    // The default 0.75 shows as it is on both sliders: 7.5 tenths, not rounded to 8.
+    EXPECT_FLOAT_EQ(panel->SoundLevel->Value(), 7.5f);
     EXPECT_FLOAT_EQ(settings->Current.SoundLevel, 0.75f) << "showing it changes nothing";
     EXPECT_FLOAT_EQ(panel->MusicLevel->Value(), 0.75f);
+    EXPECT_EQ(panel->SoundLevelValue->Text(), "75%");
+    EXPECT_EQ(panel->MusicLevelValue->Text(), "75%");
 
     auto stored = [&] {
         AppSettings reread(keyValues.get());
@@ -147,11 +153,21 @@ TEST_F(MenuFlow, TheSettingsPanelStoresEachChangeAndTheInstantRollTakesEffect) {
     panel->SoundLevel->SetValue(3.0f);
     EXPECT_FLOAT_EQ(stored().SoundLevel, 0.3f);
     EXPECT_EQ(device->StartedVoices().size(), before + 1) << "the tick";
+    EXPECT_EQ(panel->SoundLevelValue->Text(), "30%");
     panel->SoundLevel->SetValue(3.0f);
     EXPECT_EQ(device->StartedVoices().size(), before + 1) << "the same value: nothing, no tick";
+    // A drag inside a tenth keeps the level in whole percents, ticking only into the next tenth.
+    panel->SoundLevel->SetValue(3.437f);
+    EXPECT_FLOAT_EQ(stored().SoundLevel, 0.34f);
+    EXPECT_EQ(panel->SoundLevelValue->Text(), "34%");
+    EXPECT_EQ(device->StartedVoices().size(), before + 1);
+    panel->SoundLevel->SetValue(4.1f);
+    EXPECT_EQ(panel->SoundLevelValue->Text(), "41%");
+    EXPECT_EQ(device->StartedVoices().size(), before + 2);
 
     panel->MusicLevel->SetValue(0.2f);
     EXPECT_FLOAT_EQ(settings->Current.MusicLevel, 0.2f);
+    EXPECT_EQ(panel->MusicLevelValue->Text(), "20%");
     EXPECT_FLOAT_EQ(stored().MusicLevel, 0.75f) << "saved by the panel's Save (its Back)";
 
     EXPECT_FALSE(settings->Current.IsRollInstant);
@@ -221,6 +237,63 @@ TEST_F(MenuFlow, PlayOverASavedGameAsksAndNoKeepsTheSave) {
     Run(2.0f);
     EXPECT_NE(GamePlayController::Empire(engine), nullptr) << "Yes starts the new game";
     EXPECT_EQ(MainMenu::Shown(engine), nullptr);
+}
+
+TEST_F(MenuFlow, EscapeInAGameClosesAPopupThatMayCloseElseAsksAndYesReturnsToTheMenu) {
+    Start("Avalon");
+    GameController* menu = GameController::Instance(engine);
+    ASSERT_NE(menu, nullptr);
+    menu->PlaySet(menu->FirstVillageSetId);
+    Run(3.0f);
+    ASSERT_NE(GamePlayController::Empire(engine), nullptr);
+    KeyInput* keys = engine.GetSystem<KeyInput>();
+    auto escape = [&] {
+        keys->Press(KeyCode::Escape);
+        engine.Tick(kStep);
+        keys->Release(KeyCode::Escape);
+    };
+    GameBackKey* backKey = Shown<GameBackKey>();
+    ASSERT_NE(backKey, nullptr) << "the gameplay object hears the key while a game runs";
+
+    escape();
+    Popup* asked = ShownPopup();
+    ASSERT_NE(asked, nullptr) << "with no popup open, Escape asks";
+    EXPECT_EQ(&asked->Object(), backKey->ReturnPopup());
+    escape();  // the question's No
+    Run(1.0f);
+    EXPECT_EQ(PopupsManager::ActivePopupIn(engine), nullptr);
+    EXPECT_NE(GamePlayController::Empire(engine), nullptr) << "No plays on";
+    EXPECT_EQ(MainMenu::Shown(engine), nullptr);
+
+    // A popup that must be answered stays; one that may be cancelled closes, and the same
+    // press asks nothing more.
+    PopupsManager* popups = PopupsManager::Instance(engine);
+    bool answered = false;
+    popups->ShowPopup(*backKey->ReturnPopup(), PopupType::Ok, [&] { answered = true; }, {}, {}, {});
+    ASSERT_NE(ShownPopup(), nullptr);
+    escape();
+    EXPECT_NE(ShownPopup(), nullptr) << "an Ok popup waits for its answer";
+    popups->ShowPopup(*backKey->ReturnPopup(), PopupType::OkCancel, [&] { answered = true; }, {}, {}, {});
+    ASSERT_NE(ShownPopup(), nullptr);
+    escape();
+    Run(1.0f);
+    EXPECT_EQ(PopupsManager::ActivePopupIn(engine), nullptr);
+    EXPECT_FALSE(answered) << "closed, not answered";
+
+    // Yes leaves for the main menu; the game is kept and Resume takes it up again.
+    escape();
+    asked = ShownPopup();
+    ASSERT_NE(asked, nullptr);
+    asked->ButtonYes->Click();
+    Run(2.0f);
+    MainMenu* main = MainMenu::Shown(engine);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(GamePlayController::Empire(engine), nullptr);
+    EXPECT_TRUE(saves->GameSavedExists());
+    EXPECT_TRUE(main->Resume->Object().ActiveInHierarchy());
+    main->Resume->Click();
+    Run(3.0f);
+    EXPECT_NE(GamePlayController::Empire(engine), nullptr) << "resumed";
 }
 
 }  // namespace

@@ -206,7 +206,13 @@ void SceneRenderer::DrawImage(const Image& image, const Rect& px, const Color& c
         return;
     }
     const SDL_FRect r{dst.x, dst.y, dst.w, dst.h};
-    SDL_RenderCopyF(renderer_, t, nullptr, &r);
+    // A picture turned about the view axis (a spinning glow) turns about its centre; the
+    // canvas is y down like the screen, so the angle is the world's, negated, as for sprites.
+    const float angle = -image.Object().WorldRotation().ZDegrees();
+    if (angle != 0.0f)
+        SDL_RenderCopyExF(renderer_, t, nullptr, &r, angle, nullptr, SDL_FLIP_NONE);
+    else
+        SDL_RenderCopyF(renderer_, t, nullptr, &r);
 }
 
 void SceneRenderer::DrawPlaceholder(const Rect& px, float alpha) {

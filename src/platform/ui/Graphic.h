@@ -10,6 +10,10 @@ namespace rh {
 class Graphic : public Component {
 public:
     Color color = Color::White();
+    /// A multiplier of `color` for interface graphics, owned by the control that fades its
+    /// pictures with its state (`ButtonColor`), so a designer's colour and the state combine
+    /// and neither overwrites the other. White leaves the colour as it is.
+    Color stateTint = Color::White();
 
     virtual void SetColor(const Color& c) { color = c; }
     const Color& GetColor() const { return color; }

@@ -40,6 +40,9 @@ public:
     virtual void PointerUp(Vec2 canvasPoint, bool inside);
     /// Shows the pressed state without a pointer (a keyboard key held on it), or ends it.
     void SetPressedLook(bool pressed) { pressed_ = pressed; }
+    /// Whether the state colour multiplies the target graphic when it is drawn; false for a
+    /// control that fades its pictures' `stateTint` itself.
+    virtual bool TintsTargetWhenDrawn() const { return true; }
 
 protected:
     void Awake() override;

@@ -61,9 +61,10 @@ std::optional<UiHit> UiTree::HitTest(Engine& engine, Vec2 screenPoint) {
 }
 
 Color UiTree::DrawColor(const Graphic& graphic, float groupAlpha) {
-    Color c = graphic.color;
+    Color c = graphic.color * graphic.stateTint;
     for (auto* s : graphic.Object().GetComponents<Selectable>())
-        if (s->targetGraphic == &graphic && s->Enabled()) c = c * s->StateColor();
+        if (s->targetGraphic == &graphic && s->Enabled() && s->TintsTargetWhenDrawn())
+            c = c * s->StateColor();
     c.a *= groupAlpha;
     return c;
 }

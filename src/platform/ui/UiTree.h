@@ -50,8 +50,8 @@ public:
     /// Whether a graphic takes part in hit tests (images and labels say so themselves).
     static bool IsRaycastTarget(const Graphic& graphic);
 
-    /// The colour a UI graphic is drawn with: its colour, times the state colour of the
-    /// control it is the target of, with alpha times `groupAlpha`.
+    /// The colour a UI graphic is drawn with: its colour times its state tint, times the state
+    /// colour of the control it is the target of, with alpha times `groupAlpha`.
     static Color DrawColor(const Graphic& graphic, float groupAlpha);
 };
 

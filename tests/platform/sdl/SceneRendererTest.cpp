@@ -244,5 +244,36 @@ TEST(SceneRenderer, WorldLabelsFollowTheLayerOfTheirOwnBox) {
     EXPECT_GT(darkIn(40, 78), 20) << "the neighbour's label is drawn where its box is uncovered";
 }
 
+// A picture turned about the view axis (a spinning glow) is drawn turned about its centre.
+TEST(SceneRenderer, AUiPictureIsDrawnTurnedByItsRotation) {
+    const auto dir = std::filesystem::temp_directory_path() / ("rh_turned_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "bar.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='80' height='16'>"
+                                      "<rect width='80' height='16' fill='#ffffff'/></svg>";
+    std::string error;
+    auto target = OffscreenTarget::Create(100, 100, &error);
+    ASSERT_TRUE(target) << error;
+    Engine engine;
+    SceneObject& root = engine.CreateObject("Canvas");
+    root.AddComponent<Canvas>().referenceResolution = {100, 100};
+    SceneObject& bar = UiImage(engine, root, "bar", {10, 42, 80, 16});
+    SceneRenderer renderer(target->Renderer(), dir.string());
+    renderer.clearColor = Color::Black();
+    const auto white = [&](int x, int y) { return (test::PixelAt(target->Surface(), x, y) & 0xFF) > 200u; };
+
+    renderer.Draw(engine);
+    SDL_RenderFlush(target->Renderer());
+    EXPECT_TRUE(white(15, 50));
+    EXPECT_FALSE(white(50, 15));
+
+    bar.localRotation = Quat::AxisAngle({0.0f, 0.0f, 1.0f}, 90.0f);
+    renderer.Draw(engine);
+    SDL_RenderFlush(target->Renderer());
+    EXPECT_FALSE(white(15, 50)) << "turned: no longer across";
+    EXPECT_TRUE(white(50, 15)) << "turned: upright through the centre";
+    EXPECT_TRUE(white(50, 85));
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace rh
