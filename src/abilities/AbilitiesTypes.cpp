@@ -6,6 +6,7 @@
 #include "abilities/BarracksAbility.h"
 #include "abilities/BuildingContent.h"
 #include "abilities/BuildingInGamePopup.h"
+#include "abilities/CounterAbilitiesTypes.h"
 #include "abilities/GenericTextAndSelectableDiceContent.h"
 #include "abilities/MythicTreeContent.h"
 #include "abilities/PayToRerollNumberOfDiceAbility.h"
@@ -164,6 +165,8 @@ void RegisterAbilitiesTypes(ComponentRegistry& registry) {
         .Action("Trade", &MythicTreeContent::Trade)
         .Action("DontTrade", &MythicTreeContent::DontTrade)
         .Action("SelectionChanged", &MythicTreeContent::SelectionChanged);
+
+    RegisterCounterAbilitiesTypes(registry);
 }
 
 }  // namespace rh

@@ -32,12 +32,45 @@ const std::map<std::string, Kind>& Kinds() {
         {"RerollResourceNumberOfTimesAbility", {{}, "post-roll", true}},
         {"TriggerIfResourceIsRolledPostRollAbility", {{"TriggerWhenResourceIsRolled"}, "post-roll", true}},
         {"BarracksAbility", {{}, "post-roll", true}},
+        {"RiceCollectorAbility", {{"PairOfResource"}, "", true}},
+        {"GainPeonsWhenDifferentResourcesHarvestedAbility", {{}, "", true}},
+        {"GainVPWhenDifferentResourcesHarvestedAbility", {{}, "", true}},
+        {"ColossusAbility", {{"TestedResource"}, "", true}},
+        {"SculptorsWorkshopAbility", {{"TestedResource"}, "", true}},
+        {"GiftsForThePharaohAbility", {{}, "", true}},
+        {"HarvestAtLeastNumberOfTimesToGainResourceAbility", {{"BonusContainer"}, "", true}},
+        {"GainVPWhenNumberOfConstructionBoxesAreCrossedAbility", {{}, "", true}},
+        {"SpendResourcesToGainVPAbility", {{"ResourcesCounters", "ResourcesToSpend"}, "", true}},
+        {"SpendResourcesToGainVPLimitedTimesAbility", {{"ResourcesCounters", "ResourcesToSpend"}, "", true}},
+        {"SpendDifferentResourcesToGainVPAbility", {{"ResourcesCounters"}, "", true}},
+        {"ConstructionDiscountAbility", {{"DiscountContainer"}, "", true}},
         {"MythicTreeContent", {{"ResourceToTrade", "ItemsSelectorMulti", "ButtonTrade", "ButtonsSection"}, "", false}},
         {"GenericTextAndSelectableDiceContent", {{"ItemsSelectorMulti", "ButtonExecute", "ButtonsSection"}, "", false}},
         {"RerollNumberOfResourceDiceWithResultContent", {{"ItemsSelectorMulti", "ButtonReroll", "ButtonsSection"}, "", false}},
         {"RerollResourceNumberOfTimesContent", {{"ItemsSelector", "ButtonReroll", "ButtonsSection"}, "", false}},
     };
     return kinds;
+}
+
+/// A recipe ability finds each counter's recipe entry by the resource's name: a counter the
+/// recipe does not ask for (or asks 0 of) would keep the ability from ever paying.
+void CheckRecipe(const nlohmann::json& c, const std::string& type, const std::string& file, const std::string& at,
+                 ContentFaults& faults) {
+    const auto counters = c.find("ResourcesCounters");
+    const auto recipe = c.find("ResourcesToSpend");
+    if (counters == c.end() || !counters->is_array() || recipe == c.end() || !recipe->is_array()) return;
+    if (counters->empty()) faults.push_back({file, at + "/ResourcesCounters", type + " counts nothing"});
+    for (std::size_t k = 0; k < counters->size(); ++k) {
+        const auto& counter = (*counters)[k];
+        if (!counter.is_object() || !counter.contains("Resource") || !counter.at("Resource").is_string()) continue;
+        const std::string resource = counter.at("Resource").get<std::string>();
+        bool asked = false;
+        for (const auto& entry : *recipe)
+            if (entry.is_object() && entry.value("Resource", "") == resource && entry.value("Quantity", 0) > 0) asked = true;
+        if (!asked)
+            faults.push_back({file, at + "/ResourcesCounters/" + std::to_string(k),
+                              type + " counts " + resource + ", which its ResourcesToSpend does not ask for"});
+    }
 }
 
 void CheckObject(const nlohmann::json& object, const std::string& file, const std::string& path, ContentFaults& faults) {
@@ -58,6 +91,8 @@ void CheckObject(const nlohmann::json& object, const std::string& file, const st
             for (const char* field : kind->second.required)
                 if (!c.contains(field) || c.at(field).is_null())
                     faults.push_back({file, at, type + " needs its parameter " + field});
+            if (type == "SpendResourcesToGainVPAbility" || type == "SpendResourcesToGainVPLimitedTimesAbility")
+                CheckRecipe(c, type, file, at, faults);
             if (!kind->second.isAbility) continue;
             if (!hasBuilding) faults.push_back({file, at, type + " is not next to a BuildingController"});
             const std::string stage = kind->second.stage;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "abilities/AbilityActLog.h"
 #include "dice/DiceResource.h"
 #include "sheet/BuildingStorage.h"
 #include "sheet/ConstructionsController.h"
@@ -114,31 +115,82 @@ bool DrawABlueprint(Engine& engine, EmpireController& empire) {
     return true;
 }
 
+/// Ends the turn and plays on to the next round's empire-expanding stage as NextRound does,
+/// also declining the post-roll questions of the village sets whose buildings ask one (their
+/// popups have no Yes button of their own). False when that takes more than 30 s of game time.
+bool NextRoundDecliningAbilities(Engine& engine, GamePlayController& game) {
+    constexpr float kStep = 1.0f / 60.0f;
+    const std::int32_t round = game.Round();
+    GamePlayController::Empire(engine)->RoundNext();
+    for (int i = 0; i < 1800; ++i) {
+        EmpireController* empire = GamePlayController::Empire(engine);
+        const bool fading = FadeImage::Instance(engine)->IsFading();
+        if (game.Round() == round + 1 && empire && empire->Stage() == EmpireStage::EmpireExpanding &&
+            !empire->StageIsDone() && !fading)
+            return true;
+        RollerController* roller = game.RollerController;
+        if (roller && roller->ButtonClose && roller->ButtonClose->Object().ActiveInHierarchy() && !fading)
+            roller->ButtonClose->Click();
+        Popup* popup = PopupsManager::ActivePopupIn(engine);
+        if (!test::TakeFirstTokens(popup) && !test::ClaimShownToken(popup) && popup && popup->IsVisible()) {
+            if (popup->ButtonYes && popup->ButtonYes->Object().ActiveInHierarchy())
+                popup->ButtonYes->Click();
+            else if (empire && empire->Stage() == EmpireStage::PostRoll)
+                popup->No();
+        }
+        engine.Tick(kStep);
+    }
+    return false;
+}
+
 // Seeded random games: in every round's empire-expanding stage, random harvests, payments (of
 // construction boxes, building boxes and the storages' inner boxes, some with the building's
 // popup open), uses of the claimed favor tokens (three waiting ones are claimed each round),
 // building shapes placed where they fit, drawn blueprints and undos; at a random moment every command is undone and the whole game save must be the one of
 // the stage's start; then the game is saved, left and resumed, and the record must come back
 // the same with every element under its old id. ROLLHAVEN_PROPERTY_GAMES plays more games
-// than the six of ctest (`make soak` does).
+// than the two per village set of ctest (`make soak` does).
 TEST_F(SheetPropertyTest, UndoingEveryCommandRestoresTheStageStartAndSavesRoundTrip) {
     const char* more = std::getenv("ROLLHAVEN_PROPERTY_GAMES");
-    const int kGames = std::max(6, more ? std::atoi(more) : 0);
     int stored = 0, built = 0;  // storage and building box payments over all the games
     int shaped = 0, drawn = 0;  // shapes placed and blueprints drawn over all the games
+    // The games go round every village set, so the buildings' counting abilities (harvests,
+    // boxes, spendings, with their snapshots) are undone and saved with the rest.
+    const std::vector<std::int32_t> sets = game->VillageSetIds();
+    ASSERT_FALSE(sets.empty());
+    const int kGames = std::max({6, 2 * static_cast<int>(sets.size()), more ? std::atoi(more) : 0});
     for (int g = 0; g < kGames; ++g) {
-        if (g > 0) {
+        const std::int32_t set = sets[static_cast<std::size_t>(g) % sets.size()];
+        if (g > 0 || set != 0) {
             game->GameExit(false);
-            game->GameStart(0, 0, false);
+            game->GameStart(0, set, false);
             ASSERT_TRUE(ReachExpanding());
         }
         engine.Rng().Seed(static_cast<std::uint64_t>(1000 + g));
+        // The first game on each set builds its whole village in the first round (the stock
+        // topped up to pay it), so that the buildings' abilities work, and count, from the
+        // second round on; the next one builds as it goes.
+        if ((static_cast<std::size_t>(g) / sets.size()) % 2 == 0) {
+            for (const char* r : {"Apple", "Stone", "Wood", "Gold"}) Treasury().Gain({R(r), 12}, false);
+            PeonsSet(24);
+            for (BuildingController* b : Empire()->Village()->Buildings())
+                for (BuildingBox* box : b->Boxes())
+                    if (box->IsEgible()) {
+                        ASSERT_TRUE(box->TapAction());
+                    }
+            ASSERT_TRUE(NextRoundDecliningAbilities(engine, *game)) << "game " << g << " set " << set;
+        }
         int undone = 0, acted = 0, tokensUsed = 0;
-        for (int round = 0; round < game->RoundsTotal; ++round) {
+        for (int round = game->Round(); round < game->RoundsTotal; ++round) {
             ASSERT_EQ(Empire()->Stage(), EmpireStage::EmpireExpanding) << "game " << g << " round " << round;
             Empire()->TokenControllerCreate(TokensManager::TokensFind(engine, {"TokenBoon", "TokenYield", "TokenExport"}));
+            // A little more stock and workers each round, so that harvests, payments and the
+            // spendings the counters watch happen often.
+            for (const char* r : {"Apple", "Stone", "Wood", "Gold"}) Treasury().Gain({R(r), 2}, false);
+            Treasury().PeonGain(3, false, PeonAction::Unspecified);
+            Empire()->RefreshNow();
             const std::string start = SaveJson();
-            const int steps = engine.Rng().Range(1, 14);
+            const int steps = engine.Rng().Range(4, 28);
             for (int s = 0; s < steps; ++s) {
                 std::vector<HarvestingBox*> harvest;
                 std::vector<InnerBox*> inner;
@@ -200,7 +252,7 @@ TEST_F(SheetPropertyTest, UndoingEveryCommandRestoresTheStageStartAndSavesRoundT
             if (engine.Rng().Range(0, 2) == 0) {
                 while (EmpireOf(engine).IsUndoPossible()) EmpireOf(engine).CommandUndo();
                 ++undone;
-                ASSERT_EQ(SaveJson(), start) << "game " << g << " round " << round;
+                ASSERT_EQ(SaveJson(), start) << "game " << g << " set " << set << " round " << round;
             }
 
             // Save, leave, resume: the same record, every id on the same element.
@@ -210,17 +262,29 @@ TEST_F(SheetPropertyTest, UndoingEveryCommandRestoresTheStageStartAndSavesRoundT
             game->GameExit(false);
             ASSERT_TRUE(game->GameResume());
             ASSERT_EQ(Empire()->Stage(), EmpireStage::EmpireExpanding);
-            EXPECT_EQ(SaveJson(), before) << "game " << g << " round " << round;
+            EXPECT_EQ(SaveJson(), before) << "game " << g << " set " << set << " round " << round;
             EXPECT_EQ(RegistryPaths(*Empire()), ids);
             Tick();
             EXPECT_EQ(SaveJson(), before) << "a resumed sheet's first refresh changes nothing";
 
             if (round + 1 == game->RoundsTotal) break;
-            ASSERT_TRUE(NextRound()) << "game " << g << " round " << round;
+            ASSERT_TRUE(NextRoundDecliningAbilities(engine, *game)) << "game " << g << " set " << set << " round " << round;
         }
         EXPECT_GT(acted, 0);
         EXPECT_GT(undone, 0);
         EXPECT_GT(tokensUsed, 0);
+    }
+    // Every counting ability of the sets counted, paid, was undone and saved along the way.
+    const auto& acts = AbilityActLog::Of(engine).Counts();
+    for (const char* type :
+         {"RiceCollectorAbility", "GainPeonsWhenDifferentResourcesHarvestedAbility",
+          "GainVPWhenDifferentResourcesHarvestedAbility", "ColossusAbility", "SculptorsWorkshopAbility",
+          "GiftsForThePharaohAbility", "HarvestAtLeastNumberOfTimesToGainResourceAbility",
+          "GainVPWhenNumberOfConstructionBoxesAreCrossedAbility", "SpendResourcesToGainVPAbility",
+          "SpendResourcesToGainVPLimitedTimesAbility", "SpendDifferentResourcesToGainVPAbility",
+          "ConstructionDiscountAbility"}) {
+        const auto found = acts.find(type);
+        EXPECT_TRUE(found != acts.end() && found->second > 0) << type << " never acted";
     }
     EXPECT_GT(built, 0);
     EXPECT_GT(stored, 0);

@@ -1,0 +1,9 @@
+#include "abilities/HarvestAtLeastNumberOfTimesToGainResourceAbility.h"
+
+namespace rh {
+
+void HarvestAtLeastNumberOfTimesToGainResourceAbility::ApplyReward() {
+    RewardResourceGainWithVFX(BonusContainer, GetRewardQuantity());
+}
+
+}  // namespace rh
