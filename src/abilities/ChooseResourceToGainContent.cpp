@@ -52,6 +52,7 @@ void ChooseResourceToGainContent::SelectionChanged() {
 
 void ChooseResourceToGainContent::OK() {
     const Resource* chosen = resource_choice::Chosen(ItemsSelector);
+    if (resource_choice::IsAnswered(BuildingPopup())) return;
     if (!chosen || !ability_ || !IsSelectorVisible()) return;
     SetInteractable(ButtonOk, false);
     ability_->SelectResource(chosen);
@@ -59,6 +60,7 @@ void ChooseResourceToGainContent::OK() {
 }
 
 void ChooseResourceToGainContent::Skip() {
+    if (resource_choice::IsAnswered(BuildingPopup())) return;
     if (ability_) ability_->ClearSelection();
     if (BuildingPopup()) BuildingPopup()->No();
 }

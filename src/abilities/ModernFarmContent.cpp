@@ -41,6 +41,7 @@ void ModernFarmContent::SelectionChanged() { SetInteractable(ButtonOk, resource_
 
 void ModernFarmContent::OK() {
     const Resource* chosen = resource_choice::Chosen(ItemsSelector);
+    if (resource_choice::IsAnswered(BuildingPopup())) return;
     if (!chosen || !ability_ || !IsWorking()) return;
     SetInteractable(ButtonOk, false);
     Building()->UsageIncrease();
@@ -49,6 +50,7 @@ void ModernFarmContent::OK() {
 }
 
 void ModernFarmContent::Skip() {
+    if (resource_choice::IsAnswered(BuildingPopup())) return;
     if (ability_) ability_->SetResource(nullptr, false);
     if (BuildingPopup()) BuildingPopup()->No();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/scene/SceneObject.h"
 #include "shell/ItemsSelector.h"
+#include "shell/Popup.h"
 
 namespace rh::resource_choice {
 
@@ -18,5 +19,7 @@ const Resource* Chosen(const ItemsSelector* selector) {
     const auto* container = dynamic_cast<const ResourceContainer*>(selector->SelectedContent());
     return container ? container->resource : nullptr;
 }
+
+bool IsAnswered(const Popup* popup) { return popup && popup->Result() != PopupResult::Undefined; }
 
 }  // namespace rh::resource_choice

@@ -7,6 +7,7 @@
 namespace rh {
 
 class ItemsSelector;
+class Popup;
 
 /// The single resource choice shared by the contents that ask for one resource.
 namespace resource_choice {
@@ -15,6 +16,9 @@ namespace resource_choice {
 void Offer(ItemsSelector& selector, std::vector<ResourceContainer>& containers);
 /// The resource of the entry chosen; nullptr with none.
 const Resource* Chosen(const ItemsSelector* selector);
+/// The popup has been answered and is on its way out: a second press (Skip right after OK)
+/// must not undo the choice the first one made.
+bool IsAnswered(const Popup* popup);
 
 }  // namespace resource_choice
 

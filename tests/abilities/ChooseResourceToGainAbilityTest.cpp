@@ -27,6 +27,7 @@ TEST_F(ChooseResource, AsksWhenBuiltAndPaysTheChosenResourceAfterwards) {
     EXPECT_FALSE(content.ButtonOk->IsInteractable());
     Choose(content.ItemsSelector, EntryOf(content.ItemsSelector, "Gold"));
     content.ButtonOk->Click();
+    content.Skip();  // a second press while the popup leaves
     Settle();
     EXPECT_TRUE(b.IsUsed());
     EXPECT_EQ(ability.ResourceSelected(), R("Gold"));

@@ -11,7 +11,8 @@ namespace {
 using ModernFarmPopup = TradingFixture;
 
 // Before the roll the popup offers the resources; OK is pressable only with one chosen, names
-// it for the roll and marks the building used; Skip clears the choice. Both answer once.
+// it for the roll and marks the building used (a Skip pressed while the popup leaves changes
+// nothing); Skip clears the choice. Both answer once.
 TEST_F(ModernFarmPopup, NamesTheResourceOrClearsIt) {
     BuildingController& b = Working("Building_ModernFarm");
     auto& farm = AbilityOf<ModernFarmAbility>(b);
@@ -25,6 +26,7 @@ TEST_F(ModernFarmPopup, NamesTheResourceOrClearsIt) {
     Choose(content.ItemsSelector, EntryOf(content.ItemsSelector, "Wood"));
     EXPECT_TRUE(content.ButtonOk->IsInteractable());
     content.ButtonOk->Click();
+    content.Skip();  // a second press while the popup leaves
     Settle();
     EXPECT_EQ(named.ok, 1);
     EXPECT_EQ(named.cancel, 0);
