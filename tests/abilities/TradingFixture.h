@@ -24,7 +24,7 @@ protected:
     /// Lantern Hill (before the roll and the tokens, the resource chosen once) and Harbour
     /// Market (the trading buildings).
     static constexpr std::int32_t kLanternHill = 6;
-    static constexpr std::int32_t kHarbourMarket = 7;
+    static constexpr std::int32_t kQuayside = 7;
 
     virtual std::int32_t SetId() const { return kLanternHill; }
 
