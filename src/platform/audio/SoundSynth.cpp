@@ -305,7 +305,7 @@ const ThemeScore* FindTheme(std::string_view name) {
                                      4, 4, 3, 3, 2, 2, 1, R, 0, 2, 4, 7, 5, 4, 2, R, 3, 5, 4, 2, 1, R, -1, R,
                                      0, 2, 4, 5, 4, 2, 1, R, 0, R, R, R, R, R, R, R},
                                     44};
-    // Lantern Hill: slow and low, a lullaby under the lanterns; Harbour Market: brisk, a
+    // Lantern Hill: slow and low, a lullaby under the lanterns; Quayside: brisk, a
     // market tune that climbs and falls like a call across the quay.
     static const ThemeScore village7{76, 55, {0, 5, 3, 4, 5, 3, 1, 4},
                                     {0, R, R, 2, 4, R, R, R, 5, R, 4, R, 2, R, R, R, 3, R, R, 4, 5, R, 7, R,
