@@ -15,6 +15,7 @@
 #include "abilities/RerollResourceNumberOfTimesAbility.h"
 #include "abilities/RerollResourceNumberOfTimesContent.h"
 #include "abilities/RerollWorkerDieIfNumberWasRolledAbility.h"
+#include "abilities/TradingAbilitiesTypes.h"
 #include "abilities/Trade2SameResourceDiceResultsAbility.h"
 #include "abilities/TriggerIfResourceIsRolledPostRollAbility.h"
 #include "platform/content/ComponentRegistry.h"
@@ -167,6 +168,7 @@ void RegisterAbilitiesTypes(ComponentRegistry& registry) {
         .Action("SelectionChanged", &MythicTreeContent::SelectionChanged);
 
     RegisterCounterAbilitiesTypes(registry);
+    RegisterTradingAbilitiesTypes(registry);
 }
 
 }  // namespace rh

@@ -79,6 +79,12 @@ public:
     virtual std::vector<std::shared_ptr<DiceWorker>>* GetDiceWorker() const { return nullptr; }
     virtual void TokensToSelectNumberIncrease(std::int32_t) {}
     virtual void SetRandomizeTokensAllowed(bool) {}
+    /// The favor tokens laid on the table each round and the number to choose before any
+    /// ability adds some; 0 without a game.
+    virtual std::int32_t TokensOnTableNumber() const { return 0; }
+    virtual std::int32_t TokensToSelectDefaultNumber() const { return 0; }
+    /// Saves the running game now (a choice made outside a command); nothing without one.
+    virtual void GameSave() {}
     /// An empire exists, one of its claimed tokens is neither used nor auto-use, and the
     /// tutorial allows tokens.
     virtual bool IsTokenInteractable() const { return false; }

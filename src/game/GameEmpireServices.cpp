@@ -90,6 +90,16 @@ void GameEmpireServices::SetRandomizeTokensAllowed(bool allowed) {
     if (EmpireController* e = Active()) e->isRandomizeTokensAllowed_ = allowed;
 }
 
+std::int32_t GameEmpireServices::TokensOnTableNumber() const { return Active() ? game_->TokensOnTableNumber : 0; }
+
+std::int32_t GameEmpireServices::TokensToSelectDefaultNumber() const {
+    return Active() ? game_->TokensToSelectDefaultNumber : 0;
+}
+
+void GameEmpireServices::GameSave() {
+    if (Active()) game_->GameSave();
+}
+
 namespace {
 /// The claimed tokens the HUD's token button offers: neither auto-use nor used.
 std::vector<TokenController*> WaitingTokens(const EmpireController& empire) {

@@ -30,6 +30,9 @@ public:
     std::vector<std::shared_ptr<DiceWorker>>* GetDiceWorker() const override;
     void TokensToSelectNumberIncrease(std::int32_t n) override;
     void SetRandomizeTokensAllowed(bool allowed) override;
+    std::int32_t TokensOnTableNumber() const override;
+    std::int32_t TokensToSelectDefaultNumber() const override;
+    void GameSave() override;
     bool IsTokenInteractable() const override;
     void TokenPopupShow() override;
     bool IsTurnEndActive() const override;

@@ -1,6 +1,10 @@
 #include "game/GameRecordTypes.h"
 
 #include "abilities/AbilityRecordTypes.h"
+#include "abilities/CommandBuildingFujiAppleFestival.h"
+#include "abilities/CommandBuildingWelcomeParty.h"
+#include "abilities/CommandResourcesTrade.h"
+#include "abilities/CommandSpendResourceForVP.h"
 #include "commands/Command.h"
 #include "dice/DiceResource.h"
 #include "dice/DiceWorker.h"
@@ -30,6 +34,10 @@ void RegisterGameRecordTypes(RecordTypes& types) {
     types.Register<CommandTokenBoon, Command>();
     types.Register<CommandTokenYield, Command>();
     types.Register<CommandTokenExport, Command>();
+    types.Register<CommandResourcesTrade, Command>();
+    types.Register<CommandSpendResourceForVP, Command>();
+    types.Register<CommandBuildingFujiAppleFestival, Command>();
+    types.Register<CommandBuildingWelcomeParty, Command>();
 
     RegisterAbilityRecordTypes(types);
 }

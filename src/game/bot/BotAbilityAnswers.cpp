@@ -4,7 +4,9 @@
 
 #include "abilities/BuildingInGamePopup.h"
 #include "abilities/BuildingModalAbility.h"
+#include "abilities/ChooseResourceToGainContent.h"
 #include "abilities/GenericTextAndSelectableDiceContent.h"
+#include "abilities/ModernFarmContent.h"
 #include "abilities/MythicTreeContent.h"
 #include "abilities/RerollNumberOfResourceDiceWithResultContent.h"
 #include "abilities/RerollResourceNumberOfTimesContent.h"
@@ -50,6 +52,9 @@ Controls ControlsOf(BuildingContent* content) {
         return {c->ButtonReroll, OtherButton(c->ButtonsSection, c->ButtonReroll)};
     if (auto* c = dynamic_cast<MythicTreeContent*>(content))
         return {c->ButtonTrade, OtherButton(c->ButtonsSection, c->ButtonTrade)};
+    if (auto* c = dynamic_cast<ModernFarmContent*>(content)) return {c->ButtonOk, OtherButton(c->ButtonsSection, c->ButtonOk)};
+    if (auto* c = dynamic_cast<ChooseResourceToGainContent*>(content))
+        return {c->ButtonOk, OtherButton(c->ButtonsSection, c->ButtonOk)};
     return {};
 }
 
@@ -61,9 +66,15 @@ bool BotAbilityAnswers::Step(Engine& engine) {
     if (!popup || !popup->IsVisible()) return false;
     BuildingContent* content = popup->Content();
     BuildingController* building = content ? content->Building() : nullptr;
-    const auto* ability =
-        building ? dynamic_cast<const BuildingModalAbility*>(building->ModalAbility(BuildingAbilityStage::PostRoll)) : nullptr;
-    if (!ability || !ability->IsAwaitingAnswer()) return false;
+    // The ability of the stage that opened the popup: before or after the roll; or a building
+    // just built asking for its resource.
+    const BuildingModalAbility* ability = nullptr;
+    for (BuildingAbilityStage stage : {BuildingAbilityStage::PostRoll, BuildingAbilityStage::PreRoll})
+        if (const auto* a = building ? dynamic_cast<const BuildingModalAbility*>(building->ModalAbility(stage)) : nullptr;
+            a && a->IsAwaitingAnswer())
+            ability = a;
+    const auto* choice = dynamic_cast<const ChooseResourceToGainContent*>(content);
+    if (!ability && !(choice && choice->IsSelectorVisible())) return false;
     Random& rng = engine.Rng();
     // A plain question: the popup's own yes or no.
     if (Usable(popup->ButtonYes) || Usable(popup->ButtonNo)) {

@@ -24,6 +24,7 @@
 #include "abilities/AbilityActLog.h"
 #include "game/bot/BotAbilityAnswers.h"
 #include "game/bot/BotReport.h"
+#include "game/bot/BotTradingAnswers.h"
 #include "treasury/TreasuryController.h"
 #include "tutorial/MenuTutorialPrompt.h"
 
@@ -288,6 +289,7 @@ bool RandomBot::Act(BotGameResult& result) {
     const Popup* popup = PopupsManager::ActivePopupIn(*engine_);
     if (popup && !popup->IsVisible()) return false;
     if (BotAbilityAnswers::Step(*engine_)) return true;
+    if (BotTradingAnswers::Step(*engine_)) return true;
     struct Choice {
         Button* button = nullptr;
         int weight = 0;

@@ -315,7 +315,21 @@ const ThemeScore* FindTheme(std::string_view name) {
                                      4, R, 3, R, 2, R, R, R, 0, R, R, 2, 4, R, 3, R, 2, R, 1, R, 0, R, R, R,
                                      -1, R, 0, R, 2, R, 1, R, 0, R, R, R, R, R, R, R},
                                     46};
+    // Lantern Hill: slow and low, a lullaby under the lanterns; Quayside: brisk, a
+    // market tune that climbs and falls like a call across the quay.
+    static const ThemeScore village7{76, 55, {0, 5, 3, 4, 5, 3, 1, 4},
+                                    {0, R, R, 2, 4, R, R, R, 5, R, 4, R, 2, R, R, R, 3, R, R, 4, 5, R, 7, R,
+                                     5, R, R, R, R, R, R, R, 4, R, 2, R, 0, R, R, R, 1, R, 2, R, 4, R, R, R,
+                                     2, R, 1, R, -1, R, R, R, 0, R, R, R, R, R, R, R},
+                                    47};
+    static const ThemeScore village8{124, 64, {0, 3, 0, 4, 5, 3, 4, 0},
+                                    {0, 2, 4, 2, 4, 5, 7, R, 5, 4, 2, 4, 3, R, R, R, 3, 4, 5, 3, 4, 2, 0, R,
+                                     1, 2, 3, 4, 4, R, R, R, 7, 5, 4, 5, 4, 2, 0, R, 2, 3, 4, 2, 0, R, R, R,
+                                     4, 4, 3, 3, 2, 1, 0, R, 0, R, 4, R, 0, R, R, R},
+                                    48};
     if (name == "theme_menu") return &menu;
+    if (name == "theme_village_7") return &village7;
+    if (name == "theme_village_8") return &village8;
     if (name == "theme_village_1") return &village1;
     if (name == "theme_village_2") return &village2;
     if (name == "theme_village_3") return &village3;
@@ -338,7 +352,8 @@ const std::vector<std::string>& SoundSynth::EffectNames() {
 
 const std::vector<std::string>& SoundSynth::ThemeNames() {
     static const std::vector<std::string> names = {"theme_menu", "theme_village_1", "theme_village_2",
-                                                   "theme_village_3", "theme_village_5", "theme_village_6"};
+                                                   "theme_village_3", "theme_village_5", "theme_village_6",
+                                                   "theme_village_7", "theme_village_8"};
     return names;
 }
 
