@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "abilities/AbilityActLog.h"
+#include "abilities/BuildingInGamePopup.h"
+#include "abilities/ChooseResourceToGainContent.h"
 #include "dice/DiceResource.h"
 #include "sheet/BuildingStorage.h"
 #include "sheet/ConstructionsController.h"
@@ -40,6 +42,18 @@ std::map<std::int32_t, std::string> RegistryPaths(EmpireController& empire) {
 
 /// Uses one unused waiting token, as its popup would: a boon or yield on a random die, an
 /// export of random goods held. False when none waits.
+// A building built in the game asks for the resource it will give each round. The choice is
+// kept outside the command stack (undoing the building keeps it), so these games leave it
+// unmade: its own tests and the bot's resumed games cover a chosen resource.
+bool SkipAResourceChoice(Engine& engine) {
+    auto* popup = dynamic_cast<BuildingInGamePopup*>(PopupsManager::ActivePopupIn(engine));
+    auto* choice = popup ? dynamic_cast<ChooseResourceToGainContent*>(popup->Content()) : nullptr;
+    if (!choice || !choice->IsSelectorVisible()) return false;
+    choice->Skip();
+    for (int i = 0; i < 60; ++i) engine.Tick(1.0f / 60.0f);
+    return true;
+}
+
 bool UseAToken(Engine& engine, EmpireController& empire) {
     std::vector<TokenController*> waiting;
     for (TokenController* t : empire.TokenControllers())
@@ -121,6 +135,7 @@ bool DrawABlueprint(Engine& engine, EmpireController& empire) {
 bool NextRoundDecliningAbilities(Engine& engine, GamePlayController& game) {
     constexpr float kStep = 1.0f / 60.0f;
     const std::int32_t round = game.Round();
+    while (SkipAResourceChoice(engine)) {}
     GamePlayController::Empire(engine)->RoundNext();
     for (int i = 0; i < 1800; ++i) {
         EmpireController* empire = GamePlayController::Empire(engine);
@@ -133,9 +148,12 @@ bool NextRoundDecliningAbilities(Engine& engine, GamePlayController& game) {
             roller->ButtonClose->Click();
         Popup* popup = PopupsManager::ActivePopupIn(engine);
         if (!test::TakeFirstTokens(popup) && !test::ClaimShownToken(popup) && popup && popup->IsVisible()) {
-            if (popup->ButtonYes && popup->ButtonYes->Object().ActiveInHierarchy())
+            // A plain question is accepted; an ability's choice that needs a pick first (a
+            // resource named before the roll, dice to select) is declined.
+            if (popup->ButtonYes && popup->ButtonYes->Object().ActiveInHierarchy() &&
+                popup->ButtonYes->IsInteractable())
                 popup->ButtonYes->Click();
-            else if (empire && empire->Stage() == EmpireStage::PostRoll)
+            else if (empire && (empire->Stage() == EmpireStage::PostRoll || empire->Stage() == EmpireStage::PreRoll))
                 popup->No();
         }
         engine.Tick(kStep);
@@ -192,6 +210,7 @@ TEST_F(SheetPropertyTest, UndoingEveryCommandRestoresTheStageStartAndSavesRoundT
             const std::string start = SaveJson();
             const int steps = engine.Rng().Range(4, 28);
             for (int s = 0; s < steps; ++s) {
+                while (SkipAResourceChoice(engine)) {}
                 std::vector<HarvestingBox*> harvest;
                 std::vector<InnerBox*> inner;
                 std::vector<BuildingBox*> building;
@@ -249,6 +268,7 @@ TEST_F(SheetPropertyTest, UndoingEveryCommandRestoresTheStageStartAndSavesRoundT
                     ++acted;
                 }
             }
+            while (SkipAResourceChoice(engine)) {}
             if (engine.Rng().Range(0, 2) == 0) {
                 while (EmpireOf(engine).IsUndoPossible()) EmpireOf(engine).CommandUndo();
                 ++undone;
