@@ -93,6 +93,8 @@ private:
     mutable std::size_t typeSlot_ = SIZE_MAX;
     /// Where it sits in its engine's live list of its class, while live.
     std::size_t liveIndex_ = 0;
+    /// Its place in the engine's live list of the tree's order when that was last walked.
+    std::size_t liveOrder_ = 0;
 };
 
 namespace detail {
