@@ -24,7 +24,10 @@
 
 #include "persistence/AppConfig.h"
 #include "game/GameSaveFile.h"
+#include "game/GamePlayController.h"
 #include "persistence/GameSaveManager.h"
+#include "platform/app/StandardSystems.h"
+#include "platform/content/ContentLoader.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/EngineTypes.h"
 #include "platform/scene/Engine.h"
@@ -44,13 +47,29 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
+// The record the game writes for that moment: the save resumed by the shipped game (with its
+// content, headless), then taken from the running game as every save is, so the figures follow
+// what this build writes (saves of earlier builds hold more, such as template positions).
 const rh::GameplaySaveData& MidGame() {
     static const rh::GameplaySaveData data = [] {
-        // Registering the game's types registers the record types a real save holds.
         static rh::ComponentRegistry registry;
+        static rh::ContentLoader content{registry};
+        static rh::Engine engine;
         rh::RegisterEngineTypes(registry);
         rh::RegisterGameTypes(registry);
-        return rh::GameSaveFile::Deserialize(ReadFile(std::filesystem::path(ROLLHAVEN_BENCH_DATA) / "midgame.sav"));
+        rh::StandardSystems::AddTo(engine);
+        static rh::GameSaveManager saves{engine, rh::GameSaveStore::Memory};
+        rh::ContentFaults faults;
+        content.Load(ROLLHAVEN_BENCH_CONTENT, faults);
+        content.Templates().LoadScene("Main", engine, &faults);
+        content.Templates().LoadScene("Gameplay", engine, &faults);
+        rh::GamePlayController* game = rh::GamePlayController::Instance(engine);
+        if (!faults.empty() || !game) throw std::runtime_error("the shipped game did not load");
+        game->instantRollEnabled = true;
+        if (!saves.GameSaveNow(ReadFile(std::filesystem::path(ROLLHAVEN_BENCH_DATA) / "midgame.sav")) ||
+            !game->GameResume())
+            throw std::runtime_error("the mid-game save did not resume");
+        return game->GenerateSaveData();
     }();
     return data;
 }

@@ -447,6 +447,12 @@ void TemplateLibrary::ResolvePending(Build& build, const SceneObject& scope, boo
     build.pending.clear();
 }
 
+void TemplateLibrary::TellBuilt(SceneObject& object) {
+    // Index loops: a hook may add components or objects (they are told too).
+    for (std::size_t i = 0; i < object.Components().size(); ++i) object.Components()[i]->OnBuilt();
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) TellBuilt(*object.Child(i));
+}
+
 void TemplateLibrary::Report(const ContentFaults& found, ContentFaults* faults) {
     if (faults) {
         faults->insert(faults->end(), found.begin(), found.end());
@@ -491,6 +497,7 @@ SceneObject* TemplateLibrary::Copy(const Template& tmpl, Engine& engine, SceneOb
         ResolvePending(build, *copy, true);
     }
     Report(build.faults, faults);
+    if (copy) TellBuilt(*copy);
     if (copy) copy->SetParent(parent);  // the first Awake and OnEnable, when parent is active
     build.engine->Destroy(staging);
     return copy;
@@ -526,6 +533,7 @@ std::vector<SceneObject*> TemplateLibrary::LoadScene(std::string_view name, Engi
             roots.push_back(root);
     ResolvePending(build, staging, false);
     Report(build.faults, faults);
+    for (SceneObject* root : roots) TellBuilt(*root);
     for (SceneObject* root : roots) root->SetParent(parent);
     engine.Destroy(staging);
     return roots;

@@ -99,6 +99,8 @@ private:
                  std::vector<const Template*>& embedding, PlanNode& out) const;
     SceneObject* BuildPlanned(const PlanNode& node, SceneObject& parent, Build& build, LoadContext& ctx) const;
     static void Report(const ContentFaults& found, ContentFaults* faults);
+    /// Component::OnBuilt on the object's components and on its subtree's.
+    static void TellBuilt(SceneObject& object);
 
     const ComponentRegistry* registry_;
     const AssetCatalogue* assets_;

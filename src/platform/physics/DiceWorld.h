@@ -80,7 +80,7 @@ public:
     /// Runs exactly one fixed step; while every die sleeps (or there is none) the step is
     /// counted without simulating, since nothing on the table can move.
     void Step();
-    /// Fixed steps run since the world was made or reset.
+    /// Fixed steps taken (simulated, or counted at rest) since the world was made or reset.
     std::uint64_t StepCount() const { return steps_; }
     float FixedStep() const { return config_.FixedStep; }
 
