@@ -217,7 +217,7 @@ void ConstructionBox::Tap(const Finger& finger) {
 ConstructionBoxSaveData ConstructionBox::GenerateSaveDataBox() const {
     ConstructionBoxSaveData data;
     data.Set(GenerateSaveData());
-    if (IsEnlarged) data.Position = {positionDefault_.x, positionDefault_.y, positionDefault_.z};
+    if (IsEnlarged) SavePosition(data, positionDefault_);
     data.IsAvailable = isAvailable_;
     data.IsShapeBuilt = IsShapeBuilt;
     for (const InnerBox* inner : InnerBoxes()) data.InnerBoxes.push_back(inner->GenerateSaveDataInner());

@@ -28,10 +28,20 @@ void EmpireElement::UsageReset() {
     usagePerTurnCounter_ = 0;
 }
 
+void EmpireElement::OnBuilt() {
+    builtPosition_ = Object().localPosition;
+    builtPositionKnown_ = true;
+}
+
+void EmpireElement::SavePosition(EmpireElementSaveData& data, Vec3 position) const {
+    // Exact comparison: a position nothing moved keeps the template's very bits.
+    if (builtPositionKnown_ && position == builtPosition_) data.Position.reset();
+    else data.Position = std::vector<float>{position.x, position.y, position.z};
+}
+
 EmpireElementSaveData EmpireElement::GenerateSaveData() const {
     EmpireElementSaveData data;
-    const Vec3& p = Object().localPosition;
-    data.Position = {p.x, p.y, p.z};
+    SavePosition(data, Object().localPosition);
     data.ID = id_;
     data.UsageCounter = usageCounter_;
     data.UsagePerTurnCounter = usagePerTurnCounter_;
@@ -41,12 +51,17 @@ EmpireElementSaveData EmpireElement::GenerateSaveData() const {
 }
 
 void EmpireElement::Restore(const EmpireElementSaveData& data) {
-    // A record with fewer than three coordinates keeps the missing ones at zero.
-    Vec3 p{};
-    if (!data.Position.empty()) p.x = data.Position[0];
-    if (data.Position.size() > 1) p.y = data.Position[1];
-    if (data.Position.size() > 2) p.z = data.Position[2];
-    Object().localPosition = p;
+    if (data.Position) {
+        // A record with fewer than three coordinates keeps the missing ones at zero.
+        const std::vector<float>& stored = *data.Position;
+        Vec3 p{};
+        if (!stored.empty()) p.x = stored[0];
+        if (stored.size() > 1) p.y = stored[1];
+        if (stored.size() > 2) p.z = stored[2];
+        Object().localPosition = p;
+    } else if (builtPositionKnown_) {
+        Object().localPosition = builtPosition_;
+    }
     id_ = data.ID;
     usageCounter_ = data.UsageCounter;
     usagePerTurnCounter_ = data.UsagePerTurnCounter;

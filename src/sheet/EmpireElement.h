@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "commands/RegisteredElement.h"
+#include "platform/math/Vec3.h"
 #include "platform/scene/Component.h"
 #include "sheet/EmpireElementSaveData.h"
 
@@ -51,9 +52,14 @@ public:
     virtual void UsageReset();
     /// Runs once after the element was made from a set (ElementsMatrix::Populate).
     virtual void Setup() {}
+    /// The local position (only when it is not the template's) and the five counted fields.
     virtual EmpireElementSaveData GenerateSaveData() const;
-    /// Local position and the five saved fields; eligibility waits for the next refresh.
+    /// The local position (the template's when the record leaves it out) and the five saved
+    /// fields; eligibility waits for the next refresh.
     virtual void Restore(const EmpireElementSaveData& data);
+    /// Writes position into data, or leaves it out when it is where the template put the
+    /// element (a subclass that saves another place than the current one).
+    void SavePosition(EmpireElementSaveData& data, Vec3 position) const;
     /// Recomputes the eligibility flag and the looks from the treasury, the modifiers, the
     /// tutorial step and the neighbouring elements.
     virtual void StatusRefresh() = 0;
@@ -79,6 +85,8 @@ protected:
     /// the board instead replace these two.
     void OnEnable() override;
     void OnDisable() override;
+    /// Keeps the local position the template gives, which saves leave out.
+    void OnBuilt() override;
     /// Through the gameplay controller's tutorial pass-through. Interim: the tutorial game
     /// does not exist yet and the pass-through never reports it running, so in practice
     /// nothing is ever locked until the tutorial work arrives.
@@ -92,6 +100,9 @@ private:
     std::int32_t templateLibraryId_ = 0;
     std::int32_t usageCounter_ = 0;
     std::int32_t usagePerTurnCounter_ = 0;
+    /// The local position as the copy was built (known only for elements copied from content).
+    Vec3 builtPosition_{};
+    bool builtPositionKnown_ = false;
     /// Listener id on the TouchFingerTap's OnTapped while enabled; 0 when not listening.
     int tapListener_ = 0;
 };

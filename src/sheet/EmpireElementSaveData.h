@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace rh {
@@ -11,8 +12,10 @@ namespace rh {
 struct EmpireElementSaveData {
     static constexpr const char* kTypeName = "EmpireElementSaveData";
 
-    /// Local position x, y, z, in the parent's units.
-    std::vector<float> Position{0.0f, 0.0f, 0.0f};
+    /// Local position x, y, z, in the parent's units; left out when it is the one the
+    /// element's template gives (EmpireElement::OnBuilt), which a restore then puts back.
+    /// Saves of earlier builds hold it for every element.
+    std::optional<std::vector<float>> Position;
     /// Registry id; -1 for an element that was never registered.
     std::int32_t ID = -1;
     std::int32_t UsageCounter = 0;

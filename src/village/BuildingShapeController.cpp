@@ -263,7 +263,7 @@ BuildingShapeSaveData BuildingShapeController::GenerateSaveDataShape() const {
     // A shape saved mid-drag is saved at rest: that is where a resumed game shows it.
     if (Mode == PreviewMode::Picked) {
         const Vec3 rest = Object().Parent() ? Object().Parent()->WorldToLocal(PositionDefault) : PositionDefault;
-        data.Position = {rest.x, rest.y, rest.z};
+        SavePosition(data, rest);
     }
     return data;
 }

@@ -8,6 +8,7 @@
 #include "game/GamePlayController.h"
 #include "game/ShippedGameLoader.h"
 #include "game/bot/RandomBot.h"
+#include "sheet/EmpireElement.h"
 #include "game/GameSaveFile.h"
 #include "persistence/GameSaveManager.h"
 #include "platform/app/StandardSystems.h"
@@ -41,6 +42,44 @@ protected:
         GamePlayController::Instance(engine)->instantRollEnabled = true;
     }
 
+    /// The local position of every sheet element of the game, in the tree's order.
+    std::vector<Vec3> ElementPositions() const {
+        std::vector<Vec3> out;
+        for (const EmpireElement* e : engine.FindObjectsOfType<EmpireElement>(true)) out.push_back(e->Object().localPosition);
+        return out;
+    }
+
+    /// The tree with every "Position" member taken out. With `check`, the tree at the same place
+    /// in another document: each position kept must be the one there (counted in kept), and
+    /// each one that is there and not here is counted in dropped.
+    static JsonRecordSerializer::Json WithoutPositions(const JsonRecordSerializer::Json& tree,
+                                                      const JsonRecordSerializer::Json* check, std::size_t& kept,
+                                                      std::size_t& dropped) {
+        using Json = JsonRecordSerializer::Json;
+        if (tree.is_array()) {
+            Json out = Json::array();
+            for (std::size_t i = 0; i < tree.size(); ++i) {
+                const Json* other = check && check->is_array() && i < check->size() ? &(*check)[i] : nullptr;
+                out.push_back(WithoutPositions(tree[i], other, kept, dropped));
+            }
+            return out;
+        }
+        if (!tree.is_object()) return tree;
+        Json out = Json::object();
+        for (auto it = tree.begin(); it != tree.end(); ++it) {
+            const Json* other = check && check->is_object() && check->contains(it.key()) ? &check->at(it.key()) : nullptr;
+            if (it.key() == "Position" && check) {
+                ++kept;
+                EXPECT_TRUE(other && *other == it.value()) << "a kept position changed: " << it.value().dump();
+                continue;
+            }
+            if (it.key() == "Position") continue;
+            out[it.key()] = WithoutPositions(it.value(), other, kept, dropped);
+        }
+        if (check && check->is_object() && check->contains("Position") && !tree.contains("Position")) ++dropped;
+        return out;
+    }
+
     ComponentRegistry registry;
     ContentLoader content{registry};
     Engine engine;
@@ -59,10 +98,27 @@ TEST_F(SaveCompatibility, EarlierSaveResumesIntoTheSameStateAndSavesBackEqual) {
     EXPECT_EQ(game->Round(), 2);
     EXPECT_TRUE(empire->Commands().IsUndoPossible());
     // Nothing of the stored game is lost or changed by reading it in and writing it out: the
-    // save written now holds the fixture's very tree, only laid out compactly.
+    // save written now holds the fixture's very tree, laid out compactly and without the
+    // positions that the templates give (those it keeps are the fixture's).
     const std::string saved = GameSaveFile::Serialize(game->GenerateSaveData());
-    EXPECT_EQ(JsonRecordSerializer::Parse(saved), JsonRecordSerializer::Parse(fixture));
-    EXPECT_LT(saved.size(), fixture.size() * 2 / 3) << "written without indentation";
+    const auto savedTree = JsonRecordSerializer::Parse(saved);
+    const auto fixtureTree = JsonRecordSerializer::Parse(fixture);
+    std::size_t kept = 0, dropped = 0, unused = 0;
+    EXPECT_EQ(WithoutPositions(savedTree, &fixtureTree, kept, dropped),
+              WithoutPositions(fixtureTree, nullptr, unused, unused));
+    EXPECT_GT(dropped, 90u) << "the positions of template-made elements are left out";
+    EXPECT_LT(kept, dropped / 2) << "kept: elements placed by their sheet's grid, and blueprint segments";
+    EXPECT_LT(saved.size(), fixture.size() / 2) << "written without indentation and template positions";
+
+    // Resumed from the new save, every sheet element stands where the fixture put it, and the
+    // save written then is the same again.
+    const std::vector<Vec3> placed = ElementPositions();
+    ASSERT_TRUE(saves->GameSaveNow(saved));
+    game->GameExit(false);
+    for (int i = 0; i < 120; ++i) engine.Tick(1.0f / 60.0f);
+    ASSERT_TRUE(game->GameResume());
+    EXPECT_EQ(ElementPositions(), placed);
+    EXPECT_EQ(GameSaveFile::Serialize(game->GenerateSaveData()), saved);
 }
 
 TEST_F(SaveCompatibility, EarlierSavePlaysOnToTheSummary) {

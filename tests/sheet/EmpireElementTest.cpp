@@ -3,6 +3,11 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/TemplateLibrary.h"
 #include "platform/events/GameEvent.h"
 #include "platform/events/GameEventListener.h"
 #include "platform/storage/JsonRecordSerializer.h"
@@ -78,6 +83,45 @@ TEST(EmpireElement, SaveRecordRoundTripsThroughJsonIntoAFreshElement) {
     EXPECT_EQ(fresh.GenerateSaveData(), data);
     EXPECT_FLOAT_EQ(fresh.Object().localPosition.x, 1.5f);
     EXPECT_EQ(fresh.ID(), 9);
+}
+
+TEST(EmpireElement, SavesOnlyAPositionThatIsNotTheTemplatesAndRestoresTheTemplatesWhenNoneIsSaved) {
+    ComponentRegistry registry;
+    registry.Register<TapElement>("TapElement");
+    AssetCatalogue assets{registry};
+    TemplateLibrary templates{registry, assets};
+    ContentFaults faults;
+    templates.AddDocument(nlohmann::json::parse(R"({"templates": [{"name": "Box", "children": [
+        {"name": "Inner", "position": [0.25, -1.5, 0], "components": [{"type": "TapElement"}]}]}]})"),
+                          "templates/t.json", faults);
+    ASSERT_TRUE(faults.empty()) << faults.front().ToString();
+    Engine engine;
+    SceneObject& sheet = engine.CreateObject("Sheet");
+    auto copy = [&] { return templates.Instantiate("Box", &sheet)->FindByPath("Inner")->GetComponent<TapElement>(); };
+
+    TapElement* element = copy();
+    const EmpireElementSaveData atHome = element->GenerateSaveData();
+    EXPECT_FALSE(atHome.Position) << "where the template put it";
+    element->Object().localPosition = {3, 4, 0};
+    const EmpireElementSaveData moved = element->GenerateSaveData();
+    ASSERT_TRUE(moved.Position);
+    EXPECT_EQ(*moved.Position, (std::vector<float>{3, 4, 0}));
+
+    // A fresh copy, wherever it has been put meanwhile, takes the saved place or the template's.
+    TapElement* fresh = copy();
+    fresh->Object().localPosition = {9, 9, 9};
+    fresh->Restore(moved);
+    EXPECT_EQ(fresh->Object().localPosition, (Vec3{3, 4, 0}));
+    fresh->Restore(atHome);
+    EXPECT_EQ(fresh->Object().localPosition, (Vec3{0.25f, -1.5f, 0}));
+    EXPECT_EQ(fresh->GenerateSaveData(), atHome);
+
+    // An element that no template made always saves its place; a record without one leaves it.
+    auto& made = engine.CreateObject("Made").AddComponent<TapElement>();
+    made.Object().localPosition = {5, 6, 7};
+    EXPECT_TRUE(made.GenerateSaveData().Position);
+    made.Restore(atHome);
+    EXPECT_EQ(made.Object().localPosition, (Vec3{5, 6, 7}));
 }
 
 TEST(EmpireElement, TutorialLocksAllButTheUnlockedStepsAndNothingOutsideIt) {

@@ -1,6 +1,7 @@
 #include "platform/content/TemplateLibrary.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <nlohmann/json.hpp>
 
@@ -18,6 +19,38 @@ struct TemplateLibrary::Build {
     std::vector<PendingReference> pending;
     /// Templates being built, outermost first: a template that embeds itself is a fault.
     std::vector<const Template*> embedding;
+};
+
+struct TemplateLibrary::PlanNode {
+    struct Field {
+        /// The component's "enabled" (no loader) or a field through its loader.
+        const FieldLoader<Component>* loader = nullptr;
+        bool enabled = true;
+        const nlohmann::json* value = nullptr;
+        std::string path;
+    };
+    struct Part {
+        const TypeInfo<Component>* info = nullptr;
+        std::vector<Field> fields;  // in the order the JSON lists them
+    };
+
+    /// The file whose JSON holds this node's components (their faults and links name it).
+    std::string file;
+    /// A node copying another template: that template's tree, built first.
+    std::unique_ptr<PlanNode> embedded;
+    /// The object's name; for an embedded template, the name that replaces its own (if any).
+    std::string name;
+    std::optional<bool> active;
+    std::optional<int> layer;
+    std::optional<Vec3> position;
+    std::optional<Vec3> scale;
+    std::optional<Quat> rotation;
+    std::vector<Part> parts;
+    std::vector<PlanNode> children;
+};
+
+struct TemplateLibrary::Plan {
+    PlanNode root;
 };
 
 namespace {
@@ -47,7 +80,16 @@ void TemplateLibrary::AddFile(const std::filesystem::path& path, const std::stri
     if (auto document = ReadContentJson(path, file, faults)) AddDocument(*document, file, faults);
 }
 
+TemplateLibrary::TemplateLibrary(const ComponentRegistry& registry, const AssetCatalogue& assets)
+    : registry_(&registry), assets_(&assets) {}
+
+TemplateLibrary::~TemplateLibrary() = default;
+
 void TemplateLibrary::AddDocument(const nlohmann::json& document, const std::string& file, ContentFaults& faults) {
+    {
+        const std::lock_guard lock(plansMutex_);
+        plans_.clear();
+    }
     if (!CheckTopLevel(document, "templates", file, faults)) return;
     const auto& list = document.at("templates");
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -245,6 +287,150 @@ void TemplateLibrary::AddComponents(const nlohmann::json& list, const std::strin
     }
 }
 
+bool TemplateLibrary::Compile(const nlohmann::json& node, const std::string& file, const std::string& path,
+                              std::vector<const Template*>& embedding, PlanNode& out) const {
+    // The checks of BuildNode and AddComponents, in their order; any fault gives up the plan,
+    // so that a copy reports its faults exactly as a build from the JSON does.
+    static const std::set<std::string, std::less<>> kKeys{"name",     "active",   "layer",      "position", "scale",
+                                                          "rotation", "template", "components", "children"};
+    if (!node.is_object()) return false;
+    for (auto it = node.begin(); it != node.end(); ++it)
+        if (!kKeys.contains(it.key())) return false;
+    ContentFaults faults;
+    LoadContext ctx;
+    ctx.file = file;
+    ctx.faults = &faults;
+    ctx.registry = registry_;
+    ctx.assets = assets_;
+    ctx.templates = this;
+    out.file = file;
+    if (const auto embed = node.find("template"); embed != node.end()) {
+        if (!embed->is_string()) return false;
+        const Template* inner = Find(embed->get_ref<const std::string&>());
+        if (!inner || std::find(embedding.begin(), embedding.end(), inner) != embedding.end()) return false;
+        embedding.push_back(inner);
+        out.embedded = std::make_unique<PlanNode>();
+        const bool ok = Compile(inner->Node(), inner->File(), inner->JsonPath(), embedding, *out.embedded);
+        embedding.pop_back();
+        if (!ok) return false;
+        if (const auto name = node.find("name"); name != node.end())
+            DecodeField(*name, out.name, ctx, JsonChild(path, "name"));
+    } else {
+        const auto name = node.find("name");
+        if (name == node.end()) return false;
+        DecodeField(*name, out.name, ctx, JsonChild(path, "name"));
+    }
+    if (const auto it = node.find("active"); it != node.end()) {
+        bool active = true;
+        DecodeField(*it, active, ctx, JsonChild(path, "active"));
+        out.active = active;
+    }
+    if (const auto it = node.find("layer"); it != node.end()) {
+        int layer = 0;
+        DecodeField(*it, layer, ctx, JsonChild(path, "layer"));
+        if (layer < 0 || layer > 31) return false;
+        out.layer = layer;
+    }
+    if (const auto it = node.find("position"); it != node.end()) {
+        Vec3 v;
+        DecodeField(*it, v, ctx, JsonChild(path, "position"));
+        out.position = v;
+    }
+    if (const auto it = node.find("scale"); it != node.end()) {
+        Vec3 v;
+        DecodeField(*it, v, ctx, JsonChild(path, "scale"));
+        out.scale = v;
+    }
+    if (const auto it = node.find("rotation"); it != node.end()) {
+        if (it->is_number()) {
+            float degrees = 0.0f;
+            DecodeField(*it, degrees, ctx, JsonChild(path, "rotation"));
+            out.rotation = Quat::Euler(0.0f, 0.0f, degrees);
+        } else {
+            Vec3 euler;
+            DecodeField(*it, euler, ctx, JsonChild(path, "rotation"));
+            out.rotation = Quat::Euler(euler.x, euler.y, euler.z);
+        }
+    }
+    if (!faults.empty()) return false;
+    if (const auto list = node.find("components"); list != node.end()) {
+        if (!list->is_array()) return false;
+        const std::string listPath = JsonChild(path, "components");
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const auto& item = (*list)[i];
+            if (!item.is_object()) return false;
+            const auto type = item.find("type");
+            if (type == item.end() || !type->is_string()) return false;
+            PlanNode::Part part;
+            part.info = registry_->FindComponentType(type->get_ref<const std::string&>());
+            if (!part.info) return false;
+            const std::string itemPath = JsonChild(listPath, i);
+            for (auto it = item.begin(); it != item.end(); ++it) {
+                if (it.key() == "type") continue;
+                PlanNode::Field field;
+                field.path = JsonChild(itemPath, it.key());
+                if (it.key() == "enabled") {
+                    DecodeField(it.value(), field.enabled, ctx, field.path);
+                    if (!faults.empty()) return false;
+                } else {
+                    const auto loader = part.info->fields.find(it.key());
+                    if (loader == part.info->fields.end()) return false;
+                    field.loader = &loader->second;
+                    field.value = &it.value();
+                }
+                part.fields.push_back(std::move(field));
+            }
+            out.parts.push_back(std::move(part));
+        }
+    }
+    if (const auto it = node.find("children"); it != node.end()) {
+        if (!it->is_array()) return false;
+        const std::string childrenPath = JsonChild(path, "children");
+        out.children.resize(it->size());
+        for (std::size_t i = 0; i < it->size(); ++i)
+            if (!Compile((*it)[i], file, JsonChild(childrenPath, i), embedding, out.children[i])) return false;
+    }
+    return true;
+}
+
+const TemplateLibrary::Plan* TemplateLibrary::PlanOf(const Template& tmpl) const {
+    const std::lock_guard lock(plansMutex_);
+    if (const auto found = plans_.find(&tmpl); found != plans_.end()) return found->second.get();
+    auto plan = std::make_unique<Plan>();
+    std::vector<const Template*> embedding{&tmpl};
+    if (!Compile(tmpl.Node(), tmpl.File(), tmpl.JsonPath(), embedding, plan->root)) plan.reset();
+    return plans_.emplace(&tmpl, std::move(plan)).first->second.get();
+}
+
+SceneObject* TemplateLibrary::BuildPlanned(const PlanNode& node, SceneObject& parent, Build& build,
+                                           LoadContext& ctx) const {
+    SceneObject* object = nullptr;
+    if (node.embedded) {
+        object = BuildPlanned(*node.embedded, parent, build, ctx);
+        if (!node.name.empty()) object->SetName(node.name);
+    } else {
+        object = &build.engine->CreateObject(node.name, &parent);
+    }
+    if (node.active) object->SetActive(*node.active);
+    if (node.layer) object->layer = *node.layer;
+    if (node.position) object->localPosition = *node.position;
+    if (node.scale) object->localScale = *node.scale;
+    if (node.rotation) object->localRotation = *node.rotation;
+    if (!node.parts.empty()) {
+        if (ctx.file != node.file) ctx.file = node.file;
+        ctx.anchor = object;
+        for (const PlanNode::Part& part : node.parts) {
+            Component& component = object->AddComponent(part.info->factory());
+            for (const PlanNode::Field& field : part.fields) {
+                if (field.loader) (*field.loader)(component, *field.value, ctx, field.path);
+                else component.SetEnabled(field.enabled);
+            }
+        }
+    }
+    for (const PlanNode& child : node.children) BuildPlanned(child, *object, build, ctx);
+    return object;
+}
+
 void TemplateLibrary::ResolvePending(Build& build, const SceneObject& scope, bool scopeIncluded) {
     // Index loop: binding one reference never adds another, but keep it safe if it does.
     for (std::size_t i = 0; i < build.pending.size(); ++i) {
@@ -259,6 +445,12 @@ void TemplateLibrary::ResolvePending(Build& build, const SceneObject& scope, boo
         ref.bind(*target);
     }
     build.pending.clear();
+}
+
+void TemplateLibrary::TellBuilt(SceneObject& object) {
+    // Index loops: a hook may add components or objects (they are told too).
+    for (std::size_t i = 0; i < object.Components().size(); ++i) object.Components()[i]->OnBuilt();
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) TellBuilt(*object.Child(i));
 }
 
 void TemplateLibrary::Report(const ContentFaults& found, ContentFaults* faults) {
@@ -288,12 +480,24 @@ SceneObject* TemplateLibrary::Copy(const Template& tmpl, Engine& engine, SceneOb
     build.embedding.push_back(&tmpl);
     SceneObject& staging = build.engine->CreateObject("(staging " + tmpl.Name() + ")");
     staging.SetActive(false);
-    SceneObject* copy = BuildNode(tmpl.Node(), tmpl.File(), tmpl.JsonPath(), staging, build);
+    SceneObject* copy = nullptr;
+    if (const Plan* plan = PlanOf(tmpl)) {
+        LoadContext ctx;
+        ctx.faults = &build.faults;
+        ctx.registry = registry_;
+        ctx.assets = assets_;
+        ctx.templates = this;
+        ctx.pending = &build.pending;
+        copy = BuildPlanned(plan->root, staging, build, ctx);
+    } else {
+        copy = BuildNode(tmpl.Node(), tmpl.File(), tmpl.JsonPath(), staging, build);
+    }
     if (copy) {
         copy->SetName(tmpl.Name() + "(Clone)");
         ResolvePending(build, *copy, true);
     }
     Report(build.faults, faults);
+    if (copy) TellBuilt(*copy);
     if (copy) copy->SetParent(parent);  // the first Awake and OnEnable, when parent is active
     build.engine->Destroy(staging);
     return copy;
@@ -329,6 +533,7 @@ std::vector<SceneObject*> TemplateLibrary::LoadScene(std::string_view name, Engi
             roots.push_back(root);
     ResolvePending(build, staging, false);
     Report(build.faults, faults);
+    for (SceneObject* root : roots) TellBuilt(*root);
     for (SceneObject* root : roots) root->SetParent(parent);
     engine.Destroy(staging);
     return roots;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,8 +39,8 @@ class SceneObject;
 /// half-built copy.
 class TemplateLibrary {
 public:
-    TemplateLibrary(const ComponentRegistry& registry, const AssetCatalogue& assets)
-        : registry_(&registry), assets_(&assets) {}
+    TemplateLibrary(const ComponentRegistry& registry, const AssetCatalogue& assets);
+    ~TemplateLibrary();
     TemplateLibrary(const TemplateLibrary&) = delete;
     TemplateLibrary& operator=(const TemplateLibrary&) = delete;
 
@@ -78,6 +79,12 @@ private:
         std::shared_ptr<const nlohmann::json> objects;
     };
     struct Build;
+    /// A template's tree as read once: every key checked, names and transforms decoded, each
+    /// component's type and each field's loader found and its JSON path written. A copy is
+    /// built from it without walking keys or formatting paths; only the field values are
+    /// decoded again (they hold links into the copy).
+    struct Plan;
+    struct PlanNode;
 
     SceneObject* BuildNode(const nlohmann::json& node, const std::string& file, const std::string& path,
                            SceneObject& parent, Build& build) const;
@@ -85,12 +92,24 @@ private:
                        SceneObject& object, Build& build) const;
     SceneObject* Copy(const Template& tmpl, Engine& engine, SceneObject* parent, ContentFaults* faults) const;
     static void ResolvePending(Build& build, const SceneObject& scope, bool scopeIncluded);
+    /// The template's plan, made on first use; nullptr when reading the tree finds a fault (a
+    /// copy is then built from the JSON, which reports the faults where they are).
+    const Plan* PlanOf(const Template& tmpl) const;
+    bool Compile(const nlohmann::json& node, const std::string& file, const std::string& path,
+                 std::vector<const Template*>& embedding, PlanNode& out) const;
+    SceneObject* BuildPlanned(const PlanNode& node, SceneObject& parent, Build& build, LoadContext& ctx) const;
     static void Report(const ContentFaults& found, ContentFaults* faults);
+    /// Component::OnBuilt on the object's components and on its subtree's.
+    static void TellBuilt(SceneObject& object);
 
     const ComponentRegistry* registry_;
     const AssetCatalogue* assets_;
     std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
     std::map<std::string, Scene, std::less<>> scenes_;
+    /// By template, filled as copies are asked for (any thread); emptied when templates are
+    /// added, since a plan may have found a name missing that a later document gives.
+    mutable std::mutex plansMutex_;
+    mutable std::map<const Template*, std::unique_ptr<Plan>> plans_;
 };
 
 /// A copy of a template under parent, through the library that loaded it.

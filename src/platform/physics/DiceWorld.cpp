@@ -20,6 +20,17 @@ Quat FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
 // Half the space diagonal of a unit cube: how far a turned die may reach from its centre.
 constexpr float kHalfDiagonal = 0.8661f;
 
+// Bullet's pools hold 4096 contact manifolds and collision algorithms by default, every
+// element touched when the world is made: megabytes written each time an emptied table starts
+// afresh (once a roll). The table meets far fewer pairs (ten dice: 45 among them, 60 with the
+// slabs); past the pools Bullet allocates one by one, so the size is a cost, never a limit.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 }  // namespace
 
 struct DiceWorld::Body {
@@ -32,7 +43,7 @@ struct DiceWorld::Body {
 struct DiceWorld::Impl {
     // Declared in the order Bullet needs them built; destroyed in reverse.
     std::unique_ptr<btDefaultCollisionConfiguration> collisionConfig =
-        std::make_unique<btDefaultCollisionConfiguration>();
+        std::make_unique<btDefaultCollisionConfiguration>(SmallPools());
     std::unique_ptr<btCollisionDispatcher> dispatcher =
         std::make_unique<btCollisionDispatcher>(collisionConfig.get());
     std::unique_ptr<btDbvtBroadphase> broadphase = std::make_unique<btDbvtBroadphase>();
@@ -292,9 +303,14 @@ int DiceWorld::Advance(float seconds) {
 }
 
 void DiceWorld::Step() {
+    ++steps_;
+    // A table at rest (every die asleep, or none) stays exactly as it is through a step: Bullet
+    // moves no sleeping body, and only a moving one or a call of ours (a throw, a lay-out, a
+    // knock) wakes one. Such steps are counted but not simulated, so a game whose dice lie
+    // still pays nothing for them.
+    if (AllSleeping()) return;
     // No sub-steps: Bullet runs exactly one step of FixedStep; the accumulator is ours.
     impl_->world->stepSimulation(config_.FixedStep, 0, config_.FixedStep);
-    ++steps_;
 }
 
 void DiceWorld::Reset() {

@@ -77,9 +77,10 @@ public:
     /// Adds seconds of (scaled) time and runs the whole fixed steps now due, at most
     /// MaxStepsPerAdvance of them. Returns the number of steps run.
     int Advance(float seconds);
-    /// Runs exactly one fixed step.
+    /// Runs exactly one fixed step; while every die sleeps (or there is none) the step is
+    /// counted without simulating, since nothing on the table can move.
     void Step();
-    /// Fixed steps run since the world was made or reset.
+    /// Fixed steps taken (simulated, or counted at rest) since the world was made or reset.
     std::uint64_t StepCount() const { return steps_; }
     float FixedStep() const { return config_.FixedStep; }
 

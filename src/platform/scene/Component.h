@@ -68,10 +68,15 @@ protected:
     virtual void Update() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    /// Once, on every component of a template copy or a scene, when the whole tree is built
+    /// (every field loaded, every link resolved) and before it moves under its parent, so
+    /// before Awake: what content gave the objects is in place and nothing has moved them yet.
+    virtual void OnBuilt() {}
 
 private:
     friend class SceneObject;
     friend class Engine;
+    friend class TemplateLibrary;
 
     struct RunningStep {
         Step step;
@@ -93,6 +98,8 @@ private:
     mutable std::size_t typeSlot_ = SIZE_MAX;
     /// Where it sits in its engine's live list of its class, while live.
     std::size_t liveIndex_ = 0;
+    /// Its place in the engine's live list of the tree's order when that was last walked.
+    std::size_t liveOrder_ = 0;
 };
 
 namespace detail {

@@ -51,24 +51,24 @@ void Engine::LeaveLive(Component& component) {
     liveOrderStale_ = true;
 }
 
-void Engine::SortInTreeOrder(std::vector<Component*>& components) {
+void Engine::RefreshLiveOrder() const {
+    if (!liveOrderStale_) return;
+    liveInOrder_.clear();
+    for (const auto& r : roots_) CollectLive(*r, liveInOrder_);
+    for (std::size_t i = 0; i < liveInOrder_.size(); ++i) liveInOrder_[i]->liveOrder_ = i;
+    liveOrderStale_ = false;
+}
+
+void Engine::SortInTreeOrder(std::vector<Component*>& components) const {
     if (components.size() < 2) return;
-    // Each component's place: the sibling index of every object from its root down (a root's
-    // among the engine's roots), then its index among its object's components.
-    std::vector<std::pair<std::vector<std::size_t>, Component*>> keyed;
-    keyed.reserve(components.size());
-    for (Component* c : components) {
-        std::vector<std::size_t> key;
-        const SceneObject& object = c->Object();
-        const auto& own = object.Components();
-        for (std::size_t i = 0; i < own.size(); ++i)
-            if (own[i].get() == c) key.push_back(i);
-        for (const SceneObject* o = &object; o; o = o->Parent()) key.push_back(o->SiblingIndex());
-        std::reverse(key.begin(), key.end());
-        keyed.emplace_back(std::move(key), c);
-    }
-    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < keyed.size(); ++i) components[i] = keyed[i].second;
+    // The walk numbers every live component (a live one is enabled under active objects, so
+    // the walk reaches it): its number is its place in the tree's order.
+    RefreshLiveOrder();
+    std::sort(components.begin(), components.end(),
+              [](const Component* a, const Component* b) { return a->liveOrder_ < b->liveOrder_; });
+#ifndef NDEBUG
+    for (const Component* c : components) assert(c->liveOrder_ < liveInOrder_.size() && liveInOrder_[c->liveOrder_] == c);
+#endif
 }
 
 void Engine::SetTimeScale(float scale) { time_.timeScale = std::max(0.0f, scale); }
@@ -183,11 +183,7 @@ void Engine::Tick(float dt) {
     // The live components in the tree's order, walked again only when that may have changed (a
     // component became live or stopped being, an object moved); a copy, since the calls below
     // may change it.
-    if (liveOrderStale_) {
-        liveInOrder_.clear();
-        for (const auto& r : roots_) CollectLive(*r, liveInOrder_);
-        liveOrderStale_ = false;
-    }
+    RefreshLiveOrder();
     const std::vector<Component*> live = liveInOrder_;
     for (Component* c : live) {
         if (!c->IsActiveAndEnabled() || c->started_) continue;

@@ -119,8 +119,11 @@ private:
     /// A component becomes live or stops being live (Component::SetLive).
     void JoinLive(Component& component);
     void LeaveLive(Component& component);
-    /// Depth first from the roots, components in their object's order.
-    static void SortInTreeOrder(std::vector<Component*>& components);
+    /// Depth first from the roots, components in their object's order: by each one's place
+    /// in the live list of the tree's order (walked again first if it is stale).
+    void SortInTreeOrder(std::vector<Component*>& components) const;
+    /// Makes liveInOrder_ current, numbering every live component by its place in it.
+    void RefreshLiveOrder() const;
     std::vector<std::unique_ptr<SceneObject>>& ListOf(SceneObject* parent);
 
     Time time_;
@@ -132,8 +135,9 @@ private:
     std::vector<std::vector<Component*>> liveByClass_;
     /// Every live component in the tree's order, as the frame's calls go through them; stale
     /// after any change of who is live or of the tree's order.
-    std::vector<Component*> liveInOrder_;
-    bool liveOrderStale_ = true;
+    /// Refreshed by whoever needs it first (the frame, or LiveComponents between frames).
+    mutable std::vector<Component*> liveInOrder_;
+    mutable bool liveOrderStale_ = true;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<std::unique_ptr<SceneObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;

@@ -82,12 +82,14 @@ void SyncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 std::filesystem::path FileStore::PartialPathFor(const std::filesystem::path& path) {
-    // The process id and a counter keep the writers of this run apart; the random part keeps
-    // a name left by an earlier run that had the same process id from being met again.
+    // The process id and a counter keep the writers of this run apart; the random part, drawn
+    // once per run (a draw costs a system call), keeps a name left by an earlier run that had
+    // the same process id from being met again.
     static std::atomic<std::uint64_t> counter{0};
+    static const unsigned runTag = std::random_device{}();
     char unique[64];
     std::snprintf(unique, sizeof unique, ".%ld.%llu.%08x", static_cast<long>(::getpid()),
-                  static_cast<unsigned long long>(counter.fetch_add(1)), std::random_device{}());
+                  static_cast<unsigned long long>(counter.fetch_add(1)), runTag);
     std::filesystem::path partial = path;
     partial += unique;
     partial += kPartialSuffix;

@@ -83,7 +83,7 @@ TEST(BotGolden, SeededGamesReplayExactly) {
               "game 1 set 0 seed 21 stopped rounds 2 actions 160 undos 3 harvest 0 construct 3 build 0 "
               "storage 3 shape 0 token 3 ability 0");
     ASSERT_FALSE(stopped.save.empty());
-    EXPECT_EQ(Fnv1a64(stopped.save), 3290136849045695205ull) << stopped.save;
+    EXPECT_EQ(Fnv1a64(stopped.save), 11805891417472094817ull) << stopped.save;
 }
 
 }  // namespace

@@ -138,6 +138,70 @@ TEST(TemplateLibrary, CopyIsBuiltBeforeAnyAwakeAndKeepsItsInactiveFlag) {
     EXPECT_NE(inner->FindByPath("Extra"), nullptr);
 }
 
+/// Records where its object stood when the copy was complete and at its Awake.
+class BuiltProbe : public Component {
+public:
+    Vec3 built{-1, -1, -1};
+    int builtCalls = 0;
+    bool builtBeforeAwake = false;
+
+protected:
+    void OnBuilt() override {
+        built = Object().localPosition;
+        ++builtCalls;
+    }
+    void Awake() override { builtBeforeAwake = builtCalls == 1; }
+};
+
+TEST(TemplateLibrary, OnBuiltSeesTheFinishedCopyOnceBeforeAwake) {
+    Content c(kAssets, R"({"templates": [
+        {"name": "Part", "position": [1, 1, 0], "components": [{"type": "BuiltProbe"}]},
+        {"name": "Whole", "children": [{"template": "Part", "name": "Moved", "position": [7, 8, 0]}]}]})");
+    c.registry.Register<BuiltProbe>("BuiltProbe");
+    ASSERT_TRUE(c.faults.empty());
+    Engine engine;
+    SceneObject& parent = engine.CreateObject("Village");
+    // The embedding node's own position is in place: the copy as its template gives it.
+    SceneObject* whole = c.templates.Instantiate("Whole", &parent);
+    ASSERT_NE(whole, nullptr);
+    const BuiltProbe* probe = whole->FindByPath("Moved")->GetComponent<BuiltProbe>();
+    EXPECT_EQ(probe->built, (Vec3{7, 8, 0}));
+    EXPECT_EQ(probe->builtCalls, 1);
+    EXPECT_TRUE(probe->builtBeforeAwake);
+    // A second copy is told again; the first is not.
+    SceneObject* again = c.templates.Instantiate("Part", &parent);
+    EXPECT_EQ(again->GetComponent<BuiltProbe>()->built, (Vec3{1, 1, 0}));
+    EXPECT_EQ(probe->builtCalls, 1);
+}
+
+TEST(TemplateLibrary, EveryCopyOfAFaultyTemplateReportsItsFaultsAndLaterDocumentsAreSeen) {
+    Content c(kAssets, R"({"templates": [
+        {"name": "Broken", "components": [{"type": "Counter", "Count": "many", "Nope": 1}]},
+        {"name": "Waiting", "children": [{"template": "Later"}]}]})");
+    ASSERT_TRUE(c.faults.empty());
+    Engine engine;
+    SceneObject& parent = engine.CreateObject("Village");
+    for (int copy = 0; copy < 2; ++copy) {
+        ContentFaults faults;
+        ASSERT_NE(c.templates.Instantiate("Broken", &parent, &faults), nullptr);
+        ASSERT_EQ(faults.size(), 2u) << "copy " << copy;
+        EXPECT_EQ(faults[0].path, "/templates/0/components/0/Count");
+        EXPECT_EQ(faults[1].path, "/templates/0/components/0/Nope");
+    }
+    ContentFaults missing;
+    c.templates.Instantiate("Waiting", &parent, &missing);
+    EXPECT_EQ(missing.size(), 1u);
+    // The embedded template arrives with a later document: copies find it from then on.
+    c.templates.AddDocument(nlohmann::json::parse(R"({"templates": [{"name": "Later", "components": [
+        {"type": "Counter", "Count": 4}]}]})"), "templates/later.json", c.faults);
+    ContentFaults none;
+    SceneObject* waiting = c.templates.Instantiate("Waiting", &parent, &none);
+    EXPECT_TRUE(none.empty()) << none.front().ToString();
+    ASSERT_NE(waiting, nullptr);
+    ASSERT_EQ(waiting->ChildCount(), 1u);
+    EXPECT_EQ(waiting->Child(0)->GetComponent<Counter>()->Count, 4);
+}
+
 TEST(TemplateLibrary, FieldCodecsReadEveryKind) {
     Content c(R"({"assets": [{"type": "Signalled", "name": "E", "Priority": 2, "Next": "F"},
                              {"type": "Signalled", "name": "F", "Next": null}]})",
