@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -48,7 +47,8 @@ template <class F, class... A> decltype(auto) CalleeInvoke(const CalleeBytes& he
     if constexpr (callee_detail::kInBytes<F>) {
         std::array<unsigned char, sizeof(F)> raw;
         std::memcpy(raw.data(), held.bytes, sizeof(F));
-        const F f = std::bit_cast<F>(raw);
+        // The compilers' builtin behind std::bit_cast, which the browser build's library lacks.
+        const F f = __builtin_bit_cast(F, raw);
         return std::invoke(f, std::forward<A>(args)...);
     } else {
         return std::invoke(*static_cast<const F*>(held.object.get()), std::forward<A>(args)...);
