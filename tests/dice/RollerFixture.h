@@ -25,6 +25,7 @@
 #include "platform/ui/Label.h"
 #include "game/GameTypes.h"
 #include "treasury/Resource.h"
+#include "platform/json/JsonText.h"
 
 namespace rh::testing_dice {
 
@@ -80,8 +81,8 @@ struct RollerFixture {
         RegisterEngineTypes(registry);
         RegisterGameTypes(registry);
         assets.SetTemplates(&templates);
-        templates.AddDocument(nlohmann::json::parse(kTemplates), "templates/t.json", faults);
-        assets.AddDocument(nlohmann::json::parse(kAssets), "assets/a.json", faults);
+        templates.AddDocument(ParseJson(kTemplates), "templates/t.json", faults);
+        assets.AddDocument(ParseJson(kAssets), "assets/a.json", faults);
         assets.ResolveAll(faults);
         engine.Rng().Seed(1234);
         engine.AddSystem<DicePhysicsSystem>();

@@ -14,6 +14,7 @@
 #include "sheet/FieldsElementsSet.h"
 #include "sheet/Grid2d.h"
 #include "game/GameTypes.h"
+#include "platform/json/JsonText.h"
 
 namespace rh {
 namespace {
@@ -54,8 +55,8 @@ struct SheetContent : ::testing::Test {
         RegisterGameTypes(registry);
         BindEmpireElement(registry.Register<CountingElement>("CountingElement"));
         assets.SetTemplates(&templates);
-        templates.AddDocument(nlohmann::json::parse(kTemplates), "templates/t.json", faults);
-        assets.AddDocument(nlohmann::json::parse(kAssets), "assets/a.json", faults);
+        templates.AddDocument(ParseJson(kTemplates), "templates/t.json", faults);
+        assets.AddDocument(ParseJson(kAssets), "assets/a.json", faults);
         assets.ResolveAll(faults);
         ASSERT_TRUE(faults.empty()) << faults.front().ToString();
     }

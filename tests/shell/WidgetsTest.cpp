@@ -26,6 +26,7 @@
 #include "shell/TextFadeIn.h"
 #include "shell/ToggleHiding.h"
 #include "shell/ToggleTextColor.h"
+#include "platform/json/JsonText.h"
 
 namespace rh {
 namespace {
@@ -49,7 +50,7 @@ TEST(PagesSwitcher, ThreePagesStepWithNextAndPrevAndTheButtonsFollow) {
     RegisterShellTypes(registry);
     ContentLoader content(registry);
     ContentFaults faults;
-    content.Templates().AddDocument(nlohmann::json::parse(R"({"templates": [{"name": "Page", "components": [
+    content.Templates().AddDocument(ParseJson(R"({"templates": [{"name": "Page", "components": [
         {"type": "RectTransform"}, {"type": "Toggle"}]}]})"), "Page.json", faults);
     ASSERT_TRUE(faults.empty()) << faults.front().ToString();
     Widgets w;

@@ -9,6 +9,7 @@
 #include "village/BlueprintUISegment.h"
 #include "village/BuildingShapeScheme.h"
 #include "village/ShapeFixture.h"
+#include "platform/json/JsonText.h"
 
 namespace rh::testing_shapes {
 namespace {
@@ -48,7 +49,7 @@ TEST(BuildingShapeScheme, RowsReadTopRowFirstAndBadRowsSayWhy) {
 
 TEST_F(BuildingShapeTest, ABadSchemeInContentIsAFaultWithItsPath) {
     ContentFaults found;
-    content.Assets().AddDocument(nlohmann::json::parse(R"({"assets": [
+    content.Assets().AddDocument(ParseJson(R"({"assets": [
         {"type": "BuildingShapeScheme", "name": "Broken", "Rows": ["X.", "X?"]},
         {"type": "BuildingShapeScheme", "name": "NotRows", "Rows": "XX"}]})"),
                                  "assets/broken.json", found);

@@ -12,6 +12,7 @@
 #include "tokens/TokenController.h"
 #include "village/BuildingController.h"
 #include "village/VillageController.h"
+#include "platform/json/JsonText.h"
 
 namespace rh {
 
@@ -63,7 +64,7 @@ std::string BotReport::Json(Engine& engine) const {
     report["tokens"] = nlohmann::ordered_json(tokens_);
     if (built_.empty()) report["built"] = nlohmann::ordered_json::object();
     if (tokens_.empty()) report["tokens"] = nlohmann::ordered_json::object();
-    return report.dump(2) + "\n";
+    return DumpJson(report, 2) + "\n";
 }
 
 bool BotReport::Write(Engine& engine, const std::string& path, std::string* error) const {

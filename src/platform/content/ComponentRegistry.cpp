@@ -8,6 +8,39 @@
 
 namespace rh {
 
+template <class Base>
+TypeInfo<Base>& ComponentRegistry::Add(Table<Base>& table, std::string_view name, std::type_index type,
+                                       std::unique_ptr<Base> (*factory)(), bool (*isA)(const Base&)) {
+    std::string key(name);
+    if (table.contains(key)) throw std::logic_error("content type '" + key + "' registered twice");
+    if (names_.contains(type)) throw std::logic_error("a C++ type is registered under two content names: " + key);
+    auto info = std::make_unique<TypeInfo<Base>>();
+    info->name = key;
+    info->type = type;
+    info->factory = factory;
+    info->isA = isA;
+    TypeInfo<Base>& ref = *info;
+    table.emplace(key, std::move(info));
+    names_.emplace(type, std::move(key));
+    return ref;
+}
+
+template <class Base>
+TypeInfo<Base>& ComponentRegistry::Registered(Table<Base>& table, std::type_index type, const char* what) {
+    const auto name = names_.find(type);
+    const auto info = name == names_.end() ? table.end() : table.find(name->second);
+    if (info == table.end())
+        throw std::logic_error(std::string(what) + " extended before it is registered: " + type.name());
+    return *info->second;
+}
+
+template TypeInfo<Component>& ComponentRegistry::Add(Table<Component>&, std::string_view, std::type_index,
+                                                     std::unique_ptr<Component> (*)(), bool (*)(const Component&));
+template TypeInfo<Asset>& ComponentRegistry::Add(Table<Asset>&, std::string_view, std::type_index,
+                                                 std::unique_ptr<Asset> (*)(), bool (*)(const Asset&));
+template TypeInfo<Component>& ComponentRegistry::Registered(Table<Component>&, std::type_index, const char*);
+template TypeInfo<Asset>& ComponentRegistry::Registered(Table<Asset>&, std::type_index, const char*);
+
 std::string ComponentRegistry::TypeNameOf(const Component& component) const {
     auto it = names_.find(typeid(component));
     return it == names_.end() ? std::string{} : it->second;

@@ -25,15 +25,15 @@ namespace rh {
 /// type tests. Registering a name twice is a programming error (std::logic_error).
 class ComponentRegistry {
 public:
-    template <class T> TypeBinder<T, Component> Register(const std::string& name) {
+    template <class T> TypeBinder<T, Component> Register(std::string_view name) {
         static_assert(std::is_base_of_v<Component, T>);
         static_assert(std::is_default_constructible_v<T>, "content-made components need a default constructor");
-        return TypeBinder<T, Component>(Add<T>(components_, name));
+        return TypeBinder<T, Component>(Add(components_, name, typeid(T), &Make<T, Component>, &IsA<T, Component>));
     }
-    template <class T> TypeBinder<T, Asset> RegisterAsset(const std::string& name) {
+    template <class T> TypeBinder<T, Asset> RegisterAsset(std::string_view name) {
         static_assert(std::is_base_of_v<Asset, T>);
         static_assert(std::is_default_constructible_v<T>, "content-made assets need a default constructor");
-        return TypeBinder<T, Asset>(Add<T>(assets_, name));
+        return TypeBinder<T, Asset>(Add(assets_, name, typeid(T), &Make<T, Asset>, &IsA<T, Asset>));
     }
     /// The binder of a component type registered earlier, so that a folder above the type's
     /// own may add the fields that link to its types (the popups layer's links to the token
@@ -41,20 +41,12 @@ public:
     /// is not registered yet is a programming error (std::logic_error).
     template <class T> TypeBinder<T, Component> Extend() {
         static_assert(std::is_base_of_v<Component, T>);
-        const auto name = names_.find(typeid(T));
-        const auto info = name == names_.end() ? components_.end() : components_.find(name->second);
-        if (info == components_.end())
-            throw std::logic_error(std::string("content type extended before it is registered: ") + typeid(T).name());
-        return TypeBinder<T, Component>(*info->second);
+        return TypeBinder<T, Component>(Registered(components_, typeid(T), "content type"));
     }
     /// The same for an asset kind registered earlier.
     template <class T> TypeBinder<T, Asset> ExtendAsset() {
         static_assert(std::is_base_of_v<Asset, T>);
-        const auto name = names_.find(typeid(T));
-        const auto info = name == names_.end() ? assets_.end() : assets_.find(name->second);
-        if (info == assets_.end())
-            throw std::logic_error(std::string("asset kind extended before it is registered: ") + typeid(T).name());
-        return TypeBinder<T, Asset>(*info->second);
+        return TypeBinder<T, Asset>(Registered(assets_, typeid(T), "asset kind"));
     }
     /// The names content uses for an enum's values ("Harvest" -> PeonAction::Harvest); each
     /// registry keeps its own tables, and enum fields loaded through it read them.
@@ -88,20 +80,14 @@ public:
 private:
     template <class Base> using Table = std::map<std::string, std::unique_ptr<TypeInfo<Base>>, std::less<>>;
 
-    template <class T, class Base> TypeInfo<Base>& Add(Table<Base>& table, const std::string& name) {
-        auto info = std::make_unique<TypeInfo<Base>>();
-        info->name = name;
-        info->type = typeid(T);
-        info->factory = [] { return std::make_unique<T>(); };
-        info->isA = [](const Base& b) { return dynamic_cast<const T*>(&b) != nullptr; };
-        TypeInfo<Base>& ref = *info;
-        if (table.contains(name)) throw std::logic_error("content type '" + name + "' registered twice");
-        if (names_.contains(typeid(T)))
-            throw std::logic_error("a C++ type is registered under two content names: " + name);
-        table.emplace(name, std::move(info));
-        names_.emplace(typeid(T), name);
-        return ref;
-    }
+    template <class T, class Base> static std::unique_ptr<Base> Make() { return std::make_unique<T>(); }
+    template <class T, class Base> static bool IsA(const Base& b) { return dynamic_cast<const T*>(&b) != nullptr; }
+    // Out of line (ComponentRegistry.cpp), for components and assets: registering a type
+    // costs its two small functions above, not a copy of the table code per type.
+    template <class Base>
+    TypeInfo<Base>& Add(Table<Base>& table, std::string_view name, std::type_index type,
+                        std::unique_ptr<Base> (*factory)(), bool (*isA)(const Base&));
+    template <class Base> TypeInfo<Base>& Registered(Table<Base>& table, std::type_index type, const char* what);
     template <class Base> static const TypeInfo<Base>* Lookup(const Table<Base>& table, std::string_view name) {
         auto it = table.find(name);
         return it == table.end() ? nullptr : it->second.get();

@@ -1,4 +1,5 @@
 #include "platform/content/ContentBounds.h"
+#include "platform/json/JsonText.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -12,7 +13,7 @@ std::string RangeText(std::int64_t min, std::int64_t max) {
 }
 
 std::string NumberText(double v) {
-    std::string s = nlohmann::json(v).dump();
+    std::string s = DumpJson(nlohmann::json(v));
     return s;
 }
 
@@ -54,7 +55,7 @@ bool ReadBoundedFloat(const nlohmann::json& j, double min, double max, const Loa
     }
     const double v = j.get<double>();
     if (!(v >= min && v <= max)) {
-        ctx.Fault(path, "must be " + NumberText(min) + ".." + NumberText(max) + ", found " + j.dump());
+        ctx.Fault(path, "must be " + NumberText(min) + ".." + NumberText(max) + ", found " + DumpJson(j));
         return false;
     }
     out = v;

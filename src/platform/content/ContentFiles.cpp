@@ -1,8 +1,11 @@
 #include "platform/content/ContentFiles.h"
+#include "platform/json/JsonText.h"
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 namespace rh {
 
@@ -16,7 +19,7 @@ std::optional<nlohmann::json> ReadContentJson(const std::filesystem::path& path,
     std::stringstream text;
     text << in.rdbuf();
     try {
-        return nlohmann::json::parse(text.str());
+        return ParseJson(text.str());
     } catch (const nlohmann::json::exception& e) {
         faults.push_back({file, "", std::string("broken JSON: ") + e.what()});
         return std::nullopt;

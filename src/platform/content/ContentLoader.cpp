@@ -3,6 +3,8 @@
 #include <ostream>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/content/ContentFiles.h"
 #include "platform/scene/Engine.h"
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/content/ComponentRegistry.h"
+#include "platform/json/JsonText.h"
 
 namespace rh {
 
@@ -79,7 +80,7 @@ void Enum(const nlohmann::json& j, void* out, const FieldKind& kind, const LoadC
 void Float(const nlohmann::json& j, void* out, const FieldKind&, const LoadContext& ctx, const std::string& path) {
     if (!j.is_number()) return Wrong(j, ctx, path, "a number");
     float value = 0.0f;
-    if (!ReadFloat(j, value)) return ctx.Fault(path, "number " + j.dump() + " is out of range");
+    if (!ReadFloat(j, value)) return ctx.Fault(path, "number " + DumpJson(j) + " is out of range");
     *static_cast<float*>(out) = value;
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/storage/SetAside.h"
+#include "platform/json/JsonText.h"
 
 namespace rh {
 
@@ -46,7 +47,7 @@ void LocalGameServices::Load() {
         return;
     }
     try {
-        const nlohmann::json root = nlohmann::json::parse(files_.ReadText(kFileName));
+        const nlohmann::json root = ParseJson(files_.ReadText(kFileName));
         if (root.value("version", 0) != kFormatVersion) throw std::runtime_error("unknown version");
         for (const auto& a : root.at("achievements")) {
             AchievementRecord record;
@@ -88,7 +89,7 @@ bool LocalGameServices::Write() const {
         for (const auto& e : entries) list.push_back({{"score", e.score}, {"date", e.date}});
     }
     try {
-        files_.WriteText(kFileName, root.dump(1));
+        files_.WriteText(kFileName, DumpJson(root, 1));
         return true;
     } catch (const std::exception& e) {
         Log::Warning(std::string("Unable to save achievements: ") + e.what());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/i18n/LocalizationTable.h"
+#include "platform/json/JsonText.h"
 
 namespace rh {
 
@@ -54,7 +55,7 @@ bool LocalizationLoader::LoadText(LocalizationTable& table, std::string_view tex
                                   ContentFaults& faults) {
     nlohmann::json root;
     try {
-        root = nlohmann::json::parse(text.begin(), text.end());
+        root = ParseJson(text);
     } catch (const nlohmann::json::exception& e) {
         // Not only parse errors: a number beyond double range ("1e1112") is out_of_range.
         faults.push_back({file, "", ParseReason(e.what())});

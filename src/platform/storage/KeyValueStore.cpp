@@ -6,6 +6,7 @@
 #include "platform/log/Log.h"
 #include "platform/storage/StorageError.h"
 #include "platform/storage/Utf8.h"
+#include "platform/json/JsonText.h"
 
 namespace rh {
 
@@ -17,7 +18,7 @@ KeyValueStore::KeyValueStore(std::filesystem::path folder, std::string fileName)
 void KeyValueStore::Load() {
     if (!files_.Exists(fileName_)) return;
     const std::string text = files_.ReadText(fileName_);
-    nlohmann::json document = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    nlohmann::json document = ParseJsonOrDiscarded(text);
     if (document.is_discarded()) {
         KeepBrokenFile("it is not valid JSON");
         return;
@@ -86,7 +87,7 @@ std::vector<std::string> KeyValueStore::Keys() const {
 std::string KeyValueStore::Encode(const std::map<std::string, std::string, std::less<>>& entries) {
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : entries) document[key] = value;
-    return document.dump(1, '\t') + "\n";
+    return DumpJson(document, 1, '\t') + "\n";
 }
 
 void KeyValueStore::Flush() {

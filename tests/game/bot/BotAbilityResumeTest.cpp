@@ -17,6 +17,7 @@
 #include "platform/content/ContentLoader.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/TempFolder.h"
+#include "platform/json/JsonText.h"
 
 namespace rh {
 namespace {
@@ -63,7 +64,7 @@ TEST(BotAbilityResume, EveryStopOfAnAbilityGameResumesToItsRecordAndPlaysOn) {
             if (!stopped.back().stopped) continue;  // the game ended first
             const std::optional<std::string> saved = game.saves->GameLoadBytes();
             ASSERT_TRUE(saved) << "seed " << seed << " actions " << actions;
-            const nlohmann::json record = nlohmann::json::parse(*saved);
+            const nlohmann::json record = ParseJson(*saved);
             stagesStoppedIn.insert(record["EmpireData"]["Stage"].get<std::int32_t>());
             ++stops;
 
@@ -75,7 +76,7 @@ TEST(BotAbilityResume, EveryStopOfAnAbilityGameResumesToItsRecordAndPlaysOn) {
             // A round saved while it ends (its outro over, the empire fading out) is ended
             // on resume and the game moves on; every other stop comes back as it was.
             if (record["EmpireData"]["Stage"].get<std::int32_t>() != static_cast<std::int32_t>(EmpireStage::RoundEnding)) {
-                EXPECT_EQ(nlohmann::json::parse(*resaved), record)
+                EXPECT_EQ(ParseJson(*resaved), record)
                     << "seed " << seed << " actions " << actions << ": the resumed game is the one saved";
             }
 

@@ -12,6 +12,7 @@
 #include "platform/content/ContentLoader.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/TempFolder.h"
+#include "platform/json/JsonText.h"
 
 namespace rh {
 namespace {
@@ -46,7 +47,7 @@ TEST(BotReport, ASetRotationIsReportedGameByGame) {
         EXPECT_EQ(results[k].villageSetId, options.villageSetRotation[k % options.villageSetRotation.size()]);
         abilities += results[k].abilities;
     }
-    const nlohmann::json json = nlohmann::json::parse(report.Json(engine));
+    const nlohmann::json json = ParseJson(report.Json(engine));
     EXPECT_EQ(json.at("games"), 4);
     ASSERT_EQ(json.at("scores").size(), 4u);
     for (std::size_t k = 0; k < results.size(); ++k) EXPECT_EQ(json.at("scores")[k], results[k].score);

@@ -3,6 +3,7 @@
 
 #include "platform/assets/AssetCatalogue.h"
 #include "../content/ContentTestTypes.h"
+#include "platform/json/JsonText.h"
 
 namespace rh {
 namespace {
@@ -14,9 +15,9 @@ TEST(AssetCatalogue, AssetsNameEachOtherAcrossFilesInAnyOrder) {
     RegisterTestTypes(registry);
     AssetCatalogue assets(registry);
     ContentFaults faults;
-    assets.AddDocument(nlohmann::json::parse(R"({"assets": [{"type": "Signalled", "name": "A", "Next": "B"}]})"),
+    assets.AddDocument(ParseJson(R"({"assets": [{"type": "Signalled", "name": "A", "Next": "B"}]})"),
                        "assets/1.json", faults);
-    assets.AddDocument(nlohmann::json::parse(R"({"assets": [{"type": "Signalled", "name": "B", "Next": "A"}]})"),
+    assets.AddDocument(ParseJson(R"({"assets": [{"type": "Signalled", "name": "B", "Next": "A"}]})"),
                        "assets/2.json", faults);
     assets.ResolveAll(faults);
     ASSERT_TRUE(faults.empty()) << faults.front().ToString();
@@ -37,9 +38,9 @@ TEST(AssetCatalogue, DuplicateNamesKeepTheFirstAndAreFaults) {
     RegisterTestTypes(registry);
     AssetCatalogue assets(registry);
     ContentFaults faults;
-    assets.AddDocument(nlohmann::json::parse(R"({"assets": [{"type": "Signalled", "name": "A", "Priority": 1}]})"),
+    assets.AddDocument(ParseJson(R"({"assets": [{"type": "Signalled", "name": "A", "Priority": 1}]})"),
                        "assets/1.json", faults);
-    assets.AddDocument(nlohmann::json::parse(R"({"assets": [{"type": "Other", "name": "A"}]})"), "assets/2.json",
+    assets.AddDocument(ParseJson(R"({"assets": [{"type": "Other", "name": "A"}]})"), "assets/2.json",
                        faults);
     assets.ResolveAll(faults);
     ASSERT_EQ(faults.size(), 1u);

@@ -86,5 +86,58 @@ TEST(ComponentRegistry, ExtendAddsFieldsToAnEarlierRegistrationOnly) {
     EXPECT_TRUE(faults.empty());
 }
 
+// Loaders, setters and actions keep their callee without its type: a member pointer or a lambda
+// that copies as plain bytes inline, any other lambda (here one holding a text) as an object of
+// its own. Each form must reach its callee with its captures intact after the registration's
+// locals are gone.
+TEST(ComponentRegistry, LoadersAndActionsCallTheirCalleesWithTheirCaptures) {
+    ComponentRegistry registry;
+    {
+        const int step = 5;
+        const std::string suffix = " units";
+        registry.Register<Counter>("Counter")
+            .Loader("Stepped",
+                    [step, member = &Counter::Count](Counter& c, const nlohmann::json& j, const LoadContext&,
+                                                     const std::string&) { c.*member = j.get<int>() * step; })
+            .Loader("Named",
+                    [suffix](Counter& c, const nlohmann::json& j, const LoadContext&, const std::string&) {
+                        c.Label = j.get<std::string>() + suffix;
+                    })
+            .Property<float>("Half", [](Counter& c, float v) { c.Scale = v / 2; })
+            .Action("Add", &Counter::Add)
+            .Action<int>("AddTwice", [step](Counter& c, int n) { c.Count += 2 * n + step; })
+            .Action("Mark", [suffix](Counter& c) { c.Label += suffix; });
+    }
+    ContentFaults faults;
+    LoadContext ctx;
+    ctx.faults = &faults;
+    ctx.registry = &registry;
+    const auto* type = registry.FindComponentType("Counter");
+    ASSERT_NE(type, nullptr);
+    Counter counter;
+    type->fields.find("Stepped")->second(counter, nlohmann::json(3), ctx, "/Stepped");
+    type->fields.find("Named")->second(counter, nlohmann::json("ten"), ctx, "/Named");
+    type->fields.find("Half")->second(counter, nlohmann::json(3.0), ctx, "/Half");
+    EXPECT_EQ(counter.Count, 15);
+    EXPECT_EQ(counter.Label, "ten units");
+    EXPECT_FLOAT_EQ(counter.Scale, 1.5f);
+
+    const nlohmann::json four(4);
+    auto add = type->actions.find("Add")->second(&four, ctx, "/arg");
+    auto twice = type->actions.find("AddTwice")->second(&four, ctx, "/arg");
+    auto mark = type->actions.find("Mark")->second(nullptr, ctx, "/arg");
+    ASSERT_TRUE(add && twice && mark);
+    (*add)(counter, {});
+    (*twice)(counter, {});
+    (*mark)(counter, {});
+    EXPECT_EQ(counter.Count, 15 + 4 + 13);
+    EXPECT_EQ(counter.Label, "ten units units");
+    EXPECT_TRUE(faults.empty());
+
+    EXPECT_FALSE(type->actions.find("Mark")->second(&four, ctx, "/arg")) << "an action without a parameter takes no arg";
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].path, "/arg");
+}
+
 }  // namespace
 }  // namespace rh

@@ -7,6 +7,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/Graphic.h"
 #include "ContentTestTypes.h"
+#include "platform/json/JsonText.h"
 
 namespace rh {
 namespace {
@@ -23,8 +24,8 @@ struct Content {
     Content(const char* assetJson, const char* templateJson) {
         RegisterTestTypes(registry);
         assets.SetTemplates(&templates);
-        templates.AddDocument(nlohmann::json::parse(templateJson), "templates/t.json", faults);
-        assets.AddDocument(nlohmann::json::parse(assetJson), "assets/a.json", faults);
+        templates.AddDocument(ParseJson(templateJson), "templates/t.json", faults);
+        assets.AddDocument(ParseJson(assetJson), "assets/a.json", faults);
         assets.ResolveAll(faults);
     }
 };

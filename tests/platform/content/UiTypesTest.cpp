@@ -20,6 +20,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
+#include "platform/json/JsonText.h"
 
 namespace rh {
 namespace {
@@ -34,7 +35,7 @@ struct UiContent {
     explicit UiContent(const char* json) {
         RegisterEngineTypes(registry);
         assets.SetTemplates(&templates);
-        templates.AddDocument(nlohmann::json::parse(json), "templates/ui.json", faults);
+        templates.AddDocument(ParseJson(json), "templates/ui.json", faults);
         assets.ResolveAll(faults);
     }
 };
