@@ -14,6 +14,7 @@
 #include "abilities/RerollResourceNumberOfTimesAbility.h"
 #include "abilities/RerollResourceNumberOfTimesContent.h"
 #include "abilities/RerollWorkerDieIfNumberWasRolledAbility.h"
+#include "abilities/RewardAbilitiesTypes.h"
 #include "abilities/Trade2SameResourceDiceResultsAbility.h"
 #include "abilities/TriggerIfResourceIsRolledPostRollAbility.h"
 #include "platform/content/ComponentRegistry.h"
@@ -164,6 +165,8 @@ void RegisterAbilitiesTypes(ComponentRegistry& registry) {
         .Action("Trade", &MythicTreeContent::Trade)
         .Action("DontTrade", &MythicTreeContent::DontTrade)
         .Action("SelectionChanged", &MythicTreeContent::SelectionChanged);
+
+    RegisterRewardAbilitiesTypes(registry);
 }
 
 }  // namespace rh

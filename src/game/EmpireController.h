@@ -113,6 +113,8 @@ public:
     /// With a delay (scaled seconds) other than 0, marks the stage done after it; else at once.
     void StageDone(float delay = 0.0f);
     void RoundOutroDelayIncrease(float deltaTime) { outroDelay_ += deltaTime; }
+    /// Seconds the running outro waits (set to 0 as it starts, lengthened by its listeners).
+    float RoundOutroDelay() const { return outroDelay_; }
     void DecreaseStageSubstep() { --stageSubStep_; }
     /// The village's building count (0 without a village) and the building at an index
     /// (nullptr at or beyond the count).
