@@ -305,10 +305,17 @@ const ThemeScore* FindTheme(std::string_view name) {
                                      4, 4, 3, 3, 2, 2, 1, R, 0, 2, 4, 7, 5, 4, 2, R, 3, 5, 4, 2, 1, R, -1, R,
                                      0, 2, 4, 5, 4, 2, 1, R, 0, R, R, R, R, R, R, R},
                                     44};
+    // A slow waltz-like lilt in a lower register for the harbour village.
+    static const ThemeScore village4{96, 55, {0, 3, 5, 4, 0, 3, 1, 4},
+                                    {0, R, 2, 4, R, 2, 3, R, 5, R, 4, 2, R, 0, R, R, 1, R, 3, 5, R, 3, 4, R,
+                                     2, R, 0, R, R, R, R, R, 4, R, 5, 7, R, 5, 4, R, 2, R, 3, 1, R, -1, R, R,
+                                     0, R, 2, R, 3, R, 1, R, 0, R, R, R, R, R, R, R},
+                                    45};
     if (name == "theme_menu") return &menu;
     if (name == "theme_village_1") return &village1;
     if (name == "theme_village_2") return &village2;
     if (name == "theme_village_3") return &village3;
+    if (name == "theme_village_4") return &village4;
     return nullptr;
 }
 
@@ -326,7 +333,7 @@ const std::vector<std::string>& SoundSynth::EffectNames() {
 
 const std::vector<std::string>& SoundSynth::ThemeNames() {
     static const std::vector<std::string> names = {"theme_menu", "theme_village_1", "theme_village_2",
-                                                   "theme_village_3"};
+                                                   "theme_village_3", "theme_village_4"};
     return names;
 }
 
