@@ -102,6 +102,22 @@ TEST(BuildingStorage, TiersOpenWhenEveryLowerBoxIsUsed) {
     EXPECT_EQ(rig.allUsedRaises->count, 2);
 }
 
+// A storage saved full and restored is known full: its refreshes raise nothing, so a reward
+// wired to it is not paid again on resume.
+TEST(BuildingStorage, RestoredFullRaisesNothingMore) {
+    StorageRig full({1, 2});
+    full.Pay(0);
+    full.Pay(1);
+    ASSERT_EQ(full.allUsedRaises->count, 1);
+    const BuildingStorageSaveData saved = full.storage->GenerateSaveData();
+
+    StorageRig resumed({1, 2});
+    resumed.storage->Restore(saved);
+    ASSERT_EQ(resumed.storage->BoxesUsed(), 2);
+    resumed.storage->StatusRefresh();
+    EXPECT_EQ(resumed.allUsedRaises->count, 0);
+}
+
 // A storage without boxes is complete from its first refresh (as it wakes): later refreshes
 // raise nothing more.
 TEST(BuildingStorage, WithoutBoxesTierZeroAndCompleteFromTheStart) {
