@@ -10,7 +10,8 @@ bool GainResourceWhenAllResourceDiceDifferentAbility::PerformAction(SceneObject*
     if (!IsBuildingWorking()) return false;
     if (reward_dice::AllDifferent(Empire()) && Award.resource && GetRewardQuantity() > 0) {
         Empire().ResourceGain(ResourceContainer(Award.resource, GetRewardQuantity()), false);
-        if (AbilityHost* host = Host()) host->VfxHarvest(Award.resource, BuildingPosition(), host->VfxDelayCollectFromBuilding());
+        if (AbilityHost* host = Host())
+            host->VfxHarvest(Award.resource, BuildingPosition(), host->VfxDelayCollectFromBuilding());
     }
     return true;
 }

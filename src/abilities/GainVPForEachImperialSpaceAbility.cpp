@@ -33,8 +33,8 @@ bool GainVPForEachImperialSpaceAbility::PerformAction(SceneObject* sender) {
 
 std::int32_t GainVPForEachImperialSpaceAbility::CalculateNumberOfCrossedOffImperialConstructionBoxes() const {
     const std::vector<ConstructionBox*> boxes = Empire().ImperialConstructionBoxes();
-    return static_cast<std::int32_t>(
-        std::count_if(boxes.begin(), boxes.end(), [](const ConstructionBox* b) { return b && b->UsageCounter() > 0; }));
+    return static_cast<std::int32_t>(std::count_if(
+        boxes.begin(), boxes.end(), [](const ConstructionBox* b) { return b && b->UsageCounter() > 0; }));
 }
 
 void GainVPForEachImperialSpaceAbility::OnBuildingBuiltOrUpgraded(SceneObject* sender) {

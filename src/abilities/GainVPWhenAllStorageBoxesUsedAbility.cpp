@@ -10,7 +10,8 @@ namespace rh {
 bool GainVPWhenAllStorageBoxesUsedAbility::PerformAction(SceneObject* sender) {
     if (!IsBuildingWorking() || !sender) return false;
     const auto* storage = sender->GetComponent<BuildingStorage>();
-    if (!storage || storage->ParentBuilding != Building()) return false;  // the event is shared by every storage
+    if (!storage || storage->ParentBuilding != Building())
+        return false;  // the event is shared by every storage
     Empire().VPGain(VictoryPoints, false);
     return true;
 }

@@ -26,8 +26,8 @@ bool GainVPWhenFieldFullyHarvestedAbility::PerformAction(SceneObject*) {
 
 std::int32_t GainVPWhenFieldFullyHarvestedAbility::CalculateNumberOfFullyHarvestedFields() const {
     const std::vector<FieldController*> fields = Empire().Fields();
-    return static_cast<std::int32_t>(
-        std::count_if(fields.begin(), fields.end(), [](const FieldController* f) { return f && f->IsFullyHarvested(); }));
+    return static_cast<std::int32_t>(std::count_if(
+        fields.begin(), fields.end(), [](const FieldController* f) { return f && f->IsFullyHarvested(); }));
 }
 
 void GainVPWhenFieldFullyHarvestedAbility::OnBuildingBuiltOrUpgraded(SceneObject* sender) {

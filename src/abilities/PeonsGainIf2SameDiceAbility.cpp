@@ -11,7 +11,8 @@ bool PeonsGainIf2SameDiceAbility::PerformAction(SceneObject*) {
     if (!reward_dice::TwoAlike(Empire())) return true;
     if (PeonsActionLimitedTo == PeonAction::Unspecified) {
         Empire().PeonsGain(GetRewardQuantity(), false, PeonAction::Unspecified);
-        if (AbilityHost* host = Host()) host->VfxPeonCollect(BuildingPosition(), host->VfxDelayCollectFromBuilding());
+        if (AbilityHost* host = Host())
+            host->VfxPeonCollect(BuildingPosition(), host->VfxDelayCollectFromBuilding());
     } else {
         Empire().PeonsGain(GetRewardQuantity(), false, PeonAction::Construct);
     }

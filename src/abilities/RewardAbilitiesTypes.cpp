@@ -66,7 +66,8 @@ void RegisterRewardAbilitiesTypes(ComponentRegistry& registry) {
         "GainResourceWhenAllResourceDiceDifferentAbility");
     Listener(diffResource).Field("Award", &GainResourceWhenAllResourceDiceDifferentAbility::Award);
 
-    auto diffVp = registry.Register<GainVPWhenAllResourceDiceDifferentAbility>("GainVPWhenAllResourceDiceDifferentAbility");
+    auto diffVp = registry.Register<GainVPWhenAllResourceDiceDifferentAbility>(
+        "GainVPWhenAllResourceDiceDifferentAbility");
     Listener(diffVp).Loader("Award", Amount(&GainVPWhenAllResourceDiceDifferentAbility::Award));
 
     auto peons = registry.Register<PeonsGainIf2SameDiceAbility>("PeonsGainIf2SameDiceAbility");
@@ -77,11 +78,13 @@ void RegisterRewardAbilitiesTypes(ComponentRegistry& registry) {
     auto settlers = registry.Register<SettlersAbility>("SettlersAbility");
     Listener(settlers).Loader("PeonsAward", Amount(&SettlersAbility::PeonsAward));
 
-    auto worker = registry.Register<GainRewardWhenWorkerDieShowsResultAbility>("GainRewardWhenWorkerDieShowsResultAbility");
+    auto worker = registry.Register<GainRewardWhenWorkerDieShowsResultAbility>(
+        "GainRewardWhenWorkerDieShowsResultAbility");
     Listener(worker)
         .Field("RolledDiceNumbers", &GainRewardWhenWorkerDieShowsResultAbility::RolledDiceNumbers)
         .Loader("RewardAmount", Amount(&GainRewardWhenWorkerDieShowsResultAbility::RewardAmount))
-        .Loader("LoseAmountIfDifferentRoll", Amount(&GainRewardWhenWorkerDieShowsResultAbility::LoseAmountIfDifferentRoll))
+        .Loader("LoseAmountIfDifferentRoll",
+                Amount(&GainRewardWhenWorkerDieShowsResultAbility::LoseAmountIfDifferentRoll))
         .Field("PeonActionLimitedTo", &GainRewardWhenWorkerDieShowsResultAbility::PeonActionLimitedTo);
 
     auto academy = registry.Register<AtlantanAcademyAbility>("AtlantanAcademyAbility");
@@ -93,10 +96,12 @@ void RegisterRewardAbilitiesTypes(ComponentRegistry& registry) {
     auto toolshop = registry.Register<ToolshopAbility>("ToolshopAbility");
     Listener(toolshop);
 
-    auto storage = registry.Register<GainVPWhenAllStorageBoxesUsedAbility>("GainVPWhenAllStorageBoxesUsedAbility");
+    auto storage =
+        registry.Register<GainVPWhenAllStorageBoxesUsedAbility>("GainVPWhenAllStorageBoxesUsedAbility");
     Listener(storage).Loader("VictoryPoints", Amount(&GainVPWhenAllStorageBoxesUsedAbility::VictoryPoints));
 
-    auto blueprint = registry.Register<GainVPForEachBlueprintUsedAbility>("GainVPForEachBlueprintUsedAbility");
+    auto blueprint =
+        registry.Register<GainVPForEachBlueprintUsedAbility>("GainVPForEachBlueprintUsedAbility");
     Listener(blueprint).Loader("VPAward", Amount(&GainVPForEachBlueprintUsedAbility::VPAward));
 
     auto imperial = registry.Register<GainVPForEachImperialSpaceAbility>("GainVPForEachImperialSpaceAbility");
@@ -104,10 +109,12 @@ void RegisterRewardAbilitiesTypes(ComponentRegistry& registry) {
         .Loader("VPAward", Amount(&GainVPForEachImperialSpaceAbility::VPAward))
         .Action("OnBuildingBuiltOrUpgraded", &GainVPForEachImperialSpaceAbility::OnBuildingBuiltOrUpgraded);
 
-    auto field = registry.Register<GainVPWhenFieldFullyHarvestedAbility>("GainVPWhenFieldFullyHarvestedAbility");
+    auto field =
+        registry.Register<GainVPWhenFieldFullyHarvestedAbility>("GainVPWhenFieldFullyHarvestedAbility");
     Listener(field)
         .Loader("RewardAmount", Amount(&GainVPWhenFieldFullyHarvestedAbility::RewardAmount))
-        .Action("OnBuildingBuiltOrUpgraded", &GainVPWhenFieldFullyHarvestedAbility::OnBuildingBuiltOrUpgraded);
+        .Action("OnBuildingBuiltOrUpgraded",
+                &GainVPWhenFieldFullyHarvestedAbility::OnBuildingBuiltOrUpgraded);
 
     auto city = registry.Register<CityOfSacredGroundAbility>("CityOfSacredGroundAbility");
     Listener(city)

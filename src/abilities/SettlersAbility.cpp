@@ -10,7 +10,8 @@ bool SettlersAbility::PerformAction(SceneObject*) {
     if (!IsBuildingWorking()) return false;
     if (reward_dice::TwoAlike(Empire())) {
         Empire().PeonsGain(GetRewardQuantity(), false, PeonAction::Unspecified);
-        if (AbilityHost* host = Host()) host->VfxPeonCollect(BuildingPosition(), host->VfxDelayCollectFromBuilding());
+        if (AbilityHost* host = Host())
+            host->VfxPeonCollect(BuildingPosition(), host->VfxDelayCollectFromBuilding());
     }
     return true;
 }

@@ -208,6 +208,10 @@ private:
     std::int32_t stageSubStep_ = 0;
     /// Scaled seconds the outro waits; 0 when it starts, lengthened by abilities.
     float outroDelay_ = 0.0f;
+    /// Set by a restore into the outro: the saved state is written at the end of the frame in
+    /// which the outro started, so the final round's outro event was raised (and its rewards
+    /// paid) before that save; the restored outro does not raise it again.
+    bool outroEntryRestored_ = false;
     std::vector<DiceResourcePtr> diceResource_;
     std::vector<DiceWorkerPtr> diceWorker_;
     TokenList tokensAvailable_;

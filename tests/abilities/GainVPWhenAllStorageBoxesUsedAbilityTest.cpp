@@ -83,7 +83,8 @@ TEST_F(AllStorageBoxesUsed, PaysOnceWhenItsOwnStorageIsFull) {
     for (StorageBoxUI* box : barn.Storage()->Boxes())
         if (!box->IsUsed()) freed += box->VictoryPoints;
     EXPECT_GT(freed, 0) << "the last payment's box is free again";
-    EXPECT_EQ(Treasury().VictoryPoints() - before, boxesVp - freed) << "the undo takes the ability's points back too";
+    EXPECT_EQ(Treasury().VictoryPoints() - before, boxesVp - freed)
+        << "the undo takes the ability's points back too";
     FillStorage(barn);
     EXPECT_EQ(Acts(), 2) << "completed again";
 }

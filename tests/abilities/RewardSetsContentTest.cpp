@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "abilities/AbilityActLog.h"
 #include "abilities/AbilityFixture.h"
 #include "sheet/ConstructionBox.h"
 #include "sheet/FieldController.h"
@@ -71,6 +72,42 @@ TEST_F(RewardSetsContent, FullFieldsAndImperialSpacesCatchUpOnBuildThenPayAsThey
     vp = Treasury().VictoryPoints();
     crossOff(*imperial[1]);
     EXPECT_EQ(Treasury().VictoryPoints() - vp, imperial[1]->VictoryPoints + 1);
+}
+
+// The end-of-game rewards are paid once: a game saved during the last round's outro (the
+// frame's save holds the points already paid) resumes into that outro without paying again.
+TEST_F(RewardSetsContent, AGameSavedInTheLastOutroDoesNotPayItsEndRewardsTwice) {
+    Build("Building_Temple");
+    BuildingController& temple = Building("Building_Temple");
+    temple.LevelPendingUp();
+    temple.MakeBuiltWorkingOrApplyLevel();
+    ASSERT_EQ(temple.Level(), 1);
+    auto acts = [&] {
+        const auto& counts = AbilityActLog::Of(engine).Counts();
+        const auto at = counts.find("CityOfSacredGroundAbility");
+        return at == counts.end() ? std::int64_t{0} : at->second;
+    };
+    game->RoundsTotal = game->Round() + 1;
+    PeonsSet(0);  // no workers left, so the turn ends without asking
+    Empire()->RoundNext();
+    for (int i = 0; i < 600 && Empire()->Stage() != EmpireStage::Outro; ++i) Tick();
+    ASSERT_EQ(Empire()->Stage(), EmpireStage::Outro);
+    ASSERT_EQ(acts(), 1);
+    const std::int32_t paid = Treasury().VictoryPoints();
+
+    ASSERT_TRUE(GameSaveFile::Save(GameSaveManager::Of(engine), game->GenerateSaveData()));
+    game->GameExit(false);
+    ASSERT_TRUE(game->GameResume());
+    ASSERT_NE(Empire(), nullptr);
+    EXPECT_EQ(Treasury().VictoryPoints(), paid);
+    std::int32_t most = paid;
+    for (int i = 0; i < 600 && Empire() && Empire()->Stage() == EmpireStage::Outro; ++i) {
+        most = std::max(most, Treasury().VictoryPoints());
+        Tick();
+    }
+    EXPECT_EQ(acts(), 1) << "the resumed outro raises no second end-of-game event";
+    EXPECT_EQ(most, paid);
+    EXPECT_TRUE(!Empire() || Empire()->Stage() != EmpireStage::Outro) << "the outro still ends";
 }
 
 }  // namespace
