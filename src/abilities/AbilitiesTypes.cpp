@@ -16,6 +16,7 @@
 #include "abilities/RerollResourceNumberOfTimesContent.h"
 #include "abilities/RerollWorkerDieIfNumberWasRolledAbility.h"
 #include "abilities/TradingAbilitiesTypes.h"
+#include "abilities/RewardAbilitiesTypes.h"
 #include "abilities/Trade2SameResourceDiceResultsAbility.h"
 #include "abilities/TriggerIfResourceIsRolledPostRollAbility.h"
 #include "platform/content/ComponentRegistry.h"
@@ -169,6 +170,7 @@ void RegisterAbilitiesTypes(ComponentRegistry& registry) {
 
     RegisterCounterAbilitiesTypes(registry);
     RegisterTradingAbilitiesTypes(registry);
+    RegisterRewardAbilitiesTypes(registry);
 }
 
 }  // namespace rh

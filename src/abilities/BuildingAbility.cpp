@@ -6,6 +6,8 @@
 #include "platform/events/GameEvent.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
+#include "shell/AchievementEvents.h"
+#include "treasury/Resource.h"
 #include "treasury/ResourceContainer.h"
 #include "village/BuildingController.h"
 
@@ -82,6 +84,9 @@ void BuildingAbility::RewardResourceGainWithVFX(const ResourceContainer& bonusCo
             host->VfxHarvest(bonusContainer.resource, BuildingPosition(), delay);
             delay += host->VfxDelayCollectDelta();
         }
+        if (bonusContainer.resource)
+            if (auto* achievements = Service<AchievementEvents>())
+                achievements->OnBuildingAbilityResourceGain(bonusContainer.resource->Name(), bonusContainer.Quantity);
     }
 }
 

@@ -12,6 +12,7 @@
 namespace rh {
 
 class BridgeController;
+class BuildingController;
 class ConstructionsController;
 class Command;
 class Component;
@@ -20,6 +21,7 @@ class DiceResource;
 class DiceWorker;
 class EmpireController;
 class EmpireElement;
+class FieldController;
 class Engine;
 class GamePlayMofifiersController;
 class Resource;
@@ -113,6 +115,13 @@ public:
     virtual std::vector<ConstructionBox*> ImperialConstructionBoxes() const { return {}; }
     virtual bool ConstructionRowCompletionTest(std::int32_t) const { return false; }
     virtual bool BridgesCompletionTest() const { return false; }
+
+    /// What the rewards on sheet progress and at the game's end count: the fields in sheet
+    /// order, the village's buildings in index order (both empty without a game), and the
+    /// seconds added to the running round's outro (nothing without a game).
+    virtual std::vector<FieldController*> Fields() const { return {}; }
+    virtual std::vector<BuildingController*> Buildings() const { return {}; }
+    virtual void RoundOutroDelayIncrease(float) {}
 
     /// The answer when no game runs.
     static EmpireServices& None();

@@ -85,6 +85,7 @@ void EmpireController::Restore(const EmpireSaveData& data, const VillageTheme* t
     // save is written after the outro's transition, before the game moves on to the next
     // round. Nothing would end that round again, so the outro runs once more and ends it.
     if (stage_ == EmpireStage::RoundEnding) stage_ = EmpireStage::Outro;
+    outroEntryRestored_ = stage_ == EmpireStage::Outro;
     villageSetId_ = data.VillageSetId;
     ThemeSetup(theme);
     SheetFlush();

@@ -113,6 +113,8 @@ public:
     /// With a delay (scaled seconds) other than 0, marks the stage done after it; else at once.
     void StageDone(float delay = 0.0f);
     void RoundOutroDelayIncrease(float deltaTime) { outroDelay_ += deltaTime; }
+    /// Seconds the running outro waits (set to 0 as it starts, lengthened by its listeners).
+    float RoundOutroDelay() const { return outroDelay_; }
     void DecreaseStageSubstep() { --stageSubStep_; }
     /// The village's building count (0 without a village) and the building at an index
     /// (nullptr at or beyond the count).
@@ -206,6 +208,10 @@ private:
     std::int32_t stageSubStep_ = 0;
     /// Scaled seconds the outro waits; 0 when it starts, lengthened by abilities.
     float outroDelay_ = 0.0f;
+    /// Set by a restore into the outro: the saved state is written at the end of the frame in
+    /// which the outro started, so the final round's outro event was raised (and its rewards
+    /// paid) before that save; the restored outro does not raise it again.
+    bool outroEntryRestored_ = false;
     std::vector<DiceResourcePtr> diceResource_;
     std::vector<DiceWorkerPtr> diceWorker_;
     TokenList tokensAvailable_;

@@ -52,7 +52,10 @@ bool EmpireStageMachine::Enter() {
             break;
         case EmpireStage::Outro: {
             e.outroDelay_ = 0.0f;
-            if (game && game->Round() + 1 >= game->RoundsTotal) e.Raise(e.OnFinalRoundOutroEvent, nullptr);
+            const bool restored = e.outroEntryRestored_;
+            e.outroEntryRestored_ = false;
+            if (game && game->Round() + 1 >= game->RoundsTotal && !restored)
+                e.Raise(e.OnFinalRoundOutroEvent, nullptr);
             e.StageDone(e.outroDelay_);
             break;
         }

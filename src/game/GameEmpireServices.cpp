@@ -6,10 +6,12 @@
 #include "platform/log/Log.h"
 #include "sheet/ConstructionsController.h"
 #include "sheet/EmpireElement.h"
+#include "sheet/FieldsController.h"
 #include "shell/PopupsManager.h"
 #include "tokens/TokenController.h"
 #include "tokens/TokensSelectingTooltip.h"
 #include "treasury/TreasuryController.h"
+#include "village/VillageController.h"
 
 namespace rh {
 
@@ -193,6 +195,20 @@ bool GameEmpireServices::ConstructionRowCompletionTest(std::int32_t row) const {
 bool GameEmpireServices::BridgesCompletionTest() const {
     auto* c = Constructions();
     return c && c->BridgestCompletionTest();
+}
+
+std::vector<FieldController*> GameEmpireServices::Fields() const {
+    EmpireController* e = Active();
+    return e && e->Fields() ? e->Fields()->Fields() : std::vector<FieldController*>{};
+}
+
+std::vector<BuildingController*> GameEmpireServices::Buildings() const {
+    EmpireController* e = Active();
+    return e && e->Village() ? e->Village()->Buildings() : std::vector<BuildingController*>{};
+}
+
+void GameEmpireServices::RoundOutroDelayIncrease(float seconds) {
+    if (EmpireController* e = Active()) e->RoundOutroDelayIncrease(seconds);
 }
 
 }  // namespace rh

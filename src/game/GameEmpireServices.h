@@ -49,6 +49,9 @@ public:
     std::vector<ConstructionBox*> ImperialConstructionBoxes() const override;
     bool ConstructionRowCompletionTest(std::int32_t row) const override;
     bool BridgesCompletionTest() const override;
+    std::vector<FieldController*> Fields() const override;
+    std::vector<BuildingController*> Buildings() const override;
+    void RoundOutroDelayIncrease(float seconds) override;
 
 private:
     ConstructionsController* Constructions() const;

@@ -39,6 +39,11 @@ std::int32_t BuildingStorage::BoxesUsed() const {
 void BuildingStorage::RegisterEmpireElements() {
     for (StorageBoxUI* box : Boxes())
         for (InnerBox* inner : box->InnerBoxes()) inner->Register();
+    wasAllUsed_ = AllUsed();
+}
+
+bool BuildingStorage::AllUsed() const {
+    return std::all_of(Boxes().begin(), Boxes().end(), [](const StorageBoxUI* b) { return b->IsUsed(); });
 }
 
 void BuildingStorage::StatusRefresh() {
@@ -53,8 +58,10 @@ void BuildingStorage::StatusRefresh() {
         HighestAvailableTier = tier;
         if (OnAvailableTierChangeEvent) OnAvailableTierChangeEvent->Trigger(nullptr);
     }
-    const bool allUsed = std::all_of(sorted.begin(), sorted.end(), [](const StorageBoxUI* b) { return b->IsUsed(); });
-    if (allUsed && OnAllStorageBoxesUsedEvent) OnAllStorageBoxesUsedEvent->Trigger(&Object());
+    const bool allUsed = AllUsed();
+    const bool completed = allUsed && !wasAllUsed_;
+    wasAllUsed_ = allUsed;
+    if (completed && OnAllStorageBoxesUsedEvent) OnAllStorageBoxesUsedEvent->Trigger(&Object());
 }
 
 void BuildingStorage::BoxesRefresh() {
@@ -78,6 +85,7 @@ void BuildingStorage::Restore(const BuildingStorageSaveData& data) {
     HighestAvailableTier = data.HighestAvailableTier;
     const std::vector<StorageBoxUI*>& boxes = Boxes();
     for (std::size_t k = 0; k < boxes.size() && k < data.Boxes.size(); ++k) boxes[k]->Restore(data.Boxes[k]);
+    wasAllUsed_ = AllUsed();
 }
 
 }  // namespace rh

@@ -26,7 +26,9 @@ public:
     std::int32_t HighestAvailableTier = 0;
     /// Raised (no sender) when HighestAvailableTier changes.
     GameEvent* OnAvailableTierChangeEvent = nullptr;
-    /// Raised (sender: this object) on every refresh while every box is used.
+    /// Raised (sender: this object) by the refresh that finds every box used when the one
+    /// before did not: once per completion, so a reward wired to it is paid once; an undo
+    /// that frees a box lets the next completion raise it again.
     GameEvent* OnAllStorageBoxesUsedEvent = nullptr;
 
     /// Every StorageBoxUI under the storage, inactive ones included, in hierarchy order; each
@@ -59,6 +61,10 @@ protected:
 private:
     mutable std::vector<StorageBoxUI*> boxes_;
     mutable bool boxesCollected_ = false;
+    /// Whether every box was used at the last refresh (or registration, or restore).
+    bool wasAllUsed_ = false;
+
+    bool AllUsed() const;
 };
 
 }  // namespace rh

@@ -14,7 +14,7 @@ namespace {
 
 class CounterSave : public CounterAbilityFixture {
 protected:
-    /// Harvest Vale mid-round: the totem at 4 wood (paid), an apple waiting on the terrace,
+    /// Paddy Vale mid-round: the totem at 4 wood (paid), an apple waiting on the terrace,
     /// the shrine paid three times.
     void MidRound() {
         StartSet(kHarvestVale);

@@ -91,16 +91,42 @@ TEST(BuildingStorage, TiersOpenWhenEveryLowerBoxIsUsed) {
     EXPECT_EQ(rig.storage->BoxesUsed(), 3);
     EXPECT_EQ(rig.allUsedRaises->count, 1);
     rig.storage->StatusRefresh();
-    EXPECT_EQ(rig.allUsedRaises->count, 2) << "raised on every refresh while all are used";
+    EXPECT_EQ(rig.allUsedRaises->count, 1) << "raised once per completion, not on every refresh";
+
+    // An undo frees a box; paying it again completes the storage again.
+    for (InnerBox* inner : rig.boxes[2]->InnerBoxes()) inner->UsageDecrease();
+    rig.boxes[2]->StatusRefresh();
+    rig.storage->StatusRefresh();
+    EXPECT_EQ(rig.allUsedRaises->count, 1);
+    rig.Pay(2);
+    EXPECT_EQ(rig.allUsedRaises->count, 2);
 }
 
-TEST(BuildingStorage, WithoutBoxesTierZeroAndAllUsedOnEachRefresh) {
+// A storage saved full and restored is known full: its refreshes raise nothing, so a reward
+// wired to it is not paid again on resume.
+TEST(BuildingStorage, RestoredFullRaisesNothingMore) {
+    StorageRig full({1, 2});
+    full.Pay(0);
+    full.Pay(1);
+    ASSERT_EQ(full.allUsedRaises->count, 1);
+    const BuildingStorageSaveData saved = full.storage->GenerateSaveData();
+
+    StorageRig resumed({1, 2});
+    resumed.storage->Restore(saved);
+    ASSERT_EQ(resumed.storage->BoxesUsed(), 2);
+    resumed.storage->StatusRefresh();
+    EXPECT_EQ(resumed.allUsedRaises->count, 0);
+}
+
+// A storage without boxes is complete from its first refresh (as it wakes): later refreshes
+// raise nothing more.
+TEST(BuildingStorage, WithoutBoxesTierZeroAndCompleteFromTheStart) {
     StorageRig rig({});
     rig.storage->HighestAvailableTier = 3;
     rig.storage->StatusRefresh();
     EXPECT_EQ(rig.storage->HighestAvailableTier, 0);
     rig.storage->StatusRefresh();
-    EXPECT_EQ(rig.allUsedRaises->count, 2);
+    EXPECT_EQ(rig.allUsedRaises->count, 0);
     EXPECT_EQ(rig.storage->BoxesUsed(), 0);
 }
 

@@ -315,7 +315,7 @@ const ThemeScore* FindTheme(std::string_view name) {
                                      4, R, 3, R, 2, R, R, R, 0, R, R, 2, 4, R, 3, R, 2, R, 1, R, 0, R, R, R,
                                      -1, R, 0, R, 2, R, 1, R, 0, R, R, R, R, R, R, R},
                                     46};
-    // Lantern Hill: slow and low, a lullaby under the lanterns; Quayside: brisk, a
+    // Omen Moor: slow and low, a lullaby under the seers' lanterns; Quayside: brisk, a
     // market tune that climbs and falls like a call across the quay.
     static const ThemeScore village7{76, 55, {0, 5, 3, 4, 5, 3, 1, 4},
                                     {0, R, R, 2, 4, R, R, R, 5, R, 4, R, 2, R, R, R, 3, R, R, 4, 5, R, 7, R,
@@ -327,6 +327,12 @@ const ThemeScore* FindTheme(std::string_view name) {
                                      1, 2, 3, 4, 4, R, R, R, 7, 5, 4, 5, 4, 2, 0, R, 2, 3, 4, 2, 0, R, R, R,
                                      4, 4, 3, 3, 2, 1, 0, R, 0, R, 4, R, 0, R, R, R},
                                     48};
+    // A slow waltz-like lilt in a lower register for the harbour village.
+    static const ThemeScore village4{96, 55, {0, 3, 5, 4, 0, 3, 1, 4},
+                                    {0, R, 2, 4, R, 2, 3, R, 5, R, 4, 2, R, 0, R, R, 1, R, 3, 5, R, 3, 4, R,
+                                     2, R, 0, R, R, R, R, R, 4, R, 5, 7, R, 5, 4, R, 2, R, 3, 1, R, -1, R, R,
+                                     0, R, 2, R, 3, R, 1, R, 0, R, R, R, R, R, R, R},
+                                    45};
     if (name == "theme_menu") return &menu;
     if (name == "theme_village_7") return &village7;
     if (name == "theme_village_8") return &village8;
@@ -335,6 +341,7 @@ const ThemeScore* FindTheme(std::string_view name) {
     if (name == "theme_village_3") return &village3;
     if (name == "theme_village_5") return &village5;
     if (name == "theme_village_6") return &village6;
+    if (name == "theme_village_4") return &village4;
     return nullptr;
 }
 
@@ -352,8 +359,8 @@ const std::vector<std::string>& SoundSynth::EffectNames() {
 
 const std::vector<std::string>& SoundSynth::ThemeNames() {
     static const std::vector<std::string> names = {"theme_menu", "theme_village_1", "theme_village_2",
-                                                   "theme_village_3", "theme_village_5", "theme_village_6",
-                                                   "theme_village_7", "theme_village_8"};
+                                                   "theme_village_3", "theme_village_4", "theme_village_5",
+                                                   "theme_village_6", "theme_village_7", "theme_village_8"};
     return names;
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "abilities/BuildingAbility.h"
+
+namespace rh {
+
+/// On the building's own build or upgrade (sender: the building), once it is built: the first
+/// time VPAward for each level including the pending ones, later VPAward for each upgrade.
+class GainVPForEachBlueprintUsedAbility : public BuildingAbility {
+public:
+    std::int32_t VPAward = 0;
+
+    std::int32_t CalculateRewardQuantity() const;
+    const char* AbilityTypeName() const override { return "GainVPForEachBlueprintUsedAbility"; }
+
+protected:
+    bool PerformAction(SceneObject* sender) override;
+};
+
+}  // namespace rh

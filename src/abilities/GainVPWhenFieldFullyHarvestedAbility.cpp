@@ -1,0 +1,44 @@
+#include "abilities/GainVPWhenFieldFullyHarvestedAbility.h"
+
+#include <algorithm>
+
+#include "commands/EmpireServices.h"
+#include "platform/scene/SceneObject.h"
+#include "sheet/FieldController.h"
+#include "village/BuildingController.h"
+
+namespace rh {
+
+std::int32_t GainVPWhenFieldFullyHarvestedAbility::GetRewardQuantity() const {
+    return RewardAmount + (Building() ? Building()->LevelIncludePending() : 0);
+}
+
+void GainVPWhenFieldFullyHarvestedAbility::ApplyReward(std::int32_t quantity) {
+    BuildingUsageIncrease();
+    RewardVPGainWithVFX(quantity);
+}
+
+bool GainVPWhenFieldFullyHarvestedAbility::PerformAction(SceneObject*) {
+    if (!Building() || !Building()->IsBuilt()) return false;
+    ApplyReward(GetRewardQuantity());
+    return true;
+}
+
+std::int32_t GainVPWhenFieldFullyHarvestedAbility::CalculateNumberOfFullyHarvestedFields() const {
+    const std::vector<FieldController*> fields = Empire().Fields();
+    return static_cast<std::int32_t>(std::count_if(
+        fields.begin(), fields.end(), [](const FieldController* f) { return f && f->IsFullyHarvested(); }));
+}
+
+void GainVPWhenFieldFullyHarvestedAbility::OnBuildingBuiltOrUpgraded(SceneObject* sender) {
+    BuildingController* b = Building();
+    if (!b || !sender || sender->GetComponent<BuildingController>() != b || !b->IsBuilt()) return;
+    const std::int32_t a = b->UsageCounter() > 0 ? 1 : GetRewardQuantity();
+    const std::int32_t n = CalculateNumberOfFullyHarvestedFields();
+    if (a * n <= 0) return;
+    ApplyReward(a * n);
+    ReportActed();
+    TriggerOnPerformAbilityEvents();
+}
+
+}  // namespace rh
