@@ -63,6 +63,10 @@ void BuildingAbility::BuildingUsageIncrease() {
     if (BuildingController* building = Building()) building->UsageIncrease();
 }
 
+void BuildingAbility::BuildingUsageDecrease() {
+    if (BuildingController* building = Building(); building && building->UsageCounter() > 0) building->UsageDecrease();
+}
+
 void BuildingAbility::HudInfo(const std::string& infoText) {
     if (AbilityHost* host = Host()) host->VfxBuildingAbilityTxt(BuildingPosition(), infoText);
 }

@@ -69,6 +69,8 @@ protected:
     bool IsBuildingUsedInTurn() const;
     std::int32_t BuildingLevel() const;
     void BuildingUsageIncrease();
+    /// Takes back one BuildingUsageIncrease when the use that paid it is undone.
+    void BuildingUsageDecrease();
 
     /// The record as the type this ability writes; nullptr (logged when a record was given)
     /// for another type or none.

@@ -22,4 +22,10 @@ bool GainVPForEachBlueprintUsedAbility::PerformAction(SceneObject* sender) {
     return true;
 }
 
+void GainVPForEachBlueprintUsedAbility::OnUpgradeRevoked(SceneObject* sender) {
+    BuildingController* b = Building();
+    // Every upgrade of a standing building marked one use (an undone build resets them all).
+    if (b && b->IsBuilt() && sender && sender->GetComponent<BuildingController>() == b) BuildingUsageDecrease();
+}
+
 }  // namespace rh

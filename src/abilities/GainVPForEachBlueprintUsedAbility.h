@@ -13,6 +13,9 @@ public:
     std::int32_t CalculateRewardQuantity() const;
     const char* AbilityTypeName() const override { return "GainVPForEachBlueprintUsedAbility"; }
 
+    /// Wired to the building's OnBuildingUpgradeRevokeEvent: an undone upgrade takes back the
+    /// building's use that its payment marked.
+    void OnUpgradeRevoked(SceneObject* sender);
 protected:
     bool PerformAction(SceneObject* sender) override;
 };

@@ -31,6 +31,19 @@ bool GainVPForEachImperialSpaceAbility::PerformAction(SceneObject* sender) {
     return true;
 }
 
+void GainVPForEachImperialSpaceAbility::Undo(SceneObject* sender) {
+    BuildingController* b = Building();
+    if (!b || !b->IsBuilt() || !sender) return;
+    const auto* inner = sender->GetComponent<InnerBox>();
+    if (!inner || inner->IsUsed()) return;
+    const auto* box = dynamic_cast<const ConstructionBox*>(inner->ParentBox);
+    if (!box || !box->IsImperial) return;
+    // The space was crossed off until this undo: every other inner box of it is still paid.
+    for (const InnerBox* other : box->InnerBoxes())
+        if (other != inner && !other->IsUsed()) return;
+    BuildingUsageDecrease();
+}
+
 std::int32_t GainVPForEachImperialSpaceAbility::CalculateNumberOfCrossedOffImperialConstructionBoxes() const {
     const std::vector<ConstructionBox*> boxes = Empire().ImperialConstructionBoxes();
     return static_cast<std::int32_t>(std::count_if(
@@ -46,6 +59,14 @@ void GainVPForEachImperialSpaceAbility::OnBuildingBuiltOrUpgraded(SceneObject* s
     ApplyReward(a * n);
     ReportActed();
     TriggerOnPerformAbilityEvents();
+}
+
+void GainVPForEachImperialSpaceAbility::OnUpgradeRevoked(SceneObject* sender) {
+    BuildingController* b = Building();
+    if (!b || !b->IsBuilt() || !sender || sender->GetComponent<BuildingController>() != b) return;
+    // Undos come newest first, so the spaces are those the upgrade's catch-up counted: it paid,
+    // and marked a use, when there was one.
+    if (CalculateNumberOfCrossedOffImperialConstructionBoxes() > 0) BuildingUsageDecrease();
 }
 
 }  // namespace rh

@@ -20,7 +20,15 @@ public:
     /// Marks the building used and pays quantity victory points with their icons.
     void ApplyReward(std::int32_t quantity);
     std::int32_t CalculateNumberOfCrossedOffImperialConstructionBoxes() const;
+    /// Wired to the inner boxes' revoke (sender: the inner box undone). When the undo uncrosses
+    /// a space that paid while the building stood, the building's use that payment marked is
+    /// taken back, so an undone round leaves the building as it found it (the points come back
+    /// with the command's treasury).
+    void Undo(SceneObject* sender);
 
+    /// Wired to the building's OnBuildingUpgradeRevokeEvent: an undone upgrade takes back the
+    /// building's use that its payment marked.
+    void OnUpgradeRevoked(SceneObject* sender);
 protected:
     /// Sender: the inner box that was used. Pays when that use crosses off an imperial
     /// construction box (its last inner box paid), so each space pays once whatever the

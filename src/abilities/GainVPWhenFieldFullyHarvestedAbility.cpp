@@ -5,6 +5,7 @@
 #include "commands/EmpireServices.h"
 #include "platform/scene/SceneObject.h"
 #include "sheet/FieldController.h"
+#include "sheet/HarvestingBox.h"
 #include "village/BuildingController.h"
 
 namespace rh {
@@ -39,6 +40,24 @@ void GainVPWhenFieldFullyHarvestedAbility::OnBuildingBuiltOrUpgraded(SceneObject
     ApplyReward(a * n);
     ReportActed();
     TriggerOnPerformAbilityEvents();
+}
+
+void GainVPWhenFieldFullyHarvestedAbility::OnUpgradeRevoked(SceneObject* sender) {
+    BuildingController* b = Building();
+    if (!b || !b->IsBuilt() || !sender || sender->GetComponent<BuildingController>() != b) return;
+    if (CalculateNumberOfFullyHarvestedFields() > 0) BuildingUsageDecrease();
+}
+
+void GainVPWhenFieldFullyHarvestedAbility::Undo(SceneObject* sender) {
+    BuildingController* b = Building();
+    if (!b || !b->IsBuilt() || !sender) return;
+    const auto* box = sender->GetComponent<HarvestingBox>();
+    const FieldController* field = box ? sender->GetComponentInParent<FieldController>() : nullptr;
+    if (!field || box->IsUsed()) return;
+    // The field was full until this undo: every other box of it is still harvested.
+    for (const HarvestingBox* other : field->Boxes())
+        if (other != box && !other->IsUsed()) return;
+    BuildingUsageDecrease();
 }
 
 }  // namespace rh

@@ -20,6 +20,12 @@ public:
     void ApplyReward(std::int32_t quantity);
     std::int32_t CalculateNumberOfFullyHarvestedFields() const;
 
+    /// Wired to the building's OnBuildingUpgradeRevokeEvent: an undone upgrade takes back the
+    /// building's use that its payment marked.
+    void OnUpgradeRevoked(SceneObject* sender);
+    /// Wired to the harvests' revoke (sender: the harvesting box undone): when the undo empties a
+    /// full field while the building stands, the use its payment marked is taken back.
+    void Undo(SceneObject* sender);
 protected:
     bool PerformAction(SceneObject* sender) override;
 };

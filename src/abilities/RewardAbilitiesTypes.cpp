@@ -102,19 +102,25 @@ void RegisterRewardAbilitiesTypes(ComponentRegistry& registry) {
 
     auto blueprint =
         registry.Register<GainVPForEachBlueprintUsedAbility>("GainVPForEachBlueprintUsedAbility");
-    Listener(blueprint).Loader("VPAward", Amount(&GainVPForEachBlueprintUsedAbility::VPAward));
+    Listener(blueprint)
+        .Loader("VPAward", Amount(&GainVPForEachBlueprintUsedAbility::VPAward))
+        .Action("OnUpgradeRevoked", &GainVPForEachBlueprintUsedAbility::OnUpgradeRevoked);
 
     auto imperial = registry.Register<GainVPForEachImperialSpaceAbility>("GainVPForEachImperialSpaceAbility");
     Listener(imperial)
         .Loader("VPAward", Amount(&GainVPForEachImperialSpaceAbility::VPAward))
-        .Action("OnBuildingBuiltOrUpgraded", &GainVPForEachImperialSpaceAbility::OnBuildingBuiltOrUpgraded);
+        .Action("OnBuildingBuiltOrUpgraded", &GainVPForEachImperialSpaceAbility::OnBuildingBuiltOrUpgraded)
+        .Action("Undo", &GainVPForEachImperialSpaceAbility::Undo)
+        .Action("OnUpgradeRevoked", &GainVPForEachImperialSpaceAbility::OnUpgradeRevoked);
 
     auto field =
         registry.Register<GainVPWhenFieldFullyHarvestedAbility>("GainVPWhenFieldFullyHarvestedAbility");
     Listener(field)
         .Loader("RewardAmount", Amount(&GainVPWhenFieldFullyHarvestedAbility::RewardAmount))
         .Action("OnBuildingBuiltOrUpgraded",
-                &GainVPWhenFieldFullyHarvestedAbility::OnBuildingBuiltOrUpgraded);
+                &GainVPWhenFieldFullyHarvestedAbility::OnBuildingBuiltOrUpgraded)
+        .Action("OnUpgradeRevoked", &GainVPWhenFieldFullyHarvestedAbility::OnUpgradeRevoked)
+        .Action("Undo", &GainVPWhenFieldFullyHarvestedAbility::Undo);
 
     auto city = registry.Register<CityOfSacredGroundAbility>("CityOfSacredGroundAbility");
     Listener(city)

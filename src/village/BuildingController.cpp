@@ -165,7 +165,10 @@ void BuildingController::LevelPendingUp() {
     if (OnBuildingBuiltOrUpgradeEvent) OnBuildingBuiltOrUpgradeEvent->Trigger(&Object());
 }
 
-void BuildingController::LevelPendingDown() { --levelsPending_; }
+void BuildingController::LevelPendingDown() {
+    --levelsPending_;
+    if (OnBuildingUpgradeRevokeEvent) OnBuildingUpgradeRevokeEvent->Trigger(&Object());
+}
 
 bool BuildingController::IsBuildingInitiallyBuilt() const { return Boxes().empty(); }
 

@@ -54,6 +54,9 @@ public:
     BuildingLevelCounter* LevelCounter = nullptr;
     BuildingExclamationMark* ExclamationMark = nullptr;
     GameEvent* OnBuildingBuiltOrUpgradeEvent = nullptr;
+    /// Raised when an undo takes a pending level back (sender: the building), so rewards paid on
+    /// the upgrade can take back the use they marked.
+    GameEvent* OnBuildingUpgradeRevokeEvent = nullptr;
     GameEvent* OnBuildingStatusChangedEvent = nullptr;
     /// The building's picture on the sheet (our buildings are still pictures), tinted
     /// ImageColor by eligibility; its sprite is also the popup's picture. Optional.

@@ -80,6 +80,9 @@ void BuildingShape::Adjust(const ShapeSegments& segments) {
             collider->size = {};
             collider->SetEnabled(false);
         }
+        // A blank shape (a blueprint still to be drawn, or one whose drawing was undone) rests
+        // where a one-cell shape would, so undoing a drawing puts it back where it stood.
+        if (Grid) PlaceBoundingBox(CellLocalSize());
         return;
     }
     int minX = 0, minY = 0, maxX = 0, maxY = 0;
@@ -87,10 +90,7 @@ void BuildingShape::Adjust(const ShapeSegments& segments) {
     // Everything is worked out in the shape's local units from the cells alone, never from
     // world positions, and kept on a 1/65536 grid: the same blueprint generated twice,
     // wherever the shape stood, gives the same numbers (and the same save).
-    const Vec3 world = Object().WorldScale();
-    const Vec2 cellWorld = Grid->CellSize();
-    const Vec2 cell{world.x != 0.0f ? cellWorld.x / world.x : cellWorld.x,
-                    world.y != 0.0f ? cellWorld.y / world.y : cellWorld.y};
+    const Vec2 cell = CellLocalSize();
     const Vec2 pitch = LocalPitch();
     const Vec2 localSize{Quantize(static_cast<float>(maxX - minX) * pitch.x + cell.x),
                          Quantize(static_cast<float>(maxY - minY) * pitch.y + cell.y)};
@@ -114,6 +114,16 @@ void BuildingShape::Adjust(const ShapeSegments& segments) {
                      Quantize((static_cast<float>(y) - midY) * pitch.y * e), 0.0f};
         }
     }
+    PlaceBoundingBox(localSize);
+}
+
+Vec2 BuildingShape::CellLocalSize() const {
+    const Vec3 world = Object().WorldScale();
+    const Vec2 cellWorld = Grid->CellSize();
+    return {world.x != 0.0f ? cellWorld.x / world.x : cellWorld.x, world.y != 0.0f ? cellWorld.y / world.y : cellWorld.y};
+}
+
+void BuildingShape::PlaceBoundingBox(Vec2 localSize) {
     const Vec3 scale = Object().localScale;
     const Vec2 placed{localSize.x * scale.x, localSize.y * scale.y};
     const Vec3 parent = Object().Parent() ? Object().Parent()->WorldPosition() : Vec3{};

@@ -69,6 +69,10 @@ private:
     BoxCollider2D* Collider() const;
     /// The distance between two cell centres in the shape's local units.
     Vec2 LocalPitch() const;
+    /// One grid cell in the shape's local units.
+    Vec2 CellLocalSize() const;
+    /// Centres a bounding box of localSize on the shape's place on its card.
+    void PlaceBoundingBox(Vec2 localSize);
 
     /// Segments were made (generated or restored); the wake-up generation is then skipped.
     bool segmentsMade_ = false;

@@ -36,6 +36,7 @@ void RegisterVillageTypes(ComponentRegistry& registry) {
         .Field("LevelCounter", &BuildingController::LevelCounter)
         .Field("ExclamationMark", &BuildingController::ExclamationMark)
         .Field("OnBuildingBuiltOrUpgradeEvent", &BuildingController::OnBuildingBuiltOrUpgradeEvent)
+        .Field("OnBuildingUpgradeRevokeEvent", &BuildingController::OnBuildingUpgradeRevokeEvent)
         .Field("OnBuildingStatusChangedEvent", &BuildingController::OnBuildingStatusChangedEvent)
         .Field("BuildingImage", &BuildingController::BuildingImage)
         .Field("CardBackground", &BuildingController::CardBackground)
