@@ -13,8 +13,9 @@ std::int32_t Counted(const ResourceContainersAbility& a, const char* resource) {
     return c ? c->Quantity : -1;
 }
 
-// The smeltery: recipe 2 stone + 1 wood, RewardVP 1; every recipe covered pays 1 + level and
-// is used up, the rest stays counted.
+// The smeltery (RewardVP 1) given a recipe of 2 stone + 1 wood, so that spendings of one
+// resource beyond the recipe show: every recipe covered pays 1 + level and is used up, the rest
+// stays counted.
 TEST_F(SpendResources, EachRecipeCoveredPaysAndTheRestStaysCounted) {
     struct Case {
         const char* name;
@@ -35,6 +36,7 @@ TEST_F(SpendResources, EachRecipeCoveredPaysAndTheRestStaysCounted) {
         SCOPED_TRACE(c.name);
         StartSet(kMasonsHill);
         auto& a = AbilityOf<SpendResourcesToGainVPAbility>(Working("Building_Smeltery", c.level));
+        a.ResourcesToSpend = {{R("Stone"), 2}, {R("Wood"), 1}};
         for (const auto& [r, q] : c.spent) Spend(r, q);
         EXPECT_EQ(VP(), c.vp);
         EXPECT_EQ(Counted(a, "Stone"), c.stone);
