@@ -111,5 +111,43 @@ TEST_F(ImperialSpaces, OnlyTheCrossingUseOfAnImperialBoxPays) {
     EXPECT_EQ(VP() - vp, imperial.VictoryPoints) << "only the box's own points";
 }
 
+// The use each payment marks on the building follows undo: uncrossing a paid space, or taking
+// back an upgrade whose catch-up paid, takes the mark back; an uncrossed space that never paid
+// (or another building's revoke) takes nothing.
+TEST_F(ImperialSpaces, UndoTakesBackTheUseItsPaymentMarked) {
+    const std::vector<ConstructionBox*> boxes = Imperial();
+    ASSERT_GE(boxes.size(), 2u);
+    BuildingController& b = Working("Building_Tollhouse");
+    auto& a = Ability(b);
+    InnerBox& crossing = CrossOffDirect(*boxes[0]);
+    EXPECT_TRUE(React(a, &crossing.Object()));
+    EXPECT_EQ(b.UsageCounter(), 1);
+
+    b.LevelPendingUp();
+    a.OnBuildingBuiltOrUpgraded(&b.Object());
+    EXPECT_EQ(b.UsageCounter(), 2) << "the catch-up of one crossed space";
+    a.OnUpgradeRevoked(&Building("Building_Watchtower").Object());
+    EXPECT_EQ(b.UsageCounter(), 2) << "another building's revoke";
+    b.LevelPendingDown();
+    a.OnUpgradeRevoked(&b.Object());
+    EXPECT_EQ(b.UsageCounter(), 1);
+
+    crossing.UsageDecrease();
+    a.Undo(&crossing.Object());
+    EXPECT_EQ(b.UsageCounter(), 0) << "the space is no longer crossed off";
+    a.Undo(&crossing.Object());
+    EXPECT_EQ(b.UsageCounter(), 0) << "never below zero";
+
+    ConstructionBox* plain = nullptr;
+    for (ConstructionBox* box : engine.FindObjectsOfType<ConstructionBox>())
+        if (!box->IsImperial) plain = box;
+    ASSERT_NE(plain, nullptr);
+    InnerBox& other = CrossOffDirect(*plain);
+    b.UsageIncrease();
+    other.UsageDecrease();
+    a.Undo(&other.Object());
+    EXPECT_EQ(b.UsageCounter(), 1) << "a plain box's undo pays nothing back";
+}
+
 }  // namespace
 }  // namespace rh::testing_abilities
