@@ -193,13 +193,17 @@ async function main() {
     check(menu.width === 540 && menu.height === 960 && dm.distinct > 20,
       `menu at ${menu.width}x${menu.height}: ${dm.distinct} colours`);
     check(resumeShare(menu) < 0.05, 'a first visit offers no Resume');
+    // The naming panel's hint (what a profile keeps) stays until read: "Got it".
+    await tap(270, 890);
+    await sleep(600);
 
-    // Into a game with a finger on Play (a first Play offers the tutorial: "Just play"), then
+    // Into a game with a finger on Play (a first Play offers the tutorial: "Just play", in the
+    // prompt's lower band), then
     // the same frame at twice the pixel ratio.
     await tap(270, 445);
     await sleep(1200);
     await shot('tutorial-offer-540x960.png');
-    await tap(370, 572);
+    await tap(370, 602);
     await sleep(2500);
     const game = await shot('game-540x960.png');
     // The game's frame is another picture than the menu's: most of its pixels changed.
