@@ -72,14 +72,22 @@ protected:
         game = GamePlayController::Instance(engine);
         ASSERT_NE(game, nullptr);
         game->instantRollEnabled = true;
+        StartSet(StartingSet());
+        engine.Services().Provide<AbilityHost>(&host);
+    }
+    /// The set the fixture's first game plays.
+    virtual std::int32_t StartingSet() const { return kSecondSet; }
+    /// A new game of the shipped set (the running one ended), in its first empire-expanding
+    /// stage with an empty stock.
+    void StartSet(std::int32_t set) {
+        if (Empire()) game->GameExit(false);
         engine.Rng().Seed(kSeed);
-        game->GameStart(0, kSecondSet, false);
+        game->GameStart(0, set, false);
         ASSERT_NE(Empire(), nullptr);
         ASSERT_TRUE(ReachExpanding());
         Tick();
         Treasury().ResetPeonsResourcesDiscountsBlueprints();
         Empire()->RefreshNow();
-        engine.Services().Provide<AbilityHost>(&host);
     }
     void TearDown() override {
         engine.Services().Withdraw<AbilityHost>(&host);

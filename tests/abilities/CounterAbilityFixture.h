@@ -17,17 +17,6 @@ protected:
     static constexpr std::int32_t kHarvestVale = 4;
     static constexpr std::int32_t kMasonsHill = 5;
 
-    void StartSet(std::int32_t set) {
-        game->GameExit(false);
-        engine.Rng().Seed(kSeed);
-        game->GameStart(0, set, false);
-        ASSERT_NE(Empire(), nullptr);
-        ASSERT_TRUE(ReachExpanding());
-        Tick();
-        Treasury().ResetPeonsResourcesDiscountsBlueprints();
-        Empire()->RefreshNow();
-    }
-
     void Raise(const char* eventName, SceneObject* sender) {
         auto* event = dynamic_cast<GameEvent*>(content.Assets().Find(eventName));
         ASSERT_NE(event, nullptr) << eventName;

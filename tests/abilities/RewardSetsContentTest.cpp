@@ -12,25 +12,11 @@ namespace {
 
 // The shipped fourth set, whose rewards are wired in content to the shared events: the
 // catch-up reactions must reach their own building's ability, the per-event ones pay after.
-class RewardSetsContent : public testing_village::VillageFixture {
+class RewardSetsContent : public AbilityFixture {
 protected:
     static constexpr std::int32_t kFourthSet = 3;
 
-    void SetUp() override {
-        faults = test::LoadShippedGame(registry, content, engine);
-        ASSERT_TRUE(faults.empty()) << faults.front().ToString();
-        saves.emplace(engine, folder.Path());
-        game = GamePlayController::Instance(engine);
-        ASSERT_NE(game, nullptr);
-        game->instantRollEnabled = true;
-        engine.Rng().Seed(kSeed);
-        game->GameStart(0, kFourthSet, false);
-        ASSERT_NE(Empire(), nullptr);
-        ASSERT_TRUE(ReachExpanding());
-        Tick();
-        Treasury().ResetPeonsResourcesDiscountsBlueprints();
-        Empire()->RefreshNow();
-    }
+    std::int32_t StartingSet() const override { return kFourthSet; }
     /// Pays the building's boxes through their taps; returns the points that gained.
     std::int32_t Build(const std::string& name) {
         BuildingController& b = Building(name);
