@@ -8,45 +8,15 @@
 #include <nlohmann/json.hpp>
 
 #include "game/EmpireStage.h"
-#include "game/GamePlayController.h"
-#include "game/ShippedGameLoader.h"
-#include "game/bot/RandomBot.h"
-#include "persistence/GameSaveManager.h"
-#include "platform/app/StandardSystems.h"
-#include "platform/content/ComponentRegistry.h"
-#include "platform/content/ContentLoader.h"
-#include "platform/scene/Engine.h"
-#include "platform/storage/TempFolder.h"
+#include "game/bot/MemoryBotGame.h"
 #include "platform/json/JsonText.h"
 
 namespace rh {
 namespace {
 
-/// The shipped game with its saves kept in memory (every save still serialised and read back).
-struct MemoryGame {
-    ComponentRegistry registry;
-    ContentLoader content{registry};
-    Engine engine;
-    test::TempFolder folder;
-    std::optional<GameSaveManager> saves;
-
-    MemoryGame() {
-        StandardSystems::AddTo(engine);
-        const ContentFaults faults = test::LoadShippedGame(registry, content, engine);
-        EXPECT_TRUE(faults.empty()) << faults.front().ToString();
-        saves.emplace(engine, GameSaveStore::Memory, folder.Path());
-        GamePlayController::Instance(engine)->instantRollEnabled = true;
-    }
-    std::vector<BotGameResult> Play(std::uint64_t seed, std::int64_t maxActions, bool resume) {
-        BotOptions options;
-        options.seed = seed;
-        options.games = 1;
-        options.villageSetId = 1;  // the set whose buildings carry the post-roll abilities
-        options.maxActions = maxActions;
-        options.resume = resume;
-        return RandomBot(engine).Run(options);
-    }
-};
+// The set whose buildings carry the post-roll abilities.
+constexpr std::int32_t kAbilitiesSet = 1;
+using test::MemoryBotGame;
 
 // Seeded games of the abilities' village set, stopped after many different numbers of actions
 // (so at every stage of a round, some with a post-roll ability waiting for its answer): each
@@ -58,8 +28,8 @@ TEST(BotAbilityResume, EveryStopOfAnAbilityGameResumesToItsRecordAndPlaysOn) {
     int stops = 0;
     for (const std::uint64_t seed : {3u, 8u}) {
         for (std::int64_t actions = 12; actions < 400; actions += 41) {
-            MemoryGame game;
-            const auto stopped = game.Play(seed, actions, false);
+            MemoryBotGame game;
+            const auto stopped = game.Play(kAbilitiesSet, seed, actions, false);
             ASSERT_FALSE(stopped.empty()) << "seed " << seed << " actions " << actions;
             if (!stopped.back().stopped) continue;  // the game ended first
             const std::optional<std::string> saved = game.saves->GameLoadBytes();
@@ -68,7 +38,7 @@ TEST(BotAbilityResume, EveryStopOfAnAbilityGameResumesToItsRecordAndPlaysOn) {
             stagesStoppedIn.insert(record["EmpireData"]["Stage"].get<std::int32_t>());
             ++stops;
 
-            const auto again = game.Play(seed + 1000, 0, true);
+            const auto again = game.Play(kAbilitiesSet, seed + 1000, 0, true);
             ASSERT_FALSE(again.empty());
             EXPECT_TRUE(again.back().stopped) << "seed " << seed << " actions " << actions;
             const std::optional<std::string> resaved = game.saves->GameLoadBytes();
@@ -80,7 +50,7 @@ TEST(BotAbilityResume, EveryStopOfAnAbilityGameResumesToItsRecordAndPlaysOn) {
                     << "seed " << seed << " actions " << actions << ": the resumed game is the one saved";
             }
 
-            const auto finished = game.Play(seed + 2000, -1, true);
+            const auto finished = game.Play(kAbilitiesSet, seed + 2000, -1, true);
             ASSERT_FALSE(finished.empty());
             EXPECT_TRUE(finished.back().finished && !finished.back().stopped)
                 << "seed " << seed << " actions " << actions << ": the resumed game reaches its summary";

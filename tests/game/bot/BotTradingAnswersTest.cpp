@@ -9,44 +9,12 @@
 
 #include "abilities/AbilityActLog.h"
 #include "game/EmpireStage.h"
-#include "game/GamePlayController.h"
-#include "game/ShippedGameLoader.h"
-#include "game/bot/RandomBot.h"
-#include "persistence/GameSaveManager.h"
-#include "platform/app/StandardSystems.h"
-#include "platform/content/ComponentRegistry.h"
-#include "platform/content/ContentLoader.h"
-#include "platform/scene/Engine.h"
-#include "platform/storage/TempFolder.h"
+#include "game/bot/MemoryBotGame.h"
 
 namespace rh {
 namespace {
 
-/// The shipped game with its saves kept in memory (every save still serialised and read back).
-struct MemoryGame {
-    ComponentRegistry registry;
-    ContentLoader content{registry};
-    Engine engine;
-    test::TempFolder folder;
-    std::optional<GameSaveManager> saves;
-
-    MemoryGame() {
-        StandardSystems::AddTo(engine);
-        const ContentFaults faults = test::LoadShippedGame(registry, content, engine);
-        EXPECT_TRUE(faults.empty()) << faults.front().ToString();
-        saves.emplace(engine, GameSaveStore::Memory, folder.Path());
-        GamePlayController::Instance(engine)->instantRollEnabled = true;
-    }
-    std::vector<BotGameResult> Play(std::int32_t set, std::uint64_t seed, std::int64_t maxActions, bool resume) {
-        BotOptions options;
-        options.seed = seed;
-        options.games = 1;
-        options.villageSetId = set;
-        options.maxActions = maxActions;
-        options.resume = resume;
-        return RandomBot(engine).Run(options);
-    }
-};
+using test::MemoryBotGame;
 
 /// Every "$type" named anywhere in the record.
 void TypesIn(const nlohmann::json& j, std::set<std::string>& out) {
@@ -63,13 +31,13 @@ void TypesIn(const nlohmann::json& j, std::set<std::string>& out) {
 // trading commands on the stack) resume to exactly the record they saved and play on to their
 // summary.
 TEST(BotTradingAnswers, UsesTheTradingBuildingsAndEveryStopResumesToItsRecord) {
-    constexpr std::int32_t kLanternHill = 6;
+    constexpr std::int32_t kOmenMoor = 6;
     constexpr std::int32_t kQuayside = 7;
     std::set<std::string> saved;
     std::set<std::string> acted;
-    for (const std::int32_t set : {kLanternHill, kQuayside}) {
+    for (const std::int32_t set : {kOmenMoor, kQuayside}) {
         for (std::int64_t actions = 150; actions < 700; actions += 110) {
-            MemoryGame game;
+            MemoryBotGame game;
             const auto stopped = game.Play(set, 11, actions, false);
             ASSERT_FALSE(stopped.empty());
             if (!stopped.back().stopped) continue;
