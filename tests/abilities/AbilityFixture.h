@@ -94,21 +94,11 @@ protected:
         VillageFixture::TearDown();
     }
 
-    /// Builds the building (its boxes paid from a plenty of everything), raises it to level
-    /// (levels only go up) and makes it work, then empties the treasury for the test.
+    /// The village's Working, with the round's commands flushed and the building's uses reset,
+    /// so that a test starts from a working building nothing can undo.
     BuildingController& Working(const std::string& name, int level = 0) {
-        BuildingController& b = Building(name);
-        Plenty();
-        for (BuildingBox* box : b.Boxes())
-            if (!box->IsUsed()) {
-                EXPECT_TRUE(box->TapAction()) << name;
-            }
-        for (int k = b.Level(); k < level; ++k) b.LevelPendingUp();
-        b.MakeBuiltWorkingOrApplyLevel();
-        EXPECT_TRUE(b.IsWorking()) << name;
-        EXPECT_EQ(b.Level(), level);
+        BuildingController& b = VillageFixture::Working(name, level);
         Empire()->Commands().CommandsFlush();
-        Treasury().ResetPeonsResourcesDiscountsBlueprints();
         b.UsageReset();
         return b;
     }

@@ -12,20 +12,6 @@ namespace {
 // The first set, whose barn and fortress keep storages.
 class AllStorageBoxesUsed : public testing_village::VillageFixture {
 protected:
-    BuildingController& Working(const std::string& name, int level = 0) {
-        BuildingController& b = Building(name);
-        Plenty();
-        for (BuildingBox* box : b.Boxes()) {
-            if (!box->IsUsed()) {
-                EXPECT_TRUE(box->TapAction()) << name;
-            }
-        }
-        for (int k = b.Level(); k < level; ++k) b.LevelPendingUp();
-        b.MakeBuiltWorkingOrApplyLevel();
-        EXPECT_TRUE(b.IsWorking());
-        Treasury().ResetPeonsResourcesDiscountsBlueprints();
-        return b;
-    }
     GainVPWhenAllStorageBoxesUsedAbility& Wired(BuildingController& b, std::int32_t vp) {
         auto& a = b.Object().AddComponent<GainVPWhenAllStorageBoxesUsedAbility>();
         a.VictoryPoints = vp;

@@ -11,20 +11,6 @@ namespace {
 // The first set, whose barn and fortress keep storages.
 class Researchers : public testing_village::VillageFixture {
 protected:
-    BuildingController& Working(const std::string& name, int level = 0) {
-        BuildingController& b = Building(name);
-        Plenty();
-        for (BuildingBox* box : b.Boxes()) {
-            if (!box->IsUsed()) {
-                EXPECT_TRUE(box->TapAction()) << name;
-            }
-        }
-        for (int k = b.Level(); k < level; ++k) b.LevelPendingUp();
-        b.MakeBuiltWorkingOrApplyLevel();
-        EXPECT_TRUE(b.IsWorking());
-        Treasury().ResetPeonsResourcesDiscountsBlueprints();
-        return b;
-    }
     void UseStorageBoxes(const char* name, int count) {
         int left = count;
         for (StorageBoxUI* box : Building(name).Storage()->Boxes()) {

@@ -36,6 +36,22 @@ protected:
         for (const char* r : {"Apple", "Stone", "Wood", "Gold"}) Treasury().Gain({R(r), 6}, false);
         PeonsSet(12);
     }
+    /// Builds the building (its boxes paid through their taps from a plenty of everything),
+    /// raises it to level (levels only go up), makes it work and empties the treasury.
+    BuildingController& Working(const std::string& name, int level = 0) {
+        BuildingController& b = Building(name);
+        Plenty();
+        for (BuildingBox* box : b.Boxes())
+            if (!box->IsUsed()) {
+                EXPECT_TRUE(box->TapAction()) << name;
+            }
+        for (int k = b.Level(); k < level; ++k) b.LevelPendingUp();
+        b.MakeBuiltWorkingOrApplyLevel();
+        EXPECT_TRUE(b.IsWorking()) << name;
+        EXPECT_EQ(b.Level(), level);
+        Treasury().ResetPeonsResourcesDiscountsBlueprints();
+        return b;
+    }
     /// Taps the building and waits until its popup has come in.
     bool OpenPopup(BuildingController& building) {
         if (!building.OnTap()) return false;
