@@ -11,7 +11,7 @@ namespace {
 
 class AltarPopup : public TradingFixture {
 protected:
-    std::int32_t SetId() const override { return kQuayside; }
+    std::int32_t StartingSet() const override { return kQuayside; }
 };
 
 // A 3 x 3 grid to draw on with 4 cells to choose: Draw is pressable with exactly 4 on; cell k

@@ -8,7 +8,7 @@ namespace {
 
 class FestivalCommand : public TradingFixture {
 protected:
-    std::int32_t SetId() const override { return kQuayside; }
+    std::int32_t StartingSet() const override { return kQuayside; }
 };
 
 TEST_F(FestivalCommand, ValidatesTheBuildingAndTheSource) {

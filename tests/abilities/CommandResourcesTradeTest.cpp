@@ -8,7 +8,7 @@ namespace {
 
 class ResourcesTrade : public TradingFixture {
 protected:
-    std::int32_t SetId() const override { return kQuayside; }
+    std::int32_t StartingSet() const override { return kQuayside; }
 };
 
 // Valid while the building exists, both resources are known and the source is held in stock

@@ -11,7 +11,7 @@ namespace {
 // tried on one of them as any building would give it.
 class SpendForVP : public TradingFixture {
 protected:
-    std::int32_t SetId() const override { return kQuayside; }
+    std::int32_t StartingSet() const override { return kQuayside; }
 };
 
 // Valid when the units can be paid, jokers covering a shortfall.

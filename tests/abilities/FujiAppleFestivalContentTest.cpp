@@ -11,7 +11,7 @@ namespace {
 
 class FestivalPopup : public TradingFixture {
 protected:
-    std::int32_t SetId() const override { return kQuayside; }
+    std::int32_t StartingSet() const override { return kQuayside; }
     /// Opens the festival's popup with these units held.
     FujiAppleFestivalContent& Open(BuildingController& b, const std::vector<std::pair<const char*, int>>& held) {
         for (const auto& [r, n] : held) Gain(r, n);

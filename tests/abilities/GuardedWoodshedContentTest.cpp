@@ -9,7 +9,7 @@ namespace {
 
 class WoodshedPopup : public TradingFixture {
 protected:
-    std::int32_t SetId() const override { return kQuayside; }
+    std::int32_t StartingSet() const override { return kQuayside; }
 };
 
 // Each unit of the source given brings TradeMultiplier units of the destination; the quantity

@@ -21,29 +21,12 @@ namespace rh::testing_abilities {
 /// in the free actions, in its first empire-expanding stage, with the abilities' test host.
 class TradingFixture : public AbilityFixture {
 protected:
-    /// Lantern Hill (before the roll and the tokens, the resource chosen once) and Harbour
-    /// Market (the trading buildings).
-    static constexpr std::int32_t kLanternHill = 6;
+    /// Omen Moor (before the roll and the tokens, the resource chosen once) and Quayside (the
+    /// trading buildings).
+    static constexpr std::int32_t kOmenMoor = 6;
     static constexpr std::int32_t kQuayside = 7;
 
-    virtual std::int32_t SetId() const { return kLanternHill; }
-
-    void SetUp() override {
-        faults = test::LoadShippedGame(registry, content, engine);
-        ASSERT_TRUE(faults.empty()) << faults.front().ToString();
-        saves.emplace(engine, folder.Path());
-        game = GamePlayController::Instance(engine);
-        ASSERT_NE(game, nullptr);
-        game->instantRollEnabled = true;
-        engine.Rng().Seed(kSeed);
-        game->GameStart(0, SetId(), false);
-        ASSERT_NE(Empire(), nullptr);
-        ASSERT_TRUE(ReachExpanding());
-        Tick();
-        Treasury().ResetPeonsResourcesDiscountsBlueprints();
-        Empire()->RefreshNow();
-        engine.Services().Provide<AbilityHost>(&host);
-    }
+    std::int32_t StartingSet() const override { return kOmenMoor; }
 
     /// The building's popup content, of its own type.
     template <class C>

@@ -9,7 +9,7 @@ namespace {
 
 class WelcomePartyPopup : public TradingFixture {
 protected:
-    std::int32_t SetId() const override { return kQuayside; }
+    std::int32_t StartingSet() const override { return kQuayside; }
 };
 
 // The round's resource dice are offered; the die chosen gives level + 1 of what it shows, the
