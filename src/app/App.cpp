@@ -147,6 +147,8 @@ bool App::OpenStores() {
     alert_ = std::make_unique<PopupAlert>(engine_, content_.Templates());
     stores_ = std::make_unique<PersistentStores>(dataDir_, *keyValues_, &savedGames, alert_.get(),
                                                  AppConfig::Of(engine_).profileSaveFileName);
+    // A run that keeps no game save on disk (--no-save, --memory-store) writes no profile either.
+    if (options_.saveStore != GameSaveStore::Disk) stores_->KeepProfileInMemory();
     if (!AppConfig::Of(engine_).msgCloudLoadedSuccess.empty()) stores_->msgCloudLoadedSuccess = AppConfig::Of(engine_).msgCloudLoadedSuccess;
     if (!AppConfig::Of(engine_).msgCloudLoadError.empty()) stores_->msgCloudLoadError = AppConfig::Of(engine_).msgCloudLoadError;
 
@@ -166,8 +168,9 @@ void App::StartProfiles() {
     profiles_ = std::make_unique<ProfilesManager>(stores_.get(), setIds, active);
     engine_.Services().Provide<ProfilesManager>(profiles_.get());
     // The desktop's game services keep the achievements and the leaderboard in the data
-    // folder; every rise of the global score is reported there.
+    // folder (in memory for a run that writes no save); every rise of the global score is reported there.
     gameServices_ = std::make_unique<LocalGameServices>(dataDir_);
+    if (options_.saveStore != GameSaveStore::Disk) gameServices_->KeepInMemory();
     gameServices_->Initialise();
     engine_.Services().Provide<GameServices>(gameServices_.get());
     AchievementsConfig::ReportGlobalScoreRises(engine_, *profiles_);

@@ -41,8 +41,12 @@ int main(int argc, char** argv) {
     bool memoryStore = false;
     bool noSave = false;
     auto* memoryOption = cli.add_flag("--memory-store", memoryStore,
-                                      "Keep the game save in memory (bot runs): serialised and read back, never written");
-    cli.add_flag("--no-save", noSave, "Keep no game save at all (simulation runs)")->excludes(memoryOption);
+                                      "Keep the game save in memory (bot runs): serialised and read back, never written; "
+                                      "the profile and achievements are kept in memory for the run too");
+    cli.add_flag("--no-save", noSave,
+                 "Keep no game save at all (simulation runs); the profile and achievements are kept in memory "
+                 "for the run, never read from nor written to the data folder")
+        ->excludes(memoryOption);
     cli.add_flag("--drag-shot", options.dragShot,
                  "With --bot and --screenshot: when the bot stops, drag a building shape over a place where "
                  "it fits and take the frame mid-drag");

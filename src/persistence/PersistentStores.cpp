@@ -27,10 +27,16 @@ ProfileData PersistentStores::ProfileDecode(const std::vector<std::uint8_t>& byt
     return data;
 }
 
+void PersistentStores::KeepProfileInMemory() { profileInMemory_ = true; }
+
 bool PersistentStores::ProfileSave(const ProfileData& profileData, bool localOnly) {
     std::vector<std::uint8_t> bytes;
     try {
         bytes = ProfileEncode(profileData);
+        if (profileInMemory_) {
+            memoryProfile_ = std::move(bytes);
+            return true;
+        }
         files_.Write(profileFileName_, bytes);
     } catch (const std::exception& error) {
         Log::Warning(std::string("Unable to save profile: ") + error.what());
@@ -43,6 +49,11 @@ bool PersistentStores::ProfileSave(const ProfileData& profileData, bool localOnl
 bool PersistentStores::ProfileLocalLoad(std::optional<ProfileData>& profileData) {
     profileData.reset();
     try {
+        if (profileInMemory_) {
+            if (memoryProfile_.empty()) return false;
+            profileData = ProfileDecode(memoryProfile_);
+            return true;
+        }
         if (!files_.Exists(profileFileName_)) return false;
         profileData = ProfileDecode(files_.Read(profileFileName_));
         return true;
@@ -54,6 +65,7 @@ bool PersistentStores::ProfileLocalLoad(std::optional<ProfileData>& profileData)
 }
 
 bool PersistentStores::ProfileFileExists() const {
+    if (profileInMemory_) return !memoryProfile_.empty();
     try {
         return files_.Exists(profileFileName_);
     } catch (const std::exception& error) {
@@ -63,6 +75,9 @@ bool PersistentStores::ProfileFileExists() const {
 }
 
 std::optional<std::string> PersistentStores::ProfileSetAside() {
+    // Bytes kept in memory were encoded by this run and are never set aside: without a name
+    // the caller makes no new profile over them.
+    if (profileInMemory_) return std::nullopt;
     try {
         if (!files_.Exists(profileFileName_)) return std::nullopt;
         std::string aside = SetAside(files_, profileFileName_);
@@ -160,7 +175,9 @@ bool PersistentStores::FlushStore(const char* what) {
 
 // --- the cloud copy ----------------------------------------------------------------------------------
 
-bool PersistentStores::CanUseCloudSave() const { return cloud_ != nullptr && cloud_->IsInitialized(); }
+bool PersistentStores::CanUseCloudSave() const {
+    return !profileInMemory_ && cloud_ != nullptr && cloud_->IsInitialized();
+}
 
 void PersistentStores::CloudProfileSave(std::vector<std::uint8_t> data) {
     if (!CanUseCloudSave()) return;

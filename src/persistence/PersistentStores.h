@@ -44,10 +44,19 @@ public:
     std::string msgCloudLoadError = "cloud_load_error";
 
     // --- the profile file ------------------------------------------------------------------------
-    /// Writes the profile file; unless localOnly, then hands the same bytes to CloudProfileSave.
+    /// From now on the profile lives in memory only (runs that write nothing to the data folder:
+    /// --no-save, --memory-store): ProfileSave keeps the bytes it would have written here and
+    /// ProfileLocalLoad reads them back, so a run's progression (stars, unlocks) holds within
+    /// the run; the profile file and the cloud copy are neither read nor written. Call it before
+    /// the first load: the run starts with no profile.
+    void KeepProfileInMemory();
+    bool ProfileInMemory() const { return profileInMemory_; }
+
+    /// Writes the profile file (in memory: keeps its bytes); unless localOnly, then hands the
+    /// same bytes to CloudProfileSave.
     bool ProfileSave(const ProfileData& profileData, bool localOnly);
-    /// Reads the profile file. Nothing there: false, no log line. Unreadable: false and
-    /// "Unable to load profile: ...".
+    /// Reads the profile file (in memory: the bytes last saved). Nothing there: false, no log
+    /// line. Unreadable: false and "Unable to load profile: ...".
     bool ProfileLocalLoad(std::optional<ProfileData>& profileData);
     bool ProfileFileExists() const;
     /// Keeps a profile file that cannot be read under its set-aside name ("profile.sav.broken",
@@ -90,7 +99,7 @@ public:
     static std::string AddNameToLocationFile(std::string_view locationFile, const std::string& fileName);
 
     // --- the cloud copy of the profile ---------------------------------------------------------------
-    /// Whether cloud saves are set up.
+    /// Whether cloud saves are set up (never while the profile is kept in memory).
     bool CanUseCloudSave() const;
     /// Writes the bytes to the cloud saved game; returns at once, logs the answer later.
     void CloudProfileSave(std::vector<std::uint8_t> data);
@@ -113,6 +122,9 @@ private:
     NativeAlert* alert_;
     std::string profileFileName_;
     CloudLoadCallback cloudLoadCallback_;
+    bool profileInMemory_ = false;
+    /// The profile's bytes while it is kept in memory; empty: no profile saved yet.
+    std::vector<std::uint8_t> memoryProfile_;
 };
 
 template <Record T>

@@ -63,3 +63,20 @@ string(REGEX MATCH "<VillageSetId>1</VillageSetId>.*" second_record "${profile}"
 if(NOT second_record MATCHES "^<VillageSetId>1</VillageSetId>.*<GamesPlayed>[1-9]")
   message(FATAL_ERROR "the profile does not show the second set played:\n${profile}")
 endif()
+
+# The same run keeping its save, profile and achievements in memory, in a fresh data folder:
+# the progression within the run (stars earned, the unlock, the newest set played) is the
+# same, game for game, and the folder is left without a profile or achievements file.
+file(REMOVE_RECURSE "${data}")
+file(MAKE_DIRECTORY "${data}")
+run(in_memory --headless --bot random --from-menu --games 8 --seed 8 --instant-roll --no-save)
+string(REGEX MATCHALL "game [0-9]+ set [^\n]*" on_disk_lines "${games}")
+string(REGEX MATCHALL "game [0-9]+ set [^\n]*" in_memory_lines "${in_memory}")
+if(NOT on_disk_lines OR NOT on_disk_lines STREQUAL in_memory_lines)
+  message(FATAL_ERROR "--no-save played other games than the run on disk:\n${in_memory}\nexpected:\n${games}")
+endif()
+foreach(file profile.sav achievements.json)
+  if(EXISTS "${data}/${file}")
+    message(FATAL_ERROR "--no-save wrote ${file} to the data folder")
+  endif()
+endforeach()

@@ -92,3 +92,24 @@ string(FIND "${printed}" "<Nick>Bea</Nick>" at)
 if(at LESS 0)
   message(FATAL_ERROR "the rename did not last:\n${printed}")
 endif()
+
+# Runs that keep their save in memory or none keep the profile and the achievements in memory
+# too: the profile, the achievements and the cloud copy on disk stay byte for byte as they were.
+file(READ "${data}/profile.sav" profile_before HEX)
+file(READ "${data}/achievements.json" achievements_before HEX)
+file(READ "${cloud}/profile.sav" cloud_before HEX)
+foreach(store --no-save --memory-store)
+  run(0 kept --headless --bot random --games 1 --seed 4 --instant-roll ${store} --data-dir "${data}"
+      --cloud-dir "${cloud}")
+  file(READ "${data}/profile.sav" profile_after HEX)
+  file(READ "${data}/achievements.json" achievements_after HEX)
+  file(READ "${cloud}/profile.sav" cloud_after HEX)
+  if(NOT profile_after STREQUAL profile_before OR NOT achievements_after STREQUAL achievements_before
+     OR NOT cloud_after STREQUAL cloud_before)
+    message(FATAL_ERROR "a run with ${store} changed the profile, the achievements or the cloud copy")
+  endif()
+endforeach()
+run(0 unchanged --print-profile --data-dir "${data}")
+if(NOT unchanged STREQUAL printed)
+  message(FATAL_ERROR "the printed profile changed after runs in memory:\n${unchanged}")
+endif()

@@ -26,6 +26,40 @@ TEST_F(StoresFixture, ProfileRoundTripsScrambled) {
     EXPECT_EQ(Log::Captured(), "");
 }
 
+// A run that writes nothing keeps the profile in memory: it starts with none even over a
+// profile file, reads back what it saved, and leaves the folder and the cloud copy untouched.
+TEST_F(StoresFixture, ProfileInMemoryRoundTripsWithoutTouchingFolderOrCloud) {
+    ASSERT_TRUE(stores->ProfileSave(SampleProfile(), true));
+    const std::string onDisk = ReadFile(ProfilePath());
+    test::TempFolder cloudFolder;
+    UseCloud(cloudFolder.Path());
+    stores->KeepProfileInMemory();
+    EXPECT_FALSE(stores->CanUseCloudSave());
+
+    std::optional<ProfileData> loaded;
+    EXPECT_FALSE(stores->ProfileFileExists());
+    EXPECT_FALSE(stores->ProfileLocalLoad(loaded));
+    EXPECT_FALSE(loaded.has_value());
+
+    ProfileData changed = SampleProfile();
+    changed.Stars = 9;
+    changed.GamesPlayed = 8;
+    ASSERT_TRUE(stores->ProfileSave(changed, false));
+    Settle();
+    EXPECT_TRUE(stores->ProfileFileExists());
+    ASSERT_TRUE(stores->ProfileLocalLoad(loaded));
+    EXPECT_EQ(*loaded, changed);
+    EXPECT_EQ(stores->ProfileSetAside(), std::nullopt);
+    ASSERT_TRUE(stores->ProfileLocalLoad(loaded)) << "the bytes stay after a refused set-aside";
+
+    EXPECT_EQ(ReadFile(ProfilePath()), onDisk);
+    EXPECT_FALSE(std::filesystem::exists(cloudFolder.Path() / "profile.sav"));
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(data.Path())) ++entries;
+    EXPECT_EQ(entries, 1u) << "only the profile written before";
+    EXPECT_EQ(Log::Captured(), "");
+}
+
 TEST_F(StoresFixture, ProfileThatDoesNotReadIsRefusedWithOneWarning) {
     std::optional<ProfileData> loaded;
     EXPECT_FALSE(stores->ProfileLocalLoad(loaded));

@@ -40,6 +40,7 @@ void LocalGameServices::Initialise() {
 void LocalGameServices::Load() {
     achievements_.clear();
     boards_.clear();
+    if (inMemory_) return;
     try {
         if (!files_.Exists(kFileName)) return;
     } catch (const std::exception& e) {
@@ -77,6 +78,7 @@ void LocalGameServices::Load() {
 }
 
 bool LocalGameServices::Write() const {
+    if (inMemory_) return true;
     nlohmann::json root;
     root["version"] = kFormatVersion;
     root["achievements"] = nlohmann::json::array();

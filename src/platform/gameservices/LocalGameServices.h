@@ -29,6 +29,12 @@ public:
     /// not given; tests give their own).
     explicit LocalGameServices(std::filesystem::path dataFolder, std::function<std::string()> now = {});
 
+    /// From now on nothing is read from or written to the file (runs that write nothing to the
+    /// data folder): the achievements and scores live in memory for the run. Call it before
+    /// Initialise: the run starts with none.
+    void KeepInMemory() { inMemory_ = true; }
+    bool InMemory() const { return inMemory_; }
+
     bool IsInitialised() const override { return initialised_; }
     void Initialise() override;
     void UnlockAchievement(const std::string& name, std::function<void(bool)> done) override;
@@ -49,6 +55,7 @@ private:
     FileStore files_;
     std::function<std::string()> now_;
     bool initialised_ = false;
+    bool inMemory_ = false;
     std::map<std::string, AchievementRecord> achievements_;
     std::map<std::string, std::vector<LeaderboardEntry>> boards_;
     std::optional<std::string> brokenKeptAs_;

@@ -71,6 +71,28 @@ TEST_F(LocalGameServicesTest, ProgressAddsUpUnlocksAtHundredAndKeepsTheFirstDate
     }
 }
 
+TEST_F(LocalGameServicesTest, InMemoryStartsEmptyKeepsItsChangesAndLeavesTheFileAlone) {
+    auto earlier = Make();
+    earlier->Initialise();
+    earlier->UnlockAchievement("qbtn6", {});
+    const FileStore files(folder.Path());
+    const std::string onDisk = files.ReadText(LocalGameServices::kFileName);
+
+    auto services = Make();
+    services->KeepInMemory();
+    services->Initialise();
+    EXPECT_TRUE(services->Achievements().empty()) << "the file is not read";
+    services->ReportProgress("qbtn4", 100.0);
+    services->ReportScore(120, "EmpireScore");
+    const auto list = services->Achievements();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].name, "qbtn4");
+    EXPECT_TRUE(list[0].unlocked);
+    ASSERT_EQ(services->Leaderboard("EmpireScore").size(), 1u);
+    EXPECT_EQ(files.ReadText(LocalGameServices::kFileName), onDisk);
+    EXPECT_EQ(Log::Captured(), "");
+}
+
 TEST_F(LocalGameServicesTest, LeaderboardKeepsDistinctScoresBestFirstWithTheirDates) {
     auto services = Make();
     services->Initialise();
