@@ -25,28 +25,35 @@ std::vector<ResourceDisplay*> InnerBox::Displays() const {
     return out;
 }
 
-std::vector<ResourceContainer> InnerBox::GrabResources() const {
+std::vector<ResourceContainer> InnerBox::CostOf(const std::vector<ResourceDisplay*>& displays) {
     std::vector<ResourceContainer> cost;
-    for (const ResourceDisplay* d : Displays()) cost.push_back(d->Container);
+    cost.reserve(displays.size());
+    for (const ResourceDisplay* d : displays) cost.push_back(d->Container);
     return cost;
 }
+
+std::vector<ResourceContainer> InnerBox::GrabResources() const { return CostOf(Displays()); }
 
 bool InnerBox::IsConstructionPart() const { return dynamic_cast<ConstructionBox*>(ParentBox) != nullptr; }
 
 void InnerBox::StatusRefresh() {
-    if (EmpireOf(*this).Active() == nullptr) {
+    // One lookup of the game's services and one walk of the displays serve the whole refresh
+    // (the sheet refreshes every box after each change).
+    EmpireServices& empire = EmpireOf(*this);
+    const std::vector<ResourceDisplay*> displays = Displays();
+    if (empire.Active() == nullptr) {
         isEgible_ = !IsUsed();
     } else {
         const bool construction = IsConstructionPart();
         const PeonAction action = construction ? PeonAction::Construct : PeonAction::VillageSheet;
         const DiscountType discount = construction ? DiscountType::Construction : DiscountType::None;
-        isEgible_ = ParentBox && ParentBox->IsAvailable() && EmpireOf(*this).PeonsTest(Peons, action) &&
-                    EmpireOf(*this).ResourcesTest(GrabResources(), discount, true) && !IsUsed() &&
-                    !isLockedInTutorial();
+        isEgible_ = ParentBox && ParentBox->IsAvailable() && empire.PeonsTest(Peons, action) &&
+                    empire.ResourcesTest(CostOf(displays), discount, true) && !IsUsed() && !isLockedInTutorial();
     }
-    for (ResourceDisplay* d : Displays()) {
+    const bool used = UsageCounter() > 0;
+    for (ResourceDisplay* d : displays) {
         d->SetIsEgible(isEgible_);
-        d->SetIsUsed(UsageCounter() > 0);
+        d->SetIsUsed(used);
         d->AppearanceRefresh();
     }
     if (Background) Background->SetActive(!IsUsed());

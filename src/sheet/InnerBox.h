@@ -63,6 +63,7 @@ public:
 
 private:
     std::vector<ResourceDisplay*> Displays() const;
+    static std::vector<ResourceContainer> CostOf(const std::vector<ResourceDisplay*>& displays);
 };
 
 }  // namespace rh

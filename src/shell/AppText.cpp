@@ -59,11 +59,28 @@ LocalizationTable& AppText::Table(Engine& engine) {
 std::string AppText::Translate(Engine& engine, std::string_view term) { return Table(engine).Translate(term); }
 
 std::string AppText::Parse(Engine& engine, std::string_view Text) {
-    const AppText* instance = Instance(engine);
-    return Parse(Text, instance ? instance->BuildingLevelRewardTextColor : kDefaultHighlight);
+    AppText* instance = Instance(engine);
+    return instance ? instance->ParseRemembered(Text) : Parse(Text, kDefaultHighlight);
+}
+
+std::string AppText::ParseRemembered(std::string_view Text) {
+    const Color& highlight = BuildingLevelRewardTextColor;
+    if (!(highlight == memoColor_)) {
+        memo_.clear();
+        memoColor_ = highlight;
+    }
+    // Keyed by the text itself: a lookup compares whole strings, so equal texts share one entry.
+    std::string key(Text);
+    if (const auto found = memo_.find(key); found != memo_.end()) return found->second;
+    std::string parsed = Parse(Text, highlight);
+    if (memo_.size() >= kMemoLimit) memo_.clear();
+    memo_.emplace(std::move(key), parsed);
+    return parsed;
 }
 
 std::string AppText::Parse(std::string_view Text, const Color& highlight) {
+    // Every markup begins with '<' or '{': a text with neither is its own result.
+    if (Text.find_first_of("<{") == std::string_view::npos) return std::string(Text);
     const std::string l = "<b><size=115%><color=#" + Hex8(highlight) + ">";
     std::string text(Text);
     ReplaceAll(text, "<n>", "\n");

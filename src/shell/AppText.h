@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/i18n/ParameterProvider.h"
 #include "platform/math/Color.h"
@@ -36,7 +37,8 @@ public:
     static inline const std::string header1E = "</b></color ></size >";
 
     /// The text with the markup replaced; highlights take the colour of the engine's AppText,
-    /// or the default colour when its scene has none.
+    /// or the default colour when its scene has none. The engine's AppText remembers what it
+    /// parsed (the sheet parses the same few texts at every refresh).
     static std::string Parse(Engine& engine, std::string_view Text);
     /// Parse with a given highlight colour.
     static std::string Parse(std::string_view Text, const Color& highlight);
@@ -65,6 +67,14 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Parse in this AppText's colour, through its memo of parsed texts.
+    std::string ParseRemembered(std::string_view Text);
+
+    /// Texts parsed in `memoColor_` and what they gave; emptied when the colour changes or
+    /// it grows past kMemoLimit entries (texts with changing numbers would grow it for ever).
+    static constexpr std::size_t kMemoLimit = 512;
+    std::unordered_map<std::string, std::string> memo_;
+    Color memoColor_ = kDefaultHighlight;
     LocalizationTable* registeredWith_ = nullptr;
     std::function<std::optional<RoundInfo>()> roundSource_;
 };
