@@ -36,6 +36,11 @@ using FieldDecoder = void (*)(const nlohmann::json& j, void* out, const FieldKin
 /// Built once per C++ type by FieldKindOf; the decoders themselves are not templates.
 struct FieldKind {
     FieldDecoder decode = nullptr;
+    /// For a kind whose value is plain bytes (trivially copyable) and whose decoding reads the
+    /// JSON value and the content's fixed tables only (no object of the copy being built):
+    /// sizeof the value, so that a template's plan may decode it once and copy the bytes into
+    /// every copy. 0 for every other kind.
+    std::size_t plainSize = 0;
 
     // Integers and enums: the range of the member and how to store a value in it.
     std::int64_t min = 0;
@@ -130,28 +135,36 @@ template <class V> FieldKind MakeKind() {
     FieldKind k;
     if constexpr (std::is_same_v<V, bool>) {
         k.decode = &field_decoders::Bool;
+        k.plainSize = sizeof(V);
     } else if constexpr (std::is_enum_v<V>) {
         k.decode = &field_decoders::Enum;
+        k.plainSize = sizeof(V);
         k.enumType = &typeid(V);
         k.storeInt = [](void* out, std::int64_t v) { *static_cast<V*>(out) = static_cast<V>(v); };
     } else if constexpr (std::is_integral_v<V>) {
         static_assert(sizeof(V) <= sizeof(std::int64_t));
         k.decode = &field_decoders::Integer;
+        k.plainSize = sizeof(V);
         k.min = static_cast<std::int64_t>(std::numeric_limits<V>::min());
         k.max = static_cast<std::uint64_t>(std::numeric_limits<V>::max());
         k.storeInt = [](void* out, std::int64_t v) { *static_cast<V*>(out) = static_cast<V>(v); };
     } else if constexpr (std::is_same_v<V, float>) {
         k.decode = &field_decoders::Float;
+        k.plainSize = sizeof(V);
     } else if constexpr (std::is_same_v<V, double>) {
         k.decode = &field_decoders::Double;
+        k.plainSize = sizeof(V);
     } else if constexpr (std::is_same_v<V, std::string>) {
         k.decode = &field_decoders::String;
     } else if constexpr (std::is_same_v<V, Vec2>) {
         k.decode = &field_decoders::Vector2;
+        k.plainSize = sizeof(V);
     } else if constexpr (std::is_same_v<V, Vec3>) {
         k.decode = &field_decoders::Vector3;
+        k.plainSize = sizeof(V);
     } else if constexpr (std::is_same_v<V, Color>) {
         k.decode = &field_decoders::Colour;
+        k.plainSize = sizeof(V);
     } else if constexpr (std::is_same_v<V, ActionList>) {
         k.decode = &field_decoders::Actions;
     } else if constexpr (std::is_same_v<V, ObjectRef>) {
@@ -162,8 +175,12 @@ template <class V> FieldKind MakeKind() {
         if constexpr (std::is_base_of_v<Asset, P>) {
             k.decode = &field_decoders::AssetPointer;
             k.castAsset = [](Asset& a) -> void* { return dynamic_cast<P*>(&a); };
+            // Assets are loaded before any template and live for the whole run.
+            k.plainSize = sizeof(V);
         } else if constexpr (std::is_same_v<P, Template>) {
             k.decode = &field_decoders::TemplatePointer;
+            // A library that gains templates drops its plans, so a plan never holds a stale one.
+            k.plainSize = sizeof(V);
         } else if constexpr (std::is_same_v<P, SceneObject>) {
             k.decode = &field_decoders::ObjectPointer;
         } else if constexpr (std::is_base_of_v<Component, P>) {

@@ -1,6 +1,7 @@
 #include "platform/content/TemplateLibrary.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <set>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,10 @@
 #include "platform/scene/Engine.h"
 
 namespace rh {
+
+// Plain field kinds hold values copied as bytes (FieldKind::plainSize).
+static_assert(std::is_trivially_copyable_v<Vec2> && std::is_trivially_copyable_v<Vec3> &&
+              std::is_trivially_copyable_v<Color>);
 
 struct TemplateLibrary::Build {
     Engine* engine = nullptr;
@@ -28,6 +33,10 @@ struct TemplateLibrary::PlanNode {
         bool enabled = true;
         const nlohmann::json* value = nullptr;
         std::string path;
+        /// A plain member field decoded when the plan was made: its bytes, copied into the
+        /// member of every copy instead of decoding the JSON again (0: decoded per copy).
+        std::size_t plainSize = 0;
+        alignas(std::max_align_t) unsigned char plain[16] = {};
     };
     struct Part {
         const TypeInfo<Component>* info = nullptr;
@@ -377,6 +386,7 @@ bool TemplateLibrary::Compile(const nlohmann::json& node, const std::string& fil
                     if (loader == part.info->fields.end()) return false;
                     field.loader = &loader->second;
                     field.value = &it.value();
+                    DecodeAhead(field, ctx);
                 }
                 part.fields.push_back(std::move(field));
             }
@@ -391,6 +401,19 @@ bool TemplateLibrary::Compile(const nlohmann::json& node, const std::string& fil
             if (!Compile((*it)[i], file, JsonChild(childrenPath, i), embedding, out.children[i])) return false;
     }
     return true;
+}
+
+template <class Field> void TemplateLibrary::DecodeAhead(Field& field, const LoadContext& ctx) {
+    const FieldKind* kind = field.loader->PlainKind();
+    if (!kind || kind->plainSize > sizeof field.plain) return;
+    // A value with a fault stays with its loader, which reports it at every copy as before.
+    ContentFaults faults;
+    LoadContext ahead = ctx;
+    ahead.faults = &faults;
+    ahead.anchor = nullptr;
+    ahead.pending = nullptr;
+    kind->decode(*field.value, field.plain, *kind, ahead, field.path);
+    if (faults.empty()) field.plainSize = kind->plainSize;
 }
 
 const TemplateLibrary::Plan* TemplateLibrary::PlanOf(const Template& tmpl) const {
@@ -422,7 +445,8 @@ SceneObject* TemplateLibrary::BuildPlanned(const PlanNode& node, SceneObject& pa
         for (const PlanNode::Part& part : node.parts) {
             Component& component = object->AddComponent(part.info->factory());
             for (const PlanNode::Field& field : part.fields) {
-                if (field.loader) (*field.loader)(component, *field.value, ctx, field.path);
+                if (field.plainSize) std::memcpy(field.loader->Member(component), field.plain, field.plainSize);
+                else if (field.loader) (*field.loader)(component, *field.value, ctx, field.path);
                 else component.SetEnabled(field.enabled);
             }
         }

@@ -80,9 +80,11 @@ private:
     };
     struct Build;
     /// A template's tree as read once: every key checked, names and transforms decoded, each
-    /// component's type and each field's loader found and its JSON path written. A copy is
-    /// built from it without walking keys or formatting paths; only the field values are
-    /// decoded again (they hold links into the copy).
+    /// component's type and each field's loader found and its JSON path written, and the
+    /// plain values (numbers, flags, enums, vectors, colours, asset and template links)
+    /// decoded. A copy is built from it without walking keys or formatting paths: plain values
+    /// are copied as bytes, and only the other fields are decoded again (they hold links into
+    /// the copy, or values that are not plain bytes).
     struct Plan;
     struct PlanNode;
 
@@ -98,6 +100,8 @@ private:
     bool Compile(const nlohmann::json& node, const std::string& file, const std::string& path,
                  std::vector<const Template*>& embedding, PlanNode& out) const;
     SceneObject* BuildPlanned(const PlanNode& node, SceneObject& parent, Build& build, LoadContext& ctx) const;
+    /// Decodes a plain member field into the plan once, when it decodes without a fault.
+    template <class Field> static void DecodeAhead(Field& field, const LoadContext& ctx);
     static void Report(const ContentFaults& found, ContentFaults* faults);
     /// Component::OnBuilt on the object's components and on its subtree's.
     static void TellBuilt(SceneObject& object);

@@ -73,6 +73,12 @@ public:
         kind_->decode(j, access_(b, member_), *kind_, ctx, path);
     }
 
+    /// The kind of a plain member field (FieldKind::plainSize set), else nullptr: only such a
+    /// field may be decoded ahead and its bytes copied into the member (Member).
+    const FieldKind* PlainKind() const { return !thunk_ && kind_ && kind_->plainSize ? kind_ : nullptr; }
+    /// The member's storage in b, for a plain member field.
+    void* Member(Base& b) const { return access_(b, member_); }
+
 private:
     Access access_ = nullptr;
     MemberBytes member_;
