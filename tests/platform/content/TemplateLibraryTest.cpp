@@ -251,6 +251,41 @@ TEST(TemplateLibrary, FieldCodecsReadEveryKind) {
     EXPECT_EQ(c.registry.TypeNameOf(*e), "Signalled");
 }
 
+// Plain values are decoded once for a template's plan: every copy gets its own, as the
+// template gives them, whatever was done to an earlier copy; a faulty one beside them is still
+// reported by every copy and leaves its field as it was.
+TEST(TemplateLibrary, PlainValuesReachEveryCopyUnsharedBesideAFaultyOne) {
+    Content c(R"({"assets": [{"type": "Signalled", "name": "E"}]})",
+              R"({"templates": [{"name": "Plain", "components": [
+          {"type": "Counter", "Count": 7, "Scale": 0.25, "Flag": true, "Size": [3, 4], "Offset": [1, 2],
+           "Tint": [0, 0.5, 1], "Mood": "Angry", "Event": "E", "Spawn": "Plain", "Precise": "wide"}]}]})");
+    ASSERT_TRUE(c.faults.empty()) << c.faults.front().ToString();
+    Engine engine;
+    for (int copy = 0; copy < 3; ++copy) {
+        ContentFaults faults;
+        SceneObject* o = c.templates.Instantiate("Plain", engine, &faults);
+        ASSERT_NE(o, nullptr);
+        ASSERT_EQ(faults.size(), 1u) << "copy " << copy;
+        EXPECT_EQ(faults[0].path, "/templates/0/components/0/Precise");
+        auto* k = o->GetComponent<Counter>();
+        EXPECT_EQ(k->Count, 7) << "copy " << copy;
+        EXPECT_EQ(k->Scale, 0.25f);
+        EXPECT_TRUE(k->Flag);
+        EXPECT_EQ(k->Size, Vec2(3, 4));
+        EXPECT_EQ(k->Offset, Vec3(1, 2, 0));
+        EXPECT_EQ(k->Tint, Color(0, 0.5f, 1, 1));
+        EXPECT_EQ(k->mood, Mood::Angry);
+        EXPECT_EQ(k->Event, c.assets.Get<Signalled>("E"));
+        EXPECT_EQ(k->Spawn, c.templates.Find("Plain"));
+        EXPECT_EQ(k->Precise, 0.0) << "left as the component made it";
+        // Changed copies must not reach the next one.
+        k->Count = 100 + copy;
+        k->Size = Vec2(-1, -1);
+        k->mood = Mood{};
+        k->Event = nullptr;
+    }
+}
+
 TEST(TemplateLibrary, NumbersBeyondFloatRangeAreFaultsAndLeaveTheFieldAsItWas) {
     // JSON numbers are doubles; a float field cannot hold 1e39, and converting it is undefined.
     Content c(kAssets, R"({"templates": [{"name": "Huge", "rotation": 1e39, "components": [
