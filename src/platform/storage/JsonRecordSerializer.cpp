@@ -78,7 +78,7 @@ void JsonRecordSerializer::CheckText(const std::string& text, const JsonPath& pa
     if (!IsValidUtf8(text)) Fail(path, "the text is not valid UTF-8");
 }
 
-void JsonRecordSerializer::AppendString(std::string& out, std::string_view text) {
+void JsonRecordSerializer::AppendString(JsonOutput& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     out += '"';
     std::size_t plain = 0;  // start of the run not yet copied
@@ -105,13 +105,13 @@ void JsonRecordSerializer::AppendString(std::string& out, std::string_view text)
     out += '"';
 }
 
-void JsonRecordSerializer::AppendInteger(std::string& out, std::int64_t value) {
+void JsonRecordSerializer::AppendInteger(JsonOutput& out, std::int64_t value) {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     out.append(buffer, result.ptr);
 }
 
-void JsonRecordSerializer::AppendNumber(std::string& out, double value) {
+void JsonRecordSerializer::AppendNumber(JsonOutput& out, double value) {
     if (std::isnan(value)) {
         out += "\"NaN\"";
         return;

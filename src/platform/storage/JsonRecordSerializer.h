@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -32,6 +34,51 @@ private:
     std::string_view name_;
     std::size_t index_ = 0;
     bool isIndex_ = false;
+};
+
+/// The text the JSON writer appends to: a growing buffer whose appends are inline (a save is
+/// tens of thousands of small appends), handed out as a string when done.
+class JsonOutput {
+public:
+    explicit JsonOutput(std::size_t capacity = 16384) : text_(capacity, '\0'), end_(text_.data()) {}
+    JsonOutput(const JsonOutput&) = delete;
+    JsonOutput& operator=(const JsonOutput&) = delete;
+
+    JsonOutput& operator+=(char c) {
+        if (end_ == Limit()) Grow(1);
+        *end_++ = c;
+        return *this;
+    }
+    JsonOutput& operator+=(std::string_view text) {
+        append(text.data(), text.size());
+        return *this;
+    }
+    void append(const char* data, std::size_t count) {
+        if (static_cast<std::size_t>(Limit() - end_) < count) Grow(count);
+        if (count) std::memcpy(end_, data, count);
+        end_ += count;
+    }
+    void append(const char* begin, const char* end) { append(begin, static_cast<std::size_t>(end - begin)); }
+    std::size_t size() const { return static_cast<std::size_t>(end_ - text_.data()); }
+    /// The text written; the output is empty afterwards.
+    std::string Take() {
+        text_.resize(size());
+        std::string out = std::move(text_);
+        text_.clear();
+        end_ = text_.data();
+        return out;
+    }
+
+private:
+    char* Limit() { return text_.data() + text_.size(); }
+    void Grow(std::size_t count) {
+        const std::size_t used = size();
+        text_.resize(std::max(text_.size() * 2, used + count));
+        end_ = text_.data() + used;
+    }
+
+    std::string text_;  // sized to the capacity; the text is [data, end_)
+    char* end_;
 };
 
 /// Writes and reads record trees (see Record.h) as JSON text: the game save.
@@ -73,7 +120,7 @@ public:
 
     /// Appends the JSON text of one value to out.
     template <class F>
-    static void Write(std::string& out, const F& value, const RecordTypes& types, const JsonPath& path);
+    static void Write(JsonOutput& out, const F& value, const RecordTypes& types, const JsonPath& path);
     /// Reads one value from a parsed tree.
     template <class F>
     static void FromValue(const Json& json, F& value, const RecordTypes& types, const JsonPath& path,
@@ -89,13 +136,13 @@ public:
     [[noreturn]] static void WrongType(const JsonPath& path, const char* expected, const Json& found);
 
     /// A JSON string literal of text (already checked as UTF-8), quotes included.
-    static void AppendString(std::string& out, std::string_view text);
+    static void AppendString(JsonOutput& out, std::string_view text);
 
 private:
     static std::int64_t ReadInteger(const Json& json, std::int64_t min, std::int64_t max, const JsonPath& path);
     static double ReadNumber(const Json& json, const JsonPath& path);
-    static void AppendInteger(std::string& out, std::int64_t value);
-    static void AppendNumber(std::string& out, double value);
+    static void AppendInteger(JsonOutput& out, std::int64_t value);
+    static void AppendNumber(JsonOutput& out, double value);
     static void CheckText(const std::string& text, const JsonPath& path);
 };
 
@@ -103,7 +150,7 @@ private:
 class JsonRecordSerializer::Writer {
 public:
     /// first: no member has been written yet (false after a "$type" member).
-    Writer(std::string& out, const RecordTypes& types, const JsonPath& path, bool first = true)
+    Writer(JsonOutput& out, const RecordTypes& types, const JsonPath& path, bool first = true)
         : out_(out), types_(types), path_(path), first_(first) {}
 
     template <class F>
@@ -119,7 +166,7 @@ public:
     }
 
 private:
-    std::string& out_;
+    JsonOutput& out_;
     const RecordTypes& types_;
     const JsonPath& path_;
     bool first_;
@@ -147,14 +194,14 @@ private:
 namespace detail {
 // Defined in RecordTypes.h, which knows the concrete types.
 template <class Base>
-void WritePolymorphic(std::string& out, const Base& record, const RecordTypes& types, const JsonPath& path);
+void WritePolymorphic(JsonOutput& out, const Base& record, const RecordTypes& types, const JsonPath& path);
 template <class Base>
 std::unique_ptr<Base> ReadPolymorphic(const JsonRecordSerializer::Json& json, const RecordTypes& types,
                                       const JsonPath& path, int depth);
 }  // namespace detail
 
 template <class F>
-void JsonRecordSerializer::Write(std::string& out, const F& value, const RecordTypes& types, const JsonPath& path) {
+void JsonRecordSerializer::Write(JsonOutput& out, const F& value, const RecordTypes& types, const JsonPath& path) {
     if constexpr (Record<F>) {
         out += '{';
         Writer writer(out, types, path);
@@ -292,11 +339,10 @@ void JsonRecordSerializer::FromValue(const Json& json, F& value, const RecordTyp
 
 template <Record T>
 std::string JsonRecordSerializer::ToJson(const T& record, const RecordTypes& types) {
-    std::string out;
-    out.reserve(4096);
+    JsonOutput out;
     Write(out, record, types, JsonPath());
     out += '\n';
-    return out;
+    return out.Take();
 }
 
 template <Record T>

@@ -109,7 +109,7 @@ private:
 namespace detail {
 
 template <class Base>
-void WritePolymorphic(std::string& out, const Base& record, const RecordTypes& types, const JsonPath& path) {
+void WritePolymorphic(JsonOutput& out, const Base& record, const RecordTypes& types, const JsonPath& path) {
     const auto* entry = types.FindByType<Base>(std::type_index(typeid(record)));
     if (entry == nullptr) {
         JsonRecordSerializer::Fail(path, std::string("the record type ") + typeid(record).name() +
