@@ -91,8 +91,10 @@ bool EmpireElement::IsLockedInTutorial(bool tutorialEnabled, int currentStep, co
 }
 
 bool EmpireElement::isLockedInTutorial() const {
-    Engine& engine = GetEngine();
-    return IsLockedInTutorial(TutorialHost::Running(engine), TutorialHost::StepNow(engine), TutorialUnlockedInSteps);
+    // One lookup of the tutorial for both questions (asked at every box's refresh).
+    const TutorialHost* host = TutorialHost::Of(GetEngine());
+    const bool running = host && host->IsRunning();
+    return IsLockedInTutorial(running, running ? host->CurrentStep() : -1, TutorialUnlockedInSteps);
 }
 
 void EmpireElement::OnEnable() {

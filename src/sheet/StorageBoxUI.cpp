@@ -37,11 +37,12 @@ bool StorageBoxUI::IsAvailableFor(bool tutorialEnabled, int currentStep, const s
 }
 
 bool StorageBoxUI::IsAvailable() const {
-    Engine& engine = GetEngine();
+    // One lookup of the tutorial serves the three questions (every inner box's refresh asks).
+    const TutorialHost* host = TutorialHost::Of(GetEngine());
     // The script opens the storages as a whole before any box's own steps count.
-    if (!TutorialHost::StorageOpen(engine)) return false;
-    return IsAvailableFor(TutorialHost::Running(engine), TutorialHost::StepNow(engine), TutorialUnlockedInSteps,
-                          isAvailable_);
+    if (host && !host->IsStorageOpen()) return false;
+    const bool running = host && host->IsRunning();
+    return IsAvailableFor(running, running ? host->CurrentStep() : -1, TutorialUnlockedInSteps, isAvailable_);
 }
 
 std::string StorageBoxUI::GetName() const { return Object().Name(); }
