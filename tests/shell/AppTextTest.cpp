@@ -48,6 +48,23 @@ TEST_F(AppTextTest, HighlightTakesTheSceneColour) {
     EXPECT_EQ(AppText::Parse(engine_, "<l>"), "<b><size=115%><color=#0080FF40>");
 }
 
+// The scene's AppText remembers what it parsed: a later change of colour, and more distinct
+// texts than it keeps, still give what a fresh parse gives.
+TEST_F(AppTextTest, RememberedParsesFollowTheColourAndOutgrowNothing) {
+    auto& text = engine_.CreateObject("Texts").AddComponent<AppText>();
+    text.BuildingLevelRewardTextColor = kRed;
+    EXPECT_EQ(AppText::Parse(engine_, "<l>5</l>"), AppText::Parse("<l>5</l>", kRed));
+    EXPECT_EQ(AppText::Parse(engine_, "<l>5</l>"), AppText::Parse("<l>5</l>", kRed));
+    const Color blue{0.0f, 0.0f, 1.0f, 1.0f};
+    text.BuildingLevelRewardTextColor = blue;
+    EXPECT_EQ(AppText::Parse(engine_, "<l>5</l>"), AppText::Parse("<l>5</l>", blue));
+    for (int i = 0; i < 1500; ++i) {
+        const std::string source = "<l>" + std::to_string(i) + "</l>{[vp]}";
+        ASSERT_EQ(AppText::Parse(engine_, source), AppText::Parse(source, blue)) << i;
+    }
+    EXPECT_EQ(AppText::Parse(engine_, "<l>0</l>{[vp]}"), AppText::Parse("<l>0</l>{[vp]}", blue));
+}
+
 TEST_F(AppTextTest, ParameterValues) {
     AppText& text = engine_.CreateObject("Texts").AddComponent<AppText>();
     EXPECT_EQ(text.GetParameterValue("round"), "1") << "before a game";
