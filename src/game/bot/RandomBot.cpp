@@ -303,15 +303,16 @@ bool RandomBot::Act(BotGameResult& result) {
     std::vector<Choice> choices;
     std::vector<std::vector<BotShapeDrag::Target>> shapeOptions;
     for (Button* b : engine_->LiveComponents<Button>()) {
-        if (!b->IsActiveAndEnabled() || !b->IsInteractable()) continue;
+        // The cheap questions first: with a popup open most buttons are behind it.
         if (popup && !b->Object().IsDescendantOf(popup->Object())) continue;
+        if (!b->IsActiveAndEnabled() || !b->IsInteractable()) continue;
         if (int w = WeightOf(*b); w > 0) choices.push_back({b, w});
     }
     // A popup's choices (tokens, dice, goods): toggles a player could flip now. One that is on
     // in a group that keeps one on would not change.
     if (popup) {
         for (Toggle* t : engine_->LiveComponents<Toggle>()) {
-            if (!t->IsActiveAndEnabled() || !t->IsInteractable() || !t->Object().IsDescendantOf(popup->Object())) continue;
+            if (!t->Object().IsDescendantOf(popup->Object()) || !t->IsActiveAndEnabled() || !t->IsInteractable()) continue;
             if (t->IsOn() && t->Group() && !t->Group()->allowSwitchOff) continue;
             choices.push_back({nullptr, kWeightOther, nullptr, nullptr, t});
         }
