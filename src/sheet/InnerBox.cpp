@@ -36,10 +36,11 @@ std::vector<ResourceContainer> InnerBox::GrabResources() const { return CostOf(D
 
 bool InnerBox::IsConstructionPart() const { return dynamic_cast<ConstructionBox*>(ParentBox) != nullptr; }
 
-void InnerBox::StatusRefresh() {
-    // One lookup of the game's services and one walk of the displays serve the whole refresh
-    // (the sheet refreshes every box after each change).
-    EmpireServices& empire = EmpireOf(*this);
+void InnerBox::StatusRefresh() { StatusRefreshWith(EmpireOf(*this)); }
+
+void InnerBox::StatusRefreshWith(EmpireServices& empire) {
+    // One walk of the displays serves the whole refresh (the sheet refreshes every box after
+    // each change).
     const std::vector<ResourceDisplay*> displays = Displays();
     if (empire.Active() == nullptr) {
         isEgible_ = !IsUsed();
@@ -114,8 +115,10 @@ void InnerBox::RestoreInner(const InnerBoxSaveData& data) {
 
 InnerBox::Summary InnerBox::RefreshAll(const std::vector<InnerBox*>& boxes) {
     Summary summary;
+    if (boxes.empty()) return summary;
+    EmpireServices& empire = EmpireOf(*boxes.front());
     for (InnerBox* inner : boxes) {
-        inner->StatusRefresh();
+        inner->StatusRefreshWith(empire);
         summary.anyEgible = summary.anyEgible || inner->IsEgible();
         summary.allUsed = summary.allUsed && inner->IsUsed();
     }

@@ -9,6 +9,8 @@
 
 namespace rh {
 
+class EmpireServices;
+
 class Button;
 class IAvailable;
 class ResourceDisplay;
@@ -62,6 +64,9 @@ public:
     void RestoreInner(const InnerBoxSaveData& data);
 
 private:
+    /// StatusRefresh with the game's services already looked up (RefreshAll looks them up
+    /// once for all its boxes, which share one engine).
+    void StatusRefreshWith(EmpireServices& empire);
     std::vector<ResourceDisplay*> Displays() const;
     static std::vector<ResourceContainer> CostOf(const std::vector<ResourceDisplay*>& displays);
 };
