@@ -137,6 +137,21 @@ public:
 
     /// A JSON string literal of text (already checked as UTF-8), quotes included.
     static void AppendString(JsonOutput& out, std::string_view text);
+    /// A member's name and its colon: `"name":`. Names are the fields' own, which need no
+    /// escapes, so they are copied in one pass; any other goes through AppendString.
+    static void AppendKey(JsonOutput& out, const char* name) {
+        const char* end = name;
+        // Stops at the terminator (below 0x20 too) or at the first character to escape.
+        while (static_cast<unsigned char>(*end) >= 0x20 && *end != '"' && *end != '\\') ++end;
+        if (*end != '\0') {
+            AppendString(out, name);
+            out += ':';
+            return;
+        }
+        out += '"';
+        out.append(name, end);
+        out.append("\":", 2);
+    }
 
 private:
     static std::int64_t ReadInteger(const Json& json, std::int64_t min, std::int64_t max, const JsonPath& path);
@@ -160,8 +175,7 @@ public:
         }
         if (!first_) out_ += ',';
         first_ = false;
-        AppendString(out_, name);
-        out_ += ':';
+        AppendKey(out_, name);
         Write(out_, value, types_, JsonPath(path_, name));
     }
 
