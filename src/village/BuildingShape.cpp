@@ -133,8 +133,9 @@ void BuildingShape::PlaceBoundingBox(Vec2 localSize) {
 
 Vec2 BuildingShape::LocalPitch() const {
     if (!Grid) return {1.0f, 1.0f};
-    const Vec2 world = Grid->CellSize() + Grid->CellGap();
+    // The shape's grid is mostly on its own object: one walk up the tree serves both scales.
     const Vec3 scale = Object().WorldScale();
+    const Vec2 world = Grid->PitchAt(&Grid->Object() == &Object() ? scale : Grid->Object().WorldScale());
     return {scale.x != 0.0f ? world.x / scale.x : world.x, scale.y != 0.0f ? world.y / scale.y : world.y};
 }
 
