@@ -55,7 +55,10 @@ bool Physics2D::OverlapPointOn(Engine& engine, const SceneObject& object, Vec2 w
     SceneObject::WorldTransform world;
     for (const Collider2D* c : Collider2D::All(engine)) {
         if (&c->Object() != &object) continue;
-        if (!placed) world = object.World(), placed = true;
+        if (!placed) {
+            world = object.World();
+            placed = true;
+        }
         if (c->ContainsAt(world, worldPoint)) return true;
     }
     return false;
