@@ -3,6 +3,7 @@
 #include "game/EmpireController.h"
 #include "game/GamePlayController.h"
 #include "platform/input/TouchLayer.h"
+#include "platform/physics2d/WorldTransformMemo.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
@@ -46,7 +47,8 @@ std::vector<std::vector<BotShapeDrag::Target>> BotShapeDrag::Options(Engine& eng
         if (offsets.empty()) continue;
         // Where the first segment sits, relative to the shape, once it is picked up.
         const Vec3 local = shape->Shape->Segments.front()->Object().localPosition;
-        const Vec3 parentScale = shape->Object().Parent() ? shape->Object().Parent()->WorldScale() : Vec3::One();
+        const Vec3 parentScale =
+            shape->Object().Parent() ? WorldTransformMemo::WorldScaleOf(*shape->Object().Parent()) : Vec3::One();
         const Vec3 offset{local.x * shape->PickedUpScale.x * parentScale.x, local.y * shape->PickedUpScale.y * parentScale.y,
                           0.0f};
         std::vector<Target> targets;

@@ -1,6 +1,7 @@
 #include "platform/physics2d/WorldTransformMemo.h"
 
 #include <cstdint>
+#include <iterator>
 
 namespace rh {
 
@@ -18,6 +19,17 @@ std::size_t SlotOf(const SceneObject& object, std::size_t bits) {
 SceneObject::WorldTransform WorldTransformMemo::Compose(const WorldTransform& parent, const SceneObject& child) {
     return {parent.position + parent.rotation.Rotate(child.localPosition.Scaled(parent.scale)),
             parent.rotation * child.localRotation, parent.scale.Scaled(child.localScale)};
+}
+
+Vec3 WorldTransformMemo::WorldScaleOf(const SceneObject& object) {
+    // The walk World() makes, keeping the scale only.
+    const SceneObject* chain[kMaxDepth];
+    std::size_t depth = 0;
+    const SceneObject* top = &object;
+    for (; top->Parent() && depth < std::size(chain); top = top->Parent()) chain[depth++] = top;
+    Vec3 scale = top->Parent() ? WorldScaleOf(*top->Parent()).Scaled(top->localScale) : top->localScale;
+    while (depth > 0) scale = scale.Scaled(chain[--depth]->localScale);
+    return scale;
 }
 
 SceneObject::WorldTransform WorldTransformMemo::Of(const SceneObject& object) {

@@ -29,6 +29,11 @@ public:
 
     /// A child's world transform from its parent's: what World() does at each level.
     static WorldTransform Compose(const WorldTransform& parent, const SceneObject& child);
+    /// The object's world scale alone: World() composes a scale from the scales above it only
+    /// (each level's local scale times its parent's, from the root down), so this gives the
+    /// bits of World().scale with three products a level instead of a rotation and a turn.
+    /// For per-call readers of a scale (a shape's pitch) that need no memo.
+    static Vec3 WorldScaleOf(const SceneObject& object);
 
 private:
     static constexpr std::size_t kSlotBits = 8;

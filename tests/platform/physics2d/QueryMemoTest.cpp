@@ -173,7 +173,7 @@ protected:
     SceneObject* deep_ = nullptr;
 };
 
-TEST_F(QueryMemoTest, MemoGivesTheBitsOfWorldForEveryObjectInOnePass) {
+TEST_F(QueryMemoTest, MemoAndScaleWalkGiveTheBitsOfWorldForEveryObject) {
     WorldTransformMemo memo;
     int objects = 0;
     std::vector<SceneObject*> stack;
@@ -183,6 +183,7 @@ TEST_F(QueryMemoTest, MemoGivesTheBitsOfWorldForEveryObjectInOnePass) {
         stack.pop_back();
         ++objects;
         ASSERT_TRUE(SameBits(memo.Of(*o), o->World())) << o->Name();
+        ASSERT_EQ(WorldTransformMemo::WorldScaleOf(*o), o->World().scale) << o->Name();
         for (std::size_t i = 0; i < o->ChildCount(); ++i) stack.push_back(o->Child(i));
     }
     EXPECT_GT(objects, 500);
