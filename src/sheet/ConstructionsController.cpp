@@ -7,6 +7,7 @@
 #include "sheet/BridgeController.h"
 #include "sheet/ConstructionBox.h"
 #include "sheet/Grid2d.h"
+#include "sheet/ShapeFitMap.h"
 
 namespace rh {
 
@@ -104,15 +105,8 @@ bool ConstructionsController::BlueprintTestFitsAt(const ShapeSegments& scheme, s
 }
 
 bool ConstructionsController::BlueprintTestIfFitsAnywhere(const ShapeSegments& scheme) const {
-    bool empty = true;
-    for (const auto& column : scheme)
-        for (bool s : column) empty = empty && !s;
-    if (empty || !Grid) return false;
-    const GridCells cells = Grid->Cells();
-    for (std::int32_t offsetY = -(kShapeSegmentsSize - 1); offsetY < cells.y; ++offsetY)
-        for (std::int32_t offsetX = -(kShapeSegmentsSize - 1); offsetX < cells.x; ++offsetX)
-            if (BlueprintTestFitsAt(scheme, offsetX, offsetY)) return true;
-    return false;
+    // The boxes are read once for the whole scan; an empty scheme has no offsets.
+    return !ShapeFitMap(*this).Offsets(scheme).empty();
 }
 
 std::vector<ConstructionBox*> ConstructionsController::ImperialBoxes() const {

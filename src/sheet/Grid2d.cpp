@@ -4,14 +4,16 @@
 
 namespace rh {
 
-Vec2 Grid2d::CellSize() const {
-    const Vec3 s = Object().WorldScale();
-    return {cellSize_.x * s.x, cellSize_.y * s.y};
-}
+namespace {
+Vec2 Scaled(Vec2 v, Vec3 s) { return {v.x * s.x, v.y * s.y}; }
+}  // namespace
 
-Vec2 Grid2d::CellGap() const {
-    const Vec3 s = Object().WorldScale();
-    return {cellGap_.x * s.x, cellGap_.y * s.y};
+Vec2 Grid2d::CellSize() const { return Scaled(cellSize_, Object().WorldScale()); }
+
+Vec2 Grid2d::CellGap() const { return Scaled(cellGap_, Object().WorldScale()); }
+
+Vec2 Grid2d::PitchAt(Vec3 gridWorldScale) const {
+    return Scaled(cellSize_, gridWorldScale) + Scaled(cellGap_, gridWorldScale);
 }
 
 float Grid2d::SizeX() const { return (CellSize().x + CellGap().x) * static_cast<float>(cells_.x); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/math/Vec2.h"
+#include "platform/math/Vec3.h"
 #include "platform/scene/Component.h"
 #include "sheet/GridAlignment.h"
 #include "sheet/GridCells.h"
@@ -23,6 +24,9 @@ public:
     /// Stored size times the object's world scale (x and y).
     Vec2 CellSize() const;
     Vec2 CellGap() const;
+    /// CellSize() + CellGap(), the distance between two cell centres, for a caller that holds
+    /// the grid object's world scale already (the same bits, without another walk up the tree).
+    Vec2 PitchAt(Vec3 gridWorldScale) const;
     void SetCellSize(Vec2 size) { cellSize_ = size; }
     void SetCellGap(Vec2 gap) { cellGap_ = gap; }
 

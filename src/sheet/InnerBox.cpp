@@ -6,7 +6,6 @@
 #include "sheet/ResourceDisplay.h"
 #include "sheet/SheetVfx.h"
 #include "platform/input/TouchLayer.h"
-#include "platform/physics2d/Collider2D.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
@@ -75,10 +74,7 @@ bool InnerBox::OnTap(const Finger& finger) {
     const Camera* camera = Camera::FindFor(Object());
     if (!camera) return false;
     const Vec2 point = camera->ScreenToWorld(finger.screenPosition).XY();
-    bool hit = false;
-    for (const Collider2D* c : Physics2D::OverlapPointAll(GetEngine(), point, Physics2D::kTouchLayers))
-        if (&c->Object() == &Object()) hit = true;
-    if (!hit) return false;
+    if (!Physics2D::OverlapPointOn(GetEngine(), Object(), point, Physics2D::kTouchLayers)) return false;
     // The construction box use sound plays here with the audio work.
     if (!IsUsed() && IsEgible()) EmpireOf(*this).CommandGive(std::make_unique<CommandConstructionSpend>(ID()));
     return true;

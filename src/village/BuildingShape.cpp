@@ -4,6 +4,7 @@
 
 #include "platform/content/TemplateLibrary.h"
 #include "platform/physics2d/BoxCollider2D.h"
+#include "platform/physics2d/WorldTransformMemo.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "sheet/Grid2d.h"
@@ -133,8 +134,12 @@ void BuildingShape::PlaceBoundingBox(Vec2 localSize) {
 
 Vec2 BuildingShape::LocalPitch() const {
     if (!Grid) return {1.0f, 1.0f};
-    const Vec2 world = Grid->CellSize() + Grid->CellGap();
-    const Vec3 scale = Object().WorldScale();
+    // The bot reads every resting shape's blueprint before each of its moves: the scales come
+    // from a scale-only walk, and the shape's grid is mostly on its own object, so one walk
+    // serves both.
+    const Vec3 scale = WorldTransformMemo::WorldScaleOf(Object());
+    const Vec2 world =
+        Grid->PitchAt(&Grid->Object() == &Object() ? scale : WorldTransformMemo::WorldScaleOf(Grid->Object()));
     return {scale.x != 0.0f ? world.x / scale.x : world.x, scale.y != 0.0f ? world.y / scale.y : world.y};
 }
 

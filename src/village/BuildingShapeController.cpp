@@ -7,7 +7,6 @@
 #include "platform/events/GameEvent.h"
 #include "shell/TouchRelay.h"
 #include "platform/input/TouchLayer.h"
-#include "platform/physics2d/Collider2D.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -25,13 +24,6 @@
 #include "village/CommandShapeBuild.h"
 
 namespace rh {
-
-namespace {
-
-bool HitsObject(const std::vector<Collider2D*>& hits, const SceneObject& object) {
-    return std::any_of(hits.begin(), hits.end(), [&object](const Collider2D* c) { return &c->Object() == &object; });
-}
-}  // namespace
 
 void BuildingShapeController::Raise(GameEvent* event, SceneObject* sender) {
     if (event) event->Trigger(sender);
@@ -125,10 +117,12 @@ void BuildingShapeController::FingerSet(const Finger& finger) {
     }
     if (!isEgible_ || isLocked) return;
     // Picked up by a finger that went down on the shape: one sliding onto it from elsewhere
-    // (a drag of another shape over this card) leaves it resting.
-    if (!HitsObject(Physics2D::OverlapPointAll(GetEngine(), point.XY(), Physics2D::kTouchLayers), Shape->Object())) return;
+    // (a drag of another shape over this card) leaves it resting. Every shape hears every
+    // finger, so only the shape's own colliders are placed.
+    const SceneObject& shape = Shape->Object();
+    if (!Physics2D::OverlapPointOn(GetEngine(), shape, point.XY(), Physics2D::kTouchLayers)) return;
     const Vec2 start = camera->ScreenToWorld(finger.startScreenPosition).XY();
-    if (!HitsObject(Physics2D::OverlapPointAll(GetEngine(), start, Physics2D::kTouchLayers), Shape->Object())) return;
+    if (!Physics2D::OverlapPointOn(GetEngine(), shape, start, Physics2D::kTouchLayers)) return;
     Pickup();
 }
 

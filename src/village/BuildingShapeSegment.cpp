@@ -10,9 +10,12 @@
 namespace rh {
 
 ConstructionBox* BuildingShapeSegment::CollisionTest() const {
-    for (Collider2D* c : Physics2D::OverlapPointAll(GetEngine(), Object().WorldPosition().XY(), CollisionLayerMask))
-        if (auto* box = c->GetComponent<ConstructionBox>()) return box;
-    return nullptr;
+    // Only colliders of construction boxes are placed: the rest (inner boxes, cards) are
+    // passed over before their outlines cost anything.
+    const Collider2D* hit =
+        Physics2D::OverlapPointFirst(GetEngine(), Object().WorldPosition().XY(), CollisionLayerMask,
+                                     [](const Collider2D& c) { return c.GetComponent<ConstructionBox>() != nullptr; });
+    return hit ? hit->GetComponent<ConstructionBox>() : nullptr;
 }
 
 void BuildingShapeSegment::Activate(bool isActive) { Object().SetActive(isActive); }

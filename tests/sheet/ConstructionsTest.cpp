@@ -5,7 +5,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "sheet/CommandConstructionSpend.h"
+#include "sheet/Grid2d.h"
 #include "sheet/SheetFixture.h"
+#include "sheet/ShapeFitMap.h"
 #include "sheet/ShapeSegments.h"
 
 namespace rh::testing_sheet {
@@ -148,6 +150,55 @@ TEST_F(ConstructionsTest, BlueprintFitsOnlyOnCrossedOffBoxesWithoutAShape) {
     Box("ConstructionBox_00").ShapeFlush();
     EXPECT_TRUE(sheet.BlueprintTestIfFitsAnywhere(vertical));
     EXPECT_TRUE(Empire()->BlueprintsUsagePossibilityTest()) << "the sawmill's two-cell shape fits the crossed-off pair";
+}
+
+// The fit map answers every fit question as the boxes' own test does, offsets in scan order,
+// over every blueprint of a 3 x 3 corner and some placed deeper in the 5 x 5 array.
+TEST_F(ConstructionsTest, FitMapAnswersAsTheBoxesOwnTest) {
+    PeonsSet(80);
+    for (const char* r : {"Wood", "Stone", "Apple", "Gold"}) Gain(r, 40);
+    ConstructionsController& sheet = Sheet();
+    EXPECT_TRUE(ShapeFitMap(sheet).Empty()) << "nothing crossed off yet";
+    const GridCells cells = sheet.Grid->Cells();
+    // Rows crossed off to different lengths, and a shape standing on one crossed-off box.
+    const int lengths[] = {4, 2, 5};
+    for (int row = 0; row < 3 && row < cells.y; ++row)
+        for (int column = 0; column < lengths[row] && column < cells.x; ++column)
+            ASSERT_TRUE(CrossOff(sheet.BoxAt(column, row)->Object().Name())) << column << "," << row;
+    sheet.BoxAt(1, 0)->ShapeBuild();
+
+    std::vector<ShapeSegments> schemes;
+    for (int bits = 0; bits < 512; ++bits) {
+        ShapeSegments s{};
+        for (int k = 0; k < 9; ++k)
+            if (bits & (1 << k)) s[static_cast<std::size_t>(k / 3)][static_cast<std::size_t>(k % 3)] = true;
+        schemes.push_back(s);
+        ShapeSegments deeper{};  // the same cells moved to (2, 2)
+        for (int x = 0; x < 3; ++x)
+            for (int y = 0; y < 3; ++y)
+                deeper[static_cast<std::size_t>(x + 2)][static_cast<std::size_t>(y + 2)] =
+                    s[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+        if (bits % 37 == 1) schemes.push_back(deeper);
+    }
+    const ShapeFitMap map(sheet);
+    EXPECT_FALSE(map.Empty());
+    int fitting = 0;
+    for (const ShapeSegments& s : schemes) {
+        std::vector<ShapeFitMap::Offset> plain;
+        for (int oy = -(kShapeSegmentsSize - 1); oy < cells.y; ++oy) {
+            for (int ox = -(kShapeSegmentsSize - 1); ox < cells.x; ++ox) {
+                const bool fits = sheet.BlueprintTestFitsAt(s, ox, oy);
+                ASSERT_EQ(map.FitsAt(s, ox, oy), fits) << ox << "," << oy;
+                if (fits) plain.push_back({ox, oy});
+            }
+        }
+        const bool empty = s == ShapeSegments{};
+        if (empty) plain.clear();  // every offset takes an empty scheme; the scan lists none
+        ASSERT_EQ(map.Offsets(s), plain);
+        ASSERT_EQ(sheet.BlueprintTestIfFitsAnywhere(s), !plain.empty());
+        fitting += plain.empty() ? 0 : 1;
+    }
+    EXPECT_GT(fitting, 20) << "the table must hold fitting schemes, not only misses";
 }
 
 TEST_F(ConstructionsTest, TapEnlargesABoxThenPaysTheInnerBoxUnderTheFinger) {

@@ -44,6 +44,13 @@ TEST(Grid2d, SizesScaleWithTheObjectAndPositionFollowsIt) {
     EXPECT_FLOAT_EQ(g.SizeX(), 9);  // (2 + 1) x 3 columns
     EXPECT_FLOAT_EQ(g.StartX(), 5.5f);
     EXPECT_FLOAT_EQ(g.GetPosition(2, 0).x, 5.5f + 2.5f * 3);
+    // The pitch from a world scale the caller holds is CellSize() + CellGap(), bit for bit.
+    SceneObject& parent = engine.CreateObject("Parent");
+    parent.localScale = {0.4375f, 0.3f, 1};
+    o.SetParent(&parent);
+    g.SetCellSize({1.44f, 1.44f});
+    g.SetCellGap({0.128f, 0.128f});
+    EXPECT_EQ(g.PitchAt(o.WorldScale()), g.CellSize() + g.CellGap());
 }
 
 TEST(Grid2d, ArrangeLaysChildrenOutColumnByColumn) {

@@ -3,11 +3,13 @@
 #include "game/EmpireController.h"
 #include "game/GamePlayController.h"
 #include "platform/input/TouchLayer.h"
+#include "platform/physics2d/WorldTransformMemo.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "sheet/ConstructionsController.h"
 #include "sheet/Grid2d.h"
+#include "sheet/ShapeFitMap.h"
 #include "shell/PopupsManager.h"
 #include "village/BuildingShape.h"
 #include "village/BuildingShapeController.h"
@@ -28,7 +30,9 @@ std::vector<std::vector<BotShapeDrag::Target>> BotShapeDrag::Options(Engine& eng
     // coming in too).
     if (!sheet || !sheet->Grid || !empire->IsInteractable() || empire->StageIsDone()) return out;
     if (PopupsManager::ActivePopupIn(engine)) return out;
-    const GridCells cells = sheet->Grid->Cells();
+    // The boxes are read once for every shape; with no free box no shape fits anywhere.
+    const ShapeFitMap fits(*sheet);
+    if (fits.Empty()) return out;
     for (BuildingShapeController* shape : engine.LiveComponents<BuildingShapeController>()) {
         if (!shape->IsEgible() || shape->isLocked || shape->Mode != PreviewMode::Preview) continue;
         if (!shape->Shape || shape->Shape->Segments.empty()) continue;
@@ -39,20 +43,21 @@ std::vector<std::vector<BotShapeDrag::Target>> BotShapeDrag::Options(Engine& eng
             for (int y = 0; y < kShapeSegmentsSize && fx < 0; ++y)
                 if (blueprint[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]) fx = x, fy = y;
         if (fx < 0) continue;
+        const std::vector<ShapeFitMap::Offset> offsets = fits.Offsets(blueprint);
+        if (offsets.empty()) continue;
         // Where the first segment sits, relative to the shape, once it is picked up.
         const Vec3 local = shape->Shape->Segments.front()->Object().localPosition;
-        const Vec3 parentScale = shape->Object().Parent() ? shape->Object().Parent()->WorldScale() : Vec3::One();
+        const Vec3 parentScale =
+            shape->Object().Parent() ? WorldTransformMemo::WorldScaleOf(*shape->Object().Parent()) : Vec3::One();
         const Vec3 offset{local.x * shape->PickedUpScale.x * parentScale.x, local.y * shape->PickedUpScale.y * parentScale.y,
                           0.0f};
         std::vector<Target> targets;
-        for (int oy = -(kShapeSegmentsSize - 1); oy < cells.y; ++oy) {
-            for (int ox = -(kShapeSegmentsSize - 1); ox < cells.x; ++ox) {
-                if (!sheet->BlueprintTestFitsAt(blueprint, ox, oy)) continue;
-                const Vec2 cell = sheet->Grid->GetPosition(ox + fx, oy + fy);
-                targets.push_back({shape, {cell.x - offset.x, cell.y - offset.y, 0.0f}});
-            }
+        targets.reserve(offsets.size());
+        for (const ShapeFitMap::Offset& o : offsets) {
+            const Vec2 cell = sheet->Grid->GetPosition(o.x + fx, o.y + fy);
+            targets.push_back({shape, {cell.x - offset.x, cell.y - offset.y, 0.0f}});
         }
-        if (!targets.empty()) out.push_back(std::move(targets));
+        out.push_back(std::move(targets));
     }
     return out;
 }

@@ -7,11 +7,11 @@
 
 namespace rh {
 
-Shape2D CircleCollider2D::WorldShape() const {
-    const SceneObject& o = Object();
-    const Vec3 s = o.WorldScale();
-    const Vec2 center = o.LocalToWorld({offset.x, offset.y, 0.0f}).XY();
-    return Shape2D::Circle(center, radius * std::max(std::fabs(s.x), std::fabs(s.y)));
+Shape2D CircleCollider2D::ShapeAt(const SceneObject::WorldTransform& t) const {
+    // The centre as LocalToWorld places the offset.
+    const Vec3 local{offset.x, offset.y, 0.0f};
+    const Vec2 center = (t.position + t.rotation.Rotate(local.Scaled(t.scale))).XY();
+    return Shape2D::Circle(center, radius * std::max(std::fabs(t.scale.x), std::fabs(t.scale.y)));
 }
 
 }  // namespace rh

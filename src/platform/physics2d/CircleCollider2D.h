@@ -10,7 +10,7 @@ class CircleCollider2D : public Collider2D {
 public:
     float radius = 0.5f;
 
-    Shape2D WorldShape() const override;
+    Shape2D ShapeAt(const SceneObject::WorldTransform& world) const override;
 };
 
 }  // namespace rh

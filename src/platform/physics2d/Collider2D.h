@@ -5,6 +5,7 @@
 #include "platform/math/Vec2.h"
 #include "platform/physics2d/Shape2D.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
 
 namespace rh {
 
@@ -18,9 +19,14 @@ public:
     Vec2 offset;
 
     /// The outline in world units, as placed now.
-    virtual Shape2D WorldShape() const = 0;
+    Shape2D WorldShape() const { return ShapeAt(Object().World()); }
+    /// The outline in world units with the object's world transform `world` (its World(), or
+    /// the same bits from a query's memo).
+    virtual Shape2D ShapeAt(const SceneObject::WorldTransform& world) const = 0;
+    /// ShapeAt(world).Contains(worldPoint); a collider may answer it without building the shape.
+    virtual bool ContainsAt(const SceneObject::WorldTransform& world, Vec2 worldPoint) const;
 
-    bool OverlapPoint(Vec2 worldPoint) const { return WorldShape().Contains(worldPoint); }
+    bool OverlapPoint(Vec2 worldPoint) const { return ContainsAt(Object().World(), worldPoint); }
 
     /// Every collider of the engine taking part in queries, in the order they were enabled.
     static const std::vector<Collider2D*>& All(Engine& engine);

@@ -12,7 +12,7 @@ class PolygonCollider2D : public Collider2D {
 public:
     std::vector<Vec2> points;
 
-    Shape2D WorldShape() const override;
+    Shape2D ShapeAt(const SceneObject::WorldTransform& world) const override;
 };
 
 }  // namespace rh

@@ -11,23 +11,53 @@ namespace {
 float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 
-/// Andrew's monotone chain; counter-clockwise, no repeated or collinear corners.
-std::vector<Vec2> ConvexHull(std::vector<Vec2> pts) {
-    std::sort(pts.begin(), pts.end(), [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    pts.erase(std::unique(pts.begin(), pts.end()), pts.end());
-    if (pts.size() < 3) return pts;
-    std::vector<Vec2> hull(pts.size() * 2);
+/// Andrew's monotone chain over pts[0, n), which it sorts in place; the hull goes to `hull`
+/// (room for 2n points), counter-clockwise, no repeated or collinear corners. Returns its size.
+/// One body for the kept shapes and the stack-only point test, so both see the same corners.
+std::size_t HullInto(Vec2* pts, std::size_t n, Vec2* hull) {
+    std::sort(pts, pts + n, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    n = static_cast<std::size_t>(std::unique(pts, pts + n) - pts);
+    if (n < 3) {
+        std::copy(pts, pts + n, hull);
+        return n;
+    }
     std::size_t k = 0;
-    for (const Vec2& p : pts) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec2& p = pts[i];
         while (k >= 2 && Cross(hull[k - 2], hull[k - 1], p) <= 0.0f) --k;
         hull[k++] = p;
     }
-    for (std::size_t i = pts.size() - 1, lower = k + 1; i-- > 0;) {
+    for (std::size_t i = n - 1, lower = k + 1; i-- > 0;) {
         while (k >= lower && Cross(hull[k - 2], hull[k - 1], pts[i]) <= 0.0f) --k;
         hull[k++] = pts[i];
     }
-    hull.resize(k - 1);  // the last point repeats the first
+    return k - 1;  // the last point repeats the first
+}
+
+std::vector<Vec2> ConvexHull(std::vector<Vec2> pts) {
+    std::vector<Vec2> hull(pts.size() * 2);
+    hull.resize(HullInto(pts.data(), pts.size(), hull.data()));
     return hull;
+}
+
+/// HasArea of a hull of n corners.
+bool HullHasArea(const Vec2* p, std::size_t n) {
+    if (n < 3) return false;
+    float twiceArea = 0.0f;
+    for (std::size_t i = 1; i + 1 < n; ++i) twiceArea += Cross(p[0], p[i], p[i + 1]);
+    return twiceArea > Shape2D::kEpsilon * Shape2D::kEpsilon;
+}
+
+/// Contains for a hull of n corners.
+bool HullContains(const Vec2* p, std::size_t n, Vec2 point) {
+    if (!HullHasArea(p, n)) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec2 a = p[i];
+        const Vec2 b = p[(i + 1) % n];
+        // Signed distance to the edge's line, negative outside a counter-clockwise polygon.
+        if (Cross(a, b, point) < -Shape2D::kEpsilon * (b - a).Length()) return false;
+    }
+    return true;
 }
 
 struct Interval {
@@ -86,27 +116,26 @@ Shape2D Shape2D::Circle(Vec2 center, float radius) {
 
 bool Shape2D::HasArea() const {
     if (circle_) return radius_ > 0.0f;
-    if (points_.size() < 3) return false;
-    float twiceArea = 0.0f;
-    for (std::size_t i = 1; i + 1 < points_.size(); ++i)
-        twiceArea += Cross(points_[0], points_[i], points_[i + 1]);
-    return twiceArea > kEpsilon * kEpsilon;
+    return HullHasArea(points_.data(), points_.size());
 }
 
 bool Shape2D::Contains(Vec2 point) const {
-    if (!HasArea()) return false;
     if (circle_) {
+        if (!HasArea()) return false;
         const float r = radius_ + kEpsilon;
         const Vec2 d = point - center_;
         return Dot(d, d) <= r * r;
     }
-    for (std::size_t i = 0; i < points_.size(); ++i) {
-        const Vec2 a = points_[i];
-        const Vec2 b = points_[(i + 1) % points_.size()];
-        // Signed distance to the edge's line, negative outside a counter-clockwise polygon.
-        if (Cross(a, b, point) < -kEpsilon * (b - a).Length()) return false;
-    }
-    return true;
+    return HullContains(points_.data(), points_.size(), point);
+}
+
+bool Shape2D::PolygonContains(std::span<const Vec2> points, Vec2 point) {
+    constexpr std::size_t kOnStack = 8;
+    if (points.size() > kOnStack) return Polygon({points.begin(), points.end()}).Contains(point);
+    Vec2 pts[kOnStack];
+    Vec2 hull[2 * kOnStack];
+    std::copy(points.begin(), points.end(), pts);
+    return HullContains(hull, HullInto(pts, points.size(), hull), point);
 }
 
 bool Shape2D::Overlaps(const Shape2D& other) const {

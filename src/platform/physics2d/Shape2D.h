@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/math/Vec2.h"
@@ -31,6 +32,9 @@ public:
     bool HasArea() const;
 
     bool Contains(Vec2 point) const;
+    /// Polygon(points).Contains(point), the same answer without keeping the shape: a few
+    /// corners (a box's four) are worked on the stack, with no allocation.
+    static bool PolygonContains(std::span<const Vec2> points, Vec2 point);
     bool Overlaps(const Shape2D& other) const;
 
 private:

@@ -1,0 +1,76 @@
+#include "sheet/ShapeFitMap.h"
+
+#include <algorithm>
+
+#include "sheet/ConstructionBox.h"
+#include "sheet/ConstructionsController.h"
+#include "sheet/Grid2d.h"
+
+namespace rh {
+
+namespace {
+/// The set cells of a scheme, columns outer and rows inner.
+struct SetCells {
+    ShapeFitMap::Offset cells[kShapeSegmentsSize * kShapeSegmentsSize];
+    std::size_t count = 0;
+};
+
+SetCells SetCellsOf(const ShapeSegments& scheme) {
+    SetCells out;
+    for (int x = 0; x < kShapeSegmentsSize; ++x)
+        for (int y = 0; y < kShapeSegmentsSize; ++y)
+            if (scheme[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]) out.cells[out.count++] = {x, y};
+    return out;
+}
+}  // namespace
+
+ShapeFitMap::ShapeFitMap(const ConstructionsController& sheet) {
+    if (!sheet.Grid) return;  // no cells: BoxAt finds no box
+    cells_ = sheet.Grid->Cells();
+    if (cells_.x <= 0 || cells_.y <= 0) {
+        cells_ = {};
+        return;
+    }
+    free_.assign(static_cast<std::size_t>(cells_.x) * static_cast<std::size_t>(cells_.y), false);
+    for (std::int32_t x = 0; x < cells_.x; ++x) {
+        for (std::int32_t y = 0; y < cells_.y; ++y) {
+            const ConstructionBox* box = sheet.BoxAt(x, y);
+            if (!box || !box->IsCrossedOff() || box->IsShapeBuilt) continue;
+            free_[static_cast<std::size_t>(x) * static_cast<std::size_t>(cells_.y) + static_cast<std::size_t>(y)] = true;
+            ++freeCount_;
+        }
+    }
+}
+
+bool ShapeFitMap::FitsAt(const ShapeSegments& scheme, std::int32_t offsetX, std::int32_t offsetY) const {
+    const SetCells set = SetCellsOf(scheme);
+    for (std::size_t i = 0; i < set.count; ++i)
+        if (!Free(offsetX + set.cells[i].x, offsetY + set.cells[i].y)) return false;
+    return true;
+}
+
+std::vector<ShapeFitMap::Offset> ShapeFitMap::Offsets(const ShapeSegments& scheme) const {
+    std::vector<Offset> out;
+    const SetCells set = SetCellsOf(scheme);
+    if (set.count == 0 || static_cast<std::int32_t>(set.count) > freeCount_) return out;
+    // Only offsets that keep every set cell on the sheet can fit; the scan keeps its order.
+    std::int32_t minX = kShapeSegmentsSize, minY = kShapeSegmentsSize, maxX = 0, maxY = 0;
+    for (std::size_t i = 0; i < set.count; ++i) {
+        minX = std::min(minX, set.cells[i].x);
+        minY = std::min(minY, set.cells[i].y);
+        maxX = std::max(maxX, set.cells[i].x);
+        maxY = std::max(maxY, set.cells[i].y);
+    }
+    const std::int32_t first = -(kShapeSegmentsSize - 1);
+    for (std::int32_t oy = std::max(first, -minY); oy < cells_.y - maxY; ++oy) {
+        for (std::int32_t ox = std::max(first, -minX); ox < cells_.x - maxX; ++ox) {
+            bool fits = true;
+            for (std::size_t i = 0; i < set.count && fits; ++i)
+                fits = Free(ox + set.cells[i].x, oy + set.cells[i].y);
+            if (fits) out.push_back({ox, oy});
+        }
+    }
+    return out;
+}
+
+}  // namespace rh
