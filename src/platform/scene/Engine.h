@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/random/Random.h"
@@ -119,12 +121,46 @@ private:
     /// A component becomes live or stops being live (Component::SetLive).
     void JoinLive(Component& component);
     void LeaveLive(Component& component);
-    /// Depth first from the roots, components in their object's order: by each one's place
-    /// in the live list of the tree's order (walked again first if it is stale).
+    /// A component's steps began or ended: it is on the list of steps while it is live with
+    /// steps (Component::StartStep, StopAllSteps, AdvanceSteps).
+    void StepsChanged(Component& component);
+    /// Depth first from the roots, components in their object's order: sorted by each one's
+    /// path of sibling indices from its root, without walking the tree.
     void SortInTreeOrder(std::vector<Component*>& components) const;
-    /// Makes liveInOrder_ current, numbering every live component by its place in it.
-    void RefreshLiveOrder() const;
+    /// The same order, or the order at the start of this frame's calls once an object moved
+    /// during them (the frame's calls keep the order they began with).
+    void SortInFrameOrder(std::vector<Component*>& components) const;
+    bool FrameOrderLess(const Component& a, const Component& b) const;
+    /// Appends the component's tree-order key (see SortInTreeOrder) to out.
+    static void AppendTreeKey(const Component& c, std::vector<std::uint32_t>& out);
+    /// Whether the component was live when this frame took its lists of calls: it was, if it
+    /// has been live since, or if it stopped being live during the frame after being on them.
+    bool InFrameSnapshot(const Component& c) const {
+        return c.joinSerial_ <= frameStartJoin_ || c.leftPass_ == passSerial_;
+    }
+    /// Before an object moves (SetParent, SetSiblingIndex): during the frame's calls, the
+    /// first move numbers every component in the tree's order as it still is (frameRank_).
+    void OrderChanging();
+    void RankAll();
+    /// Appends an object last under parent (nullptr: last of the roots).
+    void Append(SceneObject* parent, std::unique_ptr<SceneObject> object);
     std::vector<std::unique_ptr<SceneObject>>& ListOf(SceneObject* parent);
+#ifndef NDEBUG
+    /// Checks, by a walk of the whole tree, that live components are in the tree's order.
+    void AssertTreeOrder(const std::vector<Component*>& components) const;
+#endif
+
+    /// A list of components that knows each one's place through a member index.
+    struct CallList {
+        std::vector<Component*> items;
+        /// Set when a component was appended or an object moved: sorted again before use.
+        bool unsorted = false;
+        void Add(Component& c, std::size_t Component::*index);
+        /// Keeps the others' order.
+        void Remove(Component& c, std::size_t Component::*index);
+    };
+    /// Sorts the list into the tree's order when it may be out of it.
+    void SortCalls(CallList& list, std::size_t Component::*index);
 
     Time time_;
     Random random_;
@@ -133,11 +169,31 @@ private:
     std::vector<std::unique_ptr<LiveListBase>> live_;
     /// The live components by concrete class slot (Component::TypeSlot), in no order.
     std::vector<std::vector<Component*>> liveByClass_;
-    /// Every live component in the tree's order, as the frame's calls go through them; stale
-    /// after any change of who is live or of the tree's order.
-    /// Refreshed by whoever needs it first (the frame, or LiveComponents between frames).
-    mutable std::vector<Component*> liveInOrder_;
-    mutable bool liveOrderStale_ = true;
+    /// The live components the frame calls, each list in the tree's order when the frame
+    /// reads it: not started yet; with an Update of their own; with steps.
+    CallList toStart_;
+    CallList toUpdate_;
+    CallList withSteps_;
+    /// Counts of joins to the live set (Component::joinSerial_), and its value when this
+    /// frame took its lists of calls.
+    std::uint64_t joinSerial_ = 0;
+    std::uint64_t frameStartJoin_ = 0;
+    /// Frames that took their lists of calls (the current one's number while it calls).
+    std::uint64_t passSerial_ = 0;
+    /// The frame for which frameRank_ was numbered (an object moved during its calls).
+    std::uint64_t rankedPass_ = 0;
+    /// While the frame's Start, Update and steps passes run.
+    bool inPasses_ = false;
+    /// While the steps pass runs: components that got their first step from a hook of another
+    /// one's step, for the pass to take in at their place if that is still ahead.
+    bool inStepsPass_ = false;
+    std::vector<Component*> lateSteps_;
+    /// Reused buffers of the frame's passes and of the sorts.
+    std::vector<Component*> frameCalls_;
+    mutable std::vector<std::uint32_t> keyPool_;
+    mutable std::vector<std::pair<std::uint32_t, std::uint32_t>> keySpans_;
+    mutable std::vector<std::uint32_t> keyOrder_;
+    mutable std::vector<Component*> sortScratch_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<std::unique_ptr<SceneObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;

@@ -19,6 +19,8 @@ namespace detail {
 /// The component as a T, or nullptr: dynamic_cast's answer, asked once per concrete component
 /// class and T (Component.h).
 template <class T> T* ComponentCast(Component* component);
+/// Component::Create<T>: a T that knows its class's type slot and whether it has an Update.
+template <class T, class... Args> std::unique_ptr<T> CreateComponent(Args&&... args);
 }  // namespace detail
 
 /// A node of the scene tree: a name, an active flag, a transform, components and ordered
@@ -90,7 +92,7 @@ public:
 
     // --- components -----------------------------------------------------------------------
     template <class T, class... Args> T& AddComponent(Args&&... args) {
-        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        auto owned = detail::CreateComponent<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         Attach(std::move(owned));
         return ref;
@@ -149,6 +151,11 @@ private:
     void RefreshActive();
     /// RefreshActive for each child, robust to hooks that change the list of children.
     void RefreshChildren();
+    /// Called before any change to children_: each walk of RefreshChildren in progress on
+    /// this object takes its copy of the children as they were (see ChildWalk).
+    void ChildrenChanging();
+    /// Appends child (already pointing here as its parent) last among the children.
+    void AppendChild(std::unique_ptr<SceneObject> child);
     /// Takes this object out of its parent's (or the engine's) list.
     std::unique_ptr<SceneObject> Detach();
     void MarkDestroyed();
@@ -160,7 +167,20 @@ private:
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;
     SceneObject* parent_ = nullptr;
+    /// Its index in its parent's (or the engine's roots') list, kept up to date by every
+    /// change of that list; meaningless once the object is detached to be freed.
+    std::size_t siblingIndex_ = 0;
     std::vector<std::unique_ptr<SceneObject>> children_;
+    /// A RefreshChildren walk of this object's children in progress. It reads children_ in
+    /// place while no hook changes the list; the first change hands it a copy of the list as
+    /// it was (weak links), which it walks on, skipping children that left or were destroyed.
+    /// Walks nest (a hook flips the object back), so they form a list through outer.
+    struct ChildWalk {
+        ChildWalk* outer = nullptr;
+        bool copied = false;
+        std::vector<ObjectRef> copy;
+    };
+    ChildWalk* walks_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };
 
