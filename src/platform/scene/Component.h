@@ -135,7 +135,7 @@ private:
     /// Whether its class has an Update of its own (see Create); true when not known.
     bool ownUpdate_ = true;
     /// Where it sits in its engine's live list of its class, while live.
-    std::size_t liveIndex_ = 0;
+    std::size_t liveIndex_ = SIZE_MAX;
     /// Where it sits in its engine's lists of the frame's calls (SIZE_MAX: not in it): live
     /// and not started yet; live with an Update of its own; live with steps.
     std::size_t startIndex_ = SIZE_MAX;

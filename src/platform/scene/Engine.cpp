@@ -41,18 +41,23 @@ void Engine::CallList::Add(Component& c, std::size_t Component::*index) {
     if (c.*index != SIZE_MAX) return;
     c.*index = items.size();
     items.push_back(&c);
-    unsorted = true;
+    if (items.size() > 1) unsorted = true;
 }
 
 void Engine::CallList::Remove(Component& c, std::size_t Component::*index) {
     const std::size_t at = c.*index;
     if (at == SIZE_MAX) return;
-    items.erase(items.begin() + static_cast<std::ptrdiff_t>(at));
-    for (std::size_t i = at; i < items.size(); ++i) items[i]->*index = i;
+    // Swapped with the last (a hide takes many components out of long lists): sorted again
+    // before the frame reads it.
+    Component* last = items.back();
+    items[at] = last;
+    last->*index = at;
+    items.pop_back();
     c.*index = SIZE_MAX;
+    if (last != &c) unsorted = true;
 }
 
-void Engine::SortCalls(CallList& list, std::size_t Component::*index) {
+void Engine::SortCalls(CallList& list, std::size_t Component::*index) const {
     if (!list.unsorted) return;
     SortInTreeOrder(list.items);
     for (std::size_t i = 0; i < list.items.size(); ++i) list.items[i]->*index = i;
@@ -62,9 +67,7 @@ void Engine::SortCalls(CallList& list, std::size_t Component::*index) {
 void Engine::JoinLive(Component& component) {
     const std::size_t slot = component.TypeSlot();
     if (slot >= liveByClass_.size()) liveByClass_.resize(slot + 1);
-    std::vector<Component*>& list = liveByClass_[slot];
-    component.liveIndex_ = list.size();
-    list.push_back(&component);
+    liveByClass_[slot].Add(component, &Component::liveIndex_);
     component.joinSerial_ = ++joinSerial_;
     if (!component.started_) toStart_.Add(component, &Component::startIndex_);
     if (component.ownUpdate_) toUpdate_.Add(component, &Component::updateIndex_);
@@ -72,12 +75,7 @@ void Engine::JoinLive(Component& component) {
 }
 
 void Engine::LeaveLive(Component& component) {
-    std::vector<Component*>& list = liveByClass_[component.TypeSlot()];
-    // Swapped with the last: the lists keep no order (LiveComponents sorts what it reads).
-    Component* last = list.back();
-    list[component.liveIndex_] = last;
-    last->liveIndex_ = component.liveIndex_;
-    list.pop_back();
+    liveByClass_[component.TypeSlot()].Remove(component, &Component::liveIndex_);
     if (InFrameSnapshot(component)) component.leftPass_ = passSerial_;
     toStart_.Remove(component, &Component::startIndex_);
     toUpdate_.Remove(component, &Component::updateIndex_);
@@ -169,9 +167,22 @@ void Engine::SortInFrameOrder(std::vector<Component*>& components) const {
               [](const Component* a, const Component* b) { return a->frameRank_ < b->frameRank_; });
 }
 
-void Engine::OrderChanging() {
+void Engine::OrderChanging(const SceneObject& moved) {
     for (CallList* list : {&toStart_, &toUpdate_, &withSteps_}) list->unsorted = true;
-    if (inPasses_ && rankedPass_ != passSerial_) RankAll();
+    for (CallList& list : liveByClass_) list.unsorted = true;
+    if (!inPasses_ || rankedPass_ == passSerial_) return;
+    // Only components that were live when the frame began are in its order, and they sit on
+    // objects made before it began: moving a subtree made since (a template copy going under
+    // its parent) leaves their order as it was.
+    struct Old {
+        static bool Any(const SceneObject& o, std::uint64_t before) {
+            if (o.createdSerial_ < before) return true;
+            for (const auto& child : o.children_)
+                if (Any(*child, before)) return true;
+            return false;
+        }
+    };
+    if (Old::Any(moved, frameStartObject_)) RankAll();
 }
 
 void Engine::RankAll() {
@@ -195,6 +206,7 @@ void Engine::SetTimeScale(float scale) { time_.timeScale = std::max(0.0f, scale)
 SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
     std::unique_ptr<SceneObject> owned(new SceneObject(*this, std::move(name)));
     SceneObject& ref = *owned;
+    ref.createdSerial_ = objectSerial_++;
     ref.parent_ = parent;
     Append(parent, std::move(owned));
     ref.RefreshActive();
@@ -313,6 +325,7 @@ void Engine::Tick(float dt) {
     // that becomes live during the passes waits for the next frame.
     ++passSerial_;
     frameStartJoin_ = joinSerial_;
+    frameStartObject_ = objectSerial_;
     SortCalls(toStart_, &Component::startIndex_);
     SortCalls(toUpdate_, &Component::updateIndex_);
     std::vector<Component*> calls = std::move(frameCalls_);  // a nested Tick makes its own
@@ -335,9 +348,16 @@ void Engine::Tick(float dt) {
         Component* c = calls[i];
         if (!c->IsActiveAndEnabled() || c->started_) continue;
         c->started_ = true;
-        toStart_.Remove(*c, &Component::startIndex_);
         c->Start();
     }
+    // Those started leave the list; those it still holds (live again after missing their turn,
+    // or live since the frame began) keep their order and wait for the next frame.
+    std::erase_if(toStart_.items, [](Component* c) {
+        if (!c->started_) return false;
+        c->startIndex_ = SIZE_MAX;
+        return true;
+    });
+    for (std::size_t i = 0; i < toStart_.items.size(); ++i) toStart_.items[i]->startIndex_ = i;
     for (std::size_t i = updatesFrom; i < calls.size(); ++i)
         if (calls[i]->IsActiveAndEnabled()) calls[i]->Update();
     // The steps of those live when the frame began, including steps begun since (in Start or

@@ -79,12 +79,29 @@ public:
     /// FindObjectsOfType<T>() finds them (the tree's, depth first), read from the lists the
     /// engine keeps per component class instead of walking the tree.
     template <class T> std::vector<T*> LiveComponents() const {
-        std::vector<Component*> found;
-        for (const std::vector<Component*>& list : liveByClass_)
-            // A class is a T or is not: its first member answers for all.
-            if (!list.empty() && detail::ComponentCast<T>(list.front())) found.insert(found.end(), list.begin(), list.end());
-        SortInTreeOrder(found);
         std::vector<T*> out;
+        CallList* only = nullptr;
+        std::vector<Component*> found;
+        std::size_t classes = 0;
+        for (CallList& list : liveByClass_) {
+            // A class is a T or is not: its first member answers for all.
+            if (list.items.empty() || !detail::ComponentCast<T>(list.items.front())) continue;
+            if (++classes == 1) {
+                only = &list;
+                continue;
+            }
+            if (classes == 2) found.assign(only->items.begin(), only->items.end());
+            found.insert(found.end(), list.items.begin(), list.items.end());
+        }
+        if (classes == 0) return out;
+        if (classes == 1) {
+            // One class: its list, kept in the tree's order until it changes, answers as it is.
+            SortCalls(*only, &Component::liveIndex_);
+            out.reserve(only->items.size());
+            for (Component* c : only->items) out.push_back(detail::ComponentCast<T>(c));
+            return out;
+        }
+        SortInTreeOrder(found);
         out.reserve(found.size());
         for (Component* c : found) out.push_back(detail::ComponentCast<T>(c));
         return out;
@@ -139,8 +156,9 @@ private:
         return c.joinSerial_ <= frameStartJoin_ || c.leftPass_ == passSerial_;
     }
     /// Before an object moves (SetParent, SetSiblingIndex): during the frame's calls, the
-    /// first move numbers every component in the tree's order as it still is (frameRank_).
-    void OrderChanging();
+    /// first move that changes the order of components live when the frame began numbers
+    /// every component in the tree's order as it still is (frameRank_).
+    void OrderChanging(const SceneObject& moved);
     void RankAll();
     /// Appends an object last under parent (nullptr: last of the roots).
     void Append(SceneObject* parent, std::unique_ptr<SceneObject> object);
@@ -160,15 +178,16 @@ private:
         void Remove(Component& c, std::size_t Component::*index);
     };
     /// Sorts the list into the tree's order when it may be out of it.
-    void SortCalls(CallList& list, std::size_t Component::*index);
+    void SortCalls(CallList& list, std::size_t Component::*index) const;
 
     Time time_;
     Random random_;
     ServiceRegistry services_;
     /// By LiveListSlot; declared before the roots so that it outlives their OnDisable.
     std::vector<std::unique_ptr<LiveListBase>> live_;
-    /// The live components by concrete class slot (Component::TypeSlot), in no order.
-    std::vector<std::vector<Component*>> liveByClass_;
+    /// The live components by concrete class slot (Component::TypeSlot), each list sorted
+    /// into the tree's order when LiveComponents reads it after a change.
+    mutable std::vector<CallList> liveByClass_;
     /// The live components the frame calls, each list in the tree's order when the frame
     /// reads it: not started yet; with an Update of their own; with steps.
     CallList toStart_;
@@ -182,6 +201,10 @@ private:
     std::uint64_t passSerial_ = 0;
     /// The frame for which frameRank_ was numbered (an object moved during its calls).
     std::uint64_t rankedPass_ = 0;
+    /// Objects made so far (SceneObject::createdSerial_), and the count when this frame took
+    /// its lists of calls.
+    std::uint64_t objectSerial_ = 0;
+    std::uint64_t frameStartObject_ = 0;
     /// While the frame's Start, Update and steps passes run.
     bool inPasses_ = false;
     /// While the steps pass runs: components that got their first step from a hook of another

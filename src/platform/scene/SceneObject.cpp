@@ -140,7 +140,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPosition) {
     const std::size_t at = siblingIndex_;
     const auto& from = engine_->ListOf(parent_);
     if (at >= from.size() || from[at].get() != this) return;  // not in the tree
-    engine_->OrderChanging();
+    engine_->OrderChanging(*this);
     std::unique_ptr<SceneObject> owned = Detach();
     parent_ = newParent;
     engine_->Append(newParent, std::move(owned));
@@ -160,7 +160,7 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
     if (from >= list.size() || list[from].get() != this) return;  // destroyed and detached
     index = std::min(index, list.size() - 1);
     if (from == index) return;
-    engine_->OrderChanging();
+    engine_->OrderChanging(*this);
     if (parent_) parent_->ChildrenChanging();
     std::unique_ptr<SceneObject> owned = std::move(list[from]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -170,6 +171,8 @@ private:
     /// Its index in its parent's (or the engine's roots') list, kept up to date by every
     /// change of that list; meaningless once the object is detached to be freed.
     std::size_t siblingIndex_ = 0;
+    /// Its place in the order its engine made objects in.
+    std::uint64_t createdSerial_ = 0;
     std::vector<std::unique_ptr<SceneObject>> children_;
     /// A RefreshChildren walk of this object's children in progress. It reads children_ in
     /// place while no hook changes the list; the first change hands it a copy of the list as

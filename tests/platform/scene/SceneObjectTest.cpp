@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -162,6 +163,48 @@ TEST(SceneObject, AHookThatDestroysAnEarlierSiblingDoesNotMakeTheShowOrHideSkipA
         EXPECT_EQ(journal, expected);
         EXPECT_EQ(parent.ChildCount(), 2u);
     }
+}
+
+/// Runs a hook from its OnEnable.
+class OnEnableHook : public Component {
+public:
+    explicit OnEnableHook(std::function<void()> hook) : hook_(std::move(hook)) {}
+
+protected:
+    void OnEnable() override {
+        if (hook_) std::exchange(hook_, nullptr)();
+    }
+
+private:
+    std::function<void()> hook_;
+};
+
+// A show walks the children as they were when it began, each once, though a hook reorders
+// them, moves one away and adds one; the moved and the added ones are shown by their own move
+// or making.
+TEST(SceneObject, AHookThatReordersMovesOrAddsChildrenMidShowShowsEachOnce) {
+    std::vector<std::string> journal;
+    Engine engine;
+    SceneObject& other = engine.CreateObject("Other");
+    SceneObject& parent = engine.CreateObject("Parent");
+    parent.SetActive(false);
+    std::vector<SceneObject*> kids;
+    for (int i = 0; i < 4; ++i) {
+        kids.push_back(&engine.CreateObject("C" + std::to_string(i), &parent));
+        kids.back()->AddComponent<Recorder>(journal, "c" + std::to_string(i));
+    }
+    kids[1]->AddComponent<OnEnableHook>([&] {
+        kids[3]->SetSiblingIndex(0);
+        kids[2]->SetParent(&other);
+        engine.CreateObject("New", &parent).AddComponent<Recorder>(journal, "new");
+    });
+    parent.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c0:Awake", "c0:OnEnable", "c1:Awake", "c1:OnEnable", "c2:Awake",
+                                                 "c2:OnEnable", "new:Awake", "new:OnEnable", "c3:Awake",
+                                                 "c3:OnEnable"}));
+    EXPECT_EQ(kids[3]->SiblingIndex(), 0u);
+    EXPECT_EQ(parent.FindChild("New")->SiblingIndex(), 3u);
+    EXPECT_EQ(kids[2]->Parent(), &other);
 }
 
 TEST(SceneObject, ReparentingDoesNotMoveObjectsIntoOrOutOfADestroyedTree) {
