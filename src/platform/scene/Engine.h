@@ -201,6 +201,9 @@ private:
     std::uint64_t passSerial_ = 0;
     /// The frame for which frameRank_ was numbered (an object moved during its calls).
     std::uint64_t rankedPass_ = 0;
+    /// Stamps handed to world transforms worked out (SceneObject::WorldCache): never reused,
+    /// so a child's cached transform never matches a parent's transform it was not made from.
+    std::uint64_t worldStamp_ = 0;
     /// Objects made so far (SceneObject::createdSerial_), and the count when this frame took
     /// its lists of calls.
     std::uint64_t objectSerial_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/scene/SceneObject.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "platform/log/Log.h"
@@ -222,19 +223,57 @@ bool SceneObject::IsDescendantOf(const SceneObject& ancestor) const {
 }
 
 SceneObject::WorldTransform SceneObject::World() const {
+    RefreshWorld();
+    return cache_.world;
+}
+
+namespace {
+
+bool SameBits(const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
+bool SameBits(const Quat& a, const Quat& b) { return std::memcmp(&a, &b, sizeof(Quat)) == 0; }
+
+}  // namespace
+
+void SceneObject::RefreshWorld() const {
     // From the root down, each level from its parent's: rotation parent * local, scale parent
     // scaled by local, position parent's + parent's rotation of (local position scaled by the
     // parent's scale). The same operations in the same order as asking each ancestor in turn,
-    // so the same bits, in one pass instead of one per ancestor and per question.
+    // so the same bits, in one pass instead of one per ancestor and per question. A level whose
+    // local fields and parent's transform are bit for bit those it was last worked out from
+    // keeps its transform: the same operations on the same bits give the same bits.
     const SceneObject* chain[64];
     std::size_t depth = 0;
     const SceneObject* top = this;
-    for (; top->parent_ && depth < std::size(chain); top = top->parent_) chain[depth++] = top;
+    for (; depth < std::size(chain); top = top->parent_) {
+        chain[depth++] = top;
+        if (!top->parent_) break;
+    }
     // Past the chain's length (never in content), the rest comes from above the same way.
-    WorldTransform t = top->parent_ ? Child(top->parent_->World(), *top)
-                                    : WorldTransform{top->localPosition, top->localRotation, top->localScale};
-    while (depth > 0) t = Child(t, *chain[--depth]);
-    return t;
+    const SceneObject* above = chain[depth - 1]->parent_;
+    if (above) above->RefreshWorld();
+    const WorldTransform* parentWorld = above ? &above->cache_.world : nullptr;
+    std::uint64_t parentStamp = above ? above->cache_.stamp : 0;
+    while (depth > 0) {
+        const SceneObject& o = *chain[--depth];
+        WorldCache& c = o.cache_;
+        if (c.stamp == 0 || c.parentStamp != parentStamp || !SameBits(c.position, o.localPosition) ||
+            !SameBits(c.rotation, o.localRotation) || !SameBits(c.scale, o.localScale)) {
+            const WorldTransform t = parentWorld ? Child(*parentWorld, o)
+                                                 : WorldTransform{o.localPosition, o.localRotation, o.localScale};
+            const bool same = c.stamp != 0 && SameBits(t.position, c.world.position) &&
+                              SameBits(t.rotation, c.world.rotation) && SameBits(t.scale, c.world.scale);
+            c.position = o.localPosition;
+            c.rotation = o.localRotation;
+            c.scale = o.localScale;
+            c.parentStamp = parentStamp;
+            if (!same) {
+                c.world = t;
+                c.stamp = ++o.engine_->worldStamp_;
+            }
+        }
+        parentWorld = &c.world;
+        parentStamp = c.stamp;
+    }
 }
 
 SceneObject::WorldTransform SceneObject::Child(const WorldTransform& parent, const SceneObject& child) {

@@ -147,6 +147,8 @@ private:
     static bool IsGone(const Component& c);
     /// A child's world transform from its parent's.
     static WorldTransform Child(const WorldTransform& parent, const SceneObject& child);
+    /// Makes cache_ current for this object, its parent's first (see WorldCache).
+    void RefreshWorld() const;
     void Attach(std::unique_ptr<Component> component);
     /// Recomputes active-in-hierarchy from the parent and calls the life-cycle hooks.
     void RefreshActive();
@@ -184,6 +186,21 @@ private:
         std::vector<ObjectRef> copy;
     };
     ChildWalk* walks_ = nullptr;
+    /// The last world transform worked out for this object, with what it was worked out from:
+    /// its local fields' bits and the stamp of its parent's transform (0 for a root). Every
+    /// World() checks those against the fields as they are now, from the root down, and works a
+    /// level out again only where they differ, so it gives the same bits as working out every
+    /// level, without knowing who writes the public fields. A level worked out again to a
+    /// different transform gets a new stamp from its engine, which its children then see.
+    struct WorldCache {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+        std::uint64_t parentStamp = 0;
+        std::uint64_t stamp = 0;  // 0: never worked out
+        WorldTransform world;
+    };
+    mutable WorldCache cache_;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
@@ -252,6 +253,67 @@ TEST(SceneObject, PathsAndReparenting) {
 
     root.SetParent(&label);  // refused: a descendant can't become the parent
     EXPECT_EQ(root.Parent(), nullptr);
+}
+
+/// The world transform of an object worked out from nothing: the same locals down a fresh chain
+/// in a fresh engine, which has never worked anything out.
+SceneObject::WorldTransform FreshWorld(const SceneObject& object) {
+    std::vector<const SceneObject*> chain;
+    for (const SceneObject* o = &object; o; o = o->Parent()) chain.push_back(o);
+    Engine fresh;
+    SceneObject* parent = nullptr;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        SceneObject& copy = fresh.CreateObject((*it)->Name(), parent);
+        copy.localPosition = (*it)->localPosition;
+        copy.localRotation = (*it)->localRotation;
+        copy.localScale = (*it)->localScale;
+        parent = &copy;
+    }
+    return parent->World();
+}
+
+bool SameBits(const SceneObject::WorldTransform& a, const SceneObject::WorldTransform& b) {
+    return std::memcmp(&a.position, &b.position, sizeof(Vec3)) == 0 &&
+           std::memcmp(&a.rotation, &b.rotation, sizeof(Quat)) == 0 &&
+           std::memcmp(&a.scale, &b.scale, sizeof(Vec3)) == 0;
+}
+
+// The world transform kept from the last time is used only while nothing it came from has
+// changed: after direct writes to any level's public fields and after moves, it is bit for bit
+// what working every level out again gives.
+TEST(SceneObject, WorldTransformFollowsEveryWriteAndMoveBitForBit) {
+    Engine engine;
+    SceneObject& root = engine.CreateObject("Root");
+    SceneObject& mid = engine.CreateObject("Mid", &root);
+    SceneObject& leaf = engine.CreateObject("Leaf", &mid);
+    SceneObject& other = engine.CreateObject("Other");
+    root.localPosition = {3.1f, -2.7f, 0.5f};
+    root.localRotation = Quat::Euler(0, 0, 33.3f);
+    mid.localPosition = {1.3f, 0.7f, 0};
+    mid.localScale = {1.7f, 0.3f, 1};
+    leaf.localPosition = {0.1f, 9.9f, 0};
+    other.localRotation = Quat::Euler(0, 0, -71.0f);
+    other.localScale = {0.5f, 2.5f, 1};
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"root moved", [&] { root.localPosition.x += 0.25f; }},
+        {"mid turned", [&] { mid.localRotation = Quat::Euler(0, 0, 12.5f); }},
+        {"leaf scaled", [&] { leaf.localScale = {2, 2, 1}; }},
+        {"root's zero made negative zero", [&] { root.localPosition.z = -0.0f * 1.0f; }},
+        {"mid under other, keeping its world position", [&] { mid.SetParent(&other, true); }},
+        {"other scaled", [&] { other.localScale.y = 0.125f; }},
+        {"leaf made a root", [&] { leaf.SetParent(nullptr); }},
+        {"leaf back under root", [&] { leaf.SetParent(&root); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        (void)leaf.World();  // what the next question may reuse
+        change();
+        for (const SceneObject* o : {&root, &mid, &leaf, &other}) {
+            EXPECT_TRUE(SameBits(o->World(), FreshWorld(*o))) << o->Name();
+            EXPECT_TRUE(SameBits(o->World(), o->World())) << o->Name();
+        }
+    }
 }
 
 TEST(SceneObject, GetComponentSearchesChildrenAndSkipsInactive) {
