@@ -37,26 +37,6 @@ Engine::~Engine() {
     FlushDestroyed();
 }
 
-void Engine::CallList::Add(Component& c, std::size_t Component::*index) {
-    if (c.*index != SIZE_MAX) return;
-    c.*index = items.size();
-    items.push_back(&c);
-    if (items.size() > 1) unsorted = true;
-}
-
-void Engine::CallList::Remove(Component& c, std::size_t Component::*index) {
-    const std::size_t at = c.*index;
-    if (at == SIZE_MAX) return;
-    // Swapped with the last (a hide takes many components out of long lists): sorted again
-    // before the frame reads it.
-    Component* last = items.back();
-    items[at] = last;
-    last->*index = at;
-    items.pop_back();
-    c.*index = SIZE_MAX;
-    if (last != &c) unsorted = true;
-}
-
 void Engine::SortCalls(CallList& list, std::size_t Component::*index) const {
     if (!list.unsorted) return;
     SortInTreeOrder(list.items);

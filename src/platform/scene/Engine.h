@@ -171,11 +171,35 @@ private:
     /// A list of components that knows each one's place through a member index.
     struct CallList {
         std::vector<Component*> items;
-        /// Set when a component was appended or an object moved: sorted again before use.
+        /// Set when a component was appended or swapped into a leaver's place, or an object
+        /// moved: sorted again before use.
         bool unsorted = false;
-        void Add(Component& c, std::size_t Component::*index);
-        /// Keeps the others' order.
-        void Remove(Component& c, std::size_t Component::*index);
+        void Add(Component& c, std::size_t Component::*index) {
+            if (c.*index != SIZE_MAX) return;
+            c.*index = items.size();
+            items.push_back(&c);
+            if (items.size() > 1) unsorted = true;
+        }
+        void Remove(Component& c, std::size_t Component::*index) {
+            const std::size_t at = c.*index;
+            if (at == SIZE_MAX) return;
+            c.*index = SIZE_MAX;
+            if (!unsorted && items.size() - at <= kShiftedAtMost) {
+                // Near the end of a sorted list: the ones after it close up, still sorted.
+                items.erase(items.begin() + static_cast<std::ptrdiff_t>(at));
+                for (std::size_t i = at; i < items.size(); ++i) items[i]->*index = i;
+                return;
+            }
+            // Else swapped with the last (a hide takes many components out of long lists).
+            Component* last = items.back();
+            items[at] = last;
+            last->*index = at;
+            items.pop_back();
+            c.*index = SIZE_MAX;  // again, when it was the last
+            if (last != &c) unsorted = true;
+        }
+        /// How many components a leaver's removal may shift to keep a sorted list sorted.
+        static constexpr std::size_t kShiftedAtMost = 48;
     };
     /// Sorts the list into the tree's order when it may be out of it.
     void SortCalls(CallList& list, std::size_t Component::*index) const;
