@@ -80,7 +80,13 @@ public:
 private:
     template <class Base> using Table = std::map<std::string, std::unique_ptr<TypeInfo<Base>>, std::less<>>;
 
-    template <class T, class Base> static std::unique_ptr<Base> Make() { return std::make_unique<T>(); }
+    template <class T, class Base> static std::unique_ptr<Base> Make() {
+        // A component made through Create tells the engine whether its class has an Update.
+        if constexpr (std::is_same_v<Base, Component>)
+            return Component::Create<T>();
+        else
+            return std::make_unique<T>();
+    }
     template <class T, class Base> static bool IsA(const Base& b) { return dynamic_cast<const T*>(&b) != nullptr; }
     // Out of line (ComponentRegistry.cpp), for components and assets: registering a type
     // costs its two small functions above, not a copy of the table code per type.

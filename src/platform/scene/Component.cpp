@@ -21,10 +21,10 @@ std::size_t detail::ComponentTypeSlot(const std::type_info& type) {
     return slots.try_emplace(std::type_index(type), slots.size()).first->second;
 }
 
-std::size_t Component::TypeSlot() const {
-    // Asked only of a component that is fully built (a query from outside it), so typeid sees
-    // its concrete class.
-    if (typeSlot_ == SIZE_MAX) typeSlot_ = detail::ComponentTypeSlot(typeid(*this));
+std::size_t Component::FirstTypeSlot() const {
+    // Only for a component not made through Create. Asked only of a component that is fully
+    // built (a query from outside it), so typeid sees its concrete class.
+    typeSlot_ = detail::ComponentTypeSlot(typeid(*this));
     return typeSlot_;
 }
 
@@ -72,6 +72,7 @@ void Component::StartStep(Step step) {
     RunningStep* entry = steps_.back().get();
     entry->step = std::move(step);
     entry->running = true;
+    GetEngine().StepsChanged(*this);  // on the engine's list of steps while it is live
     ++stepsDepth_;
     const bool done = RunGuarded(object_->Name().c_str(), [&] {
         entry->step.Begin(GetEngine());
@@ -82,11 +83,13 @@ void Component::StartStep(Step step) {
     if (done) entry->cancelled = true;
     if (stepsDepth_ == 0)
         std::erase_if(steps_, [](const auto& s) { return s->cancelled; });
+    GetEngine().StepsChanged(*this);
 }
 
 void Component::StopAllSteps() {
     for (auto& s : steps_) s->cancelled = true;
     if (stepsDepth_ == 0) steps_.clear();
+    if (object_) GetEngine().StepsChanged(*this);
 }
 
 std::size_t Component::RunningSteps() const {
@@ -107,6 +110,7 @@ void Component::AdvanceSteps() {
     --stepsDepth_;
     if (stepsDepth_ == 0)
         std::erase_if(steps_, [](const auto& s) { return s->cancelled; });
+    GetEngine().StepsChanged(*this);
 }
 
 }  // namespace rh

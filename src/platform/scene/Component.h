@@ -16,6 +16,11 @@ namespace rh {
 class SceneObject;
 class Engine;
 
+namespace detail {
+/// The slot of a concrete component class: the same for every engine and thread.
+std::size_t ComponentTypeSlot(const std::type_info& type);
+}  // namespace detail
+
 /// Behaviour attached to a scene object.
 ///
 /// Life cycle, as the engine calls it:
@@ -57,9 +62,23 @@ public:
     /// Number of steps still running.
     std::size_t RunningSteps() const;
 
-    /// A small index of this component's concrete class, handed out on first use (the key of
-    /// GetComponent's cast tables).
-    std::size_t TypeSlot() const;
+    /// A small index of this component's concrete class (the key of GetComponent's cast
+    /// tables): set when it is made through Create (so by AddComponent<T> and the component
+    /// registry's factories), else handed out on first use.
+    std::size_t TypeSlot() const { return typeSlot_ != SIZE_MAX ? typeSlot_ : FirstTypeSlot(); }
+
+    /// Makes a T with what the engine needs to know of its class: its type slot, and whether
+    /// the class (or a base between it and Component) overrides Update, so that the frame
+    /// calls Update only on the components that have one. Made otherwise (a bare make_unique
+    /// handed to AddComponent), a component counts as having its own Update: only slower.
+    template <class T, class... Args> static std::unique_ptr<T> Create(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto made = std::make_unique<T>(std::forward<Args>(args)...);
+        Component& base = *made;
+        base.typeSlot_ = ClassSlot<T>();
+        base.ownUpdate_ = OverridesUpdate<T>();
+        return made;
+    }
 
 protected:
     virtual void Awake() {}
@@ -86,6 +105,23 @@ private:
 
     void SetLive(bool live);
     void AdvanceSteps();
+    std::size_t FirstTypeSlot() const;
+
+    template <class T> static std::size_t ClassSlot() {
+        static const std::size_t slot = detail::ComponentTypeSlot(typeid(T));
+        return slot;
+    }
+    /// Whether T's Update is not Component's. Asked here, in a member of Component: naming the
+    /// inherited protected Component::Update through T is allowed in Component's own members,
+    /// while an override T (or a base of T) declares protected or private is not accessible
+    /// here, so the requires-expression fails and the answer is "its own". Overloads that hide
+    /// the name also answer "its own": a needless call, never a missed one.
+    template <class T> static constexpr bool OverridesUpdate() {
+        if constexpr (requires { &T::Update; })
+            return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        else
+            return true;
+    }
 
     SceneObject* object_ = nullptr;
     bool enabled_ = true;
@@ -96,16 +132,30 @@ private:
     std::vector<std::unique_ptr<RunningStep>> steps_;
     int stepsDepth_ = 0;
     mutable std::size_t typeSlot_ = SIZE_MAX;
+    /// Whether its class has an Update of its own (see Create); true when not known.
+    bool ownUpdate_ = true;
     /// Where it sits in its engine's live list of its class, while live.
-    std::size_t liveIndex_ = 0;
-    /// Its place in the engine's live list of the tree's order when that was last walked.
-    std::size_t liveOrder_ = 0;
+    std::size_t liveIndex_ = SIZE_MAX;
+    /// Where it sits in its engine's lists of the frame's calls (SIZE_MAX: not in it): live
+    /// and not started yet; live with an Update of its own; live with steps.
+    std::size_t startIndex_ = SIZE_MAX;
+    std::size_t updateIndex_ = SIZE_MAX;
+    std::size_t stepsIndex_ = SIZE_MAX;
+    /// The engine's count of joins when it last became live: it was live when the frame took
+    /// its list of calls if that count was reached by then (Engine::InFrameSnapshot).
+    std::uint64_t joinSerial_ = 0;
+    /// The frame (Engine's pass count) in which it stopped being live after the frame's list
+    /// was taken while it was on it: a frame's list keeps it though it left and came back.
+    std::uint64_t leftPass_ = 0;
+    /// The frame whose steps pass has already reached or scheduled it.
+    std::uint64_t stepsPass_ = 0;
+    /// Its place in the tree's order at the start of the frame whose number is in
+    /// Engine::rankedPass_ (set only when an object moved during the frame's calls).
+    std::uint64_t frameRank_ = 0;
 };
 
 namespace detail {
 
-/// The slot of a concrete component class: the same for every engine and thread.
-std::size_t ComponentTypeSlot(const std::type_info& type);
 
 inline constexpr std::ptrdiff_t kCastUnknown = PTRDIFF_MIN;
 inline constexpr std::ptrdiff_t kCastNone = PTRDIFF_MAX;
@@ -134,6 +184,10 @@ template <class T> T* ComponentCast(Component* component) {
         if (offset == kCastNone) return nullptr;
         return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offset);
     }
+}
+
+template <class T, class... Args> std::unique_ptr<T> CreateComponent(Args&&... args) {
+    return Component::Create<T>(std::forward<Args>(args)...);
 }
 
 }  // namespace detail

@@ -11,12 +11,17 @@ namespace rh {
 
 namespace {
 
-void CollectLive(const SceneObject& o, std::vector<Component*>& out) {
+#ifndef NDEBUG
+void CollectLive(const SceneObject& o, std::vector<const Component*>& out) {
     if (!o.ActiveInHierarchy()) return;
     for (const auto& c : o.Components())
         if (c->IsActiveAndEnabled()) out.push_back(c.get());
     for (std::size_t i = 0; i < o.ChildCount(); ++i) CollectLive(*o.Child(i), out);
 }
+#endif
+
+/// In a tree-order key, a child's entry sorts after every component entry of its parent.
+constexpr std::uint32_t kChildEntry = 0x80000000u;
 
 }  // namespace
 
@@ -32,43 +37,148 @@ Engine::~Engine() {
     FlushDestroyed();
 }
 
+void Engine::SortCalls(CallList& list, std::size_t Component::*index) const {
+    if (!list.unsorted) return;
+    SortInTreeOrder(list.items);
+    for (std::size_t i = 0; i < list.items.size(); ++i) list.items[i]->*index = i;
+    list.unsorted = false;
+}
+
 void Engine::JoinLive(Component& component) {
     const std::size_t slot = component.TypeSlot();
     if (slot >= liveByClass_.size()) liveByClass_.resize(slot + 1);
-    std::vector<Component*>& list = liveByClass_[slot];
-    component.liveIndex_ = list.size();
-    list.push_back(&component);
-    liveOrderStale_ = true;
+    liveByClass_[slot].Add(component, &Component::liveIndex_);
+    component.joinSerial_ = ++joinSerial_;
+    if (!component.started_) toStart_.Add(component, &Component::startIndex_);
+    if (component.ownUpdate_) toUpdate_.Add(component, &Component::updateIndex_);
+    // No steps yet: leaving ended them all, and steps start only on a live component.
 }
 
 void Engine::LeaveLive(Component& component) {
-    std::vector<Component*>& list = liveByClass_[component.TypeSlot()];
-    // Swapped with the last: the lists keep no order (LiveComponents sorts what it reads).
-    Component* last = list.back();
-    list[component.liveIndex_] = last;
-    last->liveIndex_ = component.liveIndex_;
-    list.pop_back();
-    liveOrderStale_ = true;
+    liveByClass_[component.TypeSlot()].Remove(component, &Component::liveIndex_);
+    if (InFrameSnapshot(component)) component.leftPass_ = passSerial_;
+    toStart_.Remove(component, &Component::startIndex_);
+    toUpdate_.Remove(component, &Component::updateIndex_);
+    withSteps_.Remove(component, &Component::stepsIndex_);
 }
 
-void Engine::RefreshLiveOrder() const {
-    if (!liveOrderStale_) return;
-    liveInOrder_.clear();
-    for (const auto& r : roots_) CollectLive(*r, liveInOrder_);
-    for (std::size_t i = 0; i < liveInOrder_.size(); ++i) liveInOrder_[i]->liveOrder_ = i;
-    liveOrderStale_ = false;
+void Engine::StepsChanged(Component& component) {
+    if (!component.live_ || component.steps_.empty()) {
+        withSteps_.Remove(component, &Component::stepsIndex_);
+        return;
+    }
+    if (component.stepsIndex_ != SIZE_MAX) return;
+    withSteps_.Add(component, &Component::stepsIndex_);
+    // Its first step, begun by a hook of another component's step during the steps pass: the
+    // pass takes it in if it was live when the frame began and its place is still ahead.
+    if (inStepsPass_ && component.stepsPass_ != passSerial_ && InFrameSnapshot(component))
+        lateSteps_.push_back(&component);
+}
+
+void Engine::AppendTreeKey(const Component& c, std::vector<std::uint32_t>& out) {
+    // The component's root's index among the roots, each object's index among its siblings
+    // down to the component's own object, then its index among that object's components;
+    // object entries are marked so that they sort after the object's own components (depth
+    // first, an object's components before its children's). Keys compare as sequences.
+    const std::size_t begin = out.size();
+    const SceneObject& o = c.Object();
+    const auto& list = o.components_;
+    std::size_t at = 0;
+    while (at < list.size() && list[at].get() != &c) ++at;
+    out.push_back(static_cast<std::uint32_t>(at));
+    for (const SceneObject* up = &o; up; up = up->parent_)
+        out.push_back(kChildEntry | static_cast<std::uint32_t>(up->siblingIndex_));
+    std::reverse(out.begin() + static_cast<std::ptrdiff_t>(begin), out.end());
 }
 
 void Engine::SortInTreeOrder(std::vector<Component*>& components) const {
-    if (components.size() < 2) return;
-    // The walk numbers every live component (a live one is enabled under active objects, so
-    // the walk reaches it): its number is its place in the tree's order.
-    RefreshLiveOrder();
-    std::sort(components.begin(), components.end(),
-              [](const Component* a, const Component* b) { return a->liveOrder_ < b->liveOrder_; });
+    if (components.size() >= 2) {
+        keyPool_.clear();
+        keySpans_.clear();
+        for (const Component* c : components) {
+            const auto begin = static_cast<std::uint32_t>(keyPool_.size());
+            AppendTreeKey(*c, keyPool_);
+            keySpans_.emplace_back(begin, static_cast<std::uint32_t>(keyPool_.size()));
+        }
+        keyOrder_.resize(components.size());
+        for (std::size_t i = 0; i < keyOrder_.size(); ++i) keyOrder_[i] = static_cast<std::uint32_t>(i);
+        const std::uint32_t* pool = keyPool_.data();
+        std::sort(keyOrder_.begin(), keyOrder_.end(), [&](std::uint32_t a, std::uint32_t b) {
+            const auto [a0, a1] = keySpans_[a];
+            const auto [b0, b1] = keySpans_[b];
+            return std::lexicographical_compare(pool + a0, pool + a1, pool + b0, pool + b1);
+        });
+        sortScratch_.assign(components.begin(), components.end());
+        for (std::size_t i = 0; i < keyOrder_.size(); ++i) components[i] = sortScratch_[keyOrder_[i]];
+    }
 #ifndef NDEBUG
-    for (const Component* c : components) assert(c->liveOrder_ < liveInOrder_.size() && liveInOrder_[c->liveOrder_] == c);
+    AssertTreeOrder(components);
 #endif
+}
+
+#ifndef NDEBUG
+void Engine::AssertTreeOrder(const std::vector<Component*>& components) const {
+    std::vector<const Component*> walk;
+    for (const auto& r : roots_) CollectLive(*r, walk);
+    std::size_t at = 0;
+    for (const Component* c : components) {
+        if (!c->IsActiveAndEnabled()) continue;
+        while (at < walk.size() && walk[at] != c) ++at;
+        assert(at < walk.size() && "live components out of the tree's order");
+        ++at;
+    }
+}
+#endif
+
+bool Engine::FrameOrderLess(const Component& a, const Component& b) const {
+    if (rankedPass_ == passSerial_) return a.frameRank_ < b.frameRank_;
+    std::vector<std::uint32_t> keyA, keyB;
+    AppendTreeKey(a, keyA);
+    AppendTreeKey(b, keyB);
+    return keyA < keyB;
+}
+
+void Engine::SortInFrameOrder(std::vector<Component*>& components) const {
+    if (rankedPass_ != passSerial_) {
+        SortInTreeOrder(components);
+        return;
+    }
+    std::sort(components.begin(), components.end(),
+              [](const Component* a, const Component* b) { return a->frameRank_ < b->frameRank_; });
+}
+
+void Engine::OrderChanging(const SceneObject& moved) {
+    for (CallList* list : {&toStart_, &toUpdate_, &withSteps_}) list->unsorted = true;
+    for (CallList& list : liveByClass_) list.unsorted = true;
+    if (!inPasses_ || rankedPass_ == passSerial_) return;
+    // Only components that were live when the frame began are in its order, and they sit on
+    // objects made before it began: moving a subtree made since (a template copy going under
+    // its parent) leaves their order as it was.
+    struct Old {
+        static bool Any(const SceneObject& o, std::uint64_t before) {
+            if (o.createdSerial_ < before) return true;
+            for (const auto& child : o.children_)
+                if (Any(*child, before)) return true;
+            return false;
+        }
+    };
+    if (Old::Any(moved, frameStartObject_)) RankAll();
+}
+
+void Engine::RankAll() {
+    // Every component, live or not, in the tree's order as it is before the first move of the
+    // frame, which is the order the frame began with (objects made or freed since then do not
+    // change the order of the others).
+    struct Walk {
+        static void Run(const SceneObject& o, std::uint64_t& next) {
+            for (const auto& c : o.components_)
+                if (c) c->frameRank_ = next++;
+            for (const auto& child : o.children_) Run(*child, next);
+        }
+    };
+    std::uint64_t next = 0;
+    for (const auto& r : roots_) Walk::Run(*r, next);
+    rankedPass_ = passSerial_;
 }
 
 void Engine::SetTimeScale(float scale) { time_.timeScale = std::max(0.0f, scale); }
@@ -76,11 +186,20 @@ void Engine::SetTimeScale(float scale) { time_.timeScale = std::max(0.0f, scale)
 SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
     std::unique_ptr<SceneObject> owned(new SceneObject(*this, std::move(name)));
     SceneObject& ref = *owned;
+    ref.createdSerial_ = objectSerial_++;
     ref.parent_ = parent;
-    ListOf(parent).push_back(std::move(owned));
-    liveOrderStale_ = true;
+    Append(parent, std::move(owned));
     ref.RefreshActive();
     return ref;
+}
+
+void Engine::Append(SceneObject* parent, std::unique_ptr<SceneObject> object) {
+    if (parent) {
+        parent->AppendChild(std::move(object));
+        return;
+    }
+    object->siblingIndex_ = roots_.size();
+    roots_.push_back(std::move(object));
 }
 
 std::vector<std::unique_ptr<SceneObject>>& Engine::ListOf(SceneObject* parent) {
@@ -180,20 +299,77 @@ void Engine::Tick(float dt) {
 
     RunSystems(TickPhase::Input);
 
-    // The live components in the tree's order, walked again only when that may have changed (a
-    // component became live or stopped being, an object moved); a copy, since the calls below
-    // may change it.
-    RefreshLiveOrder();
-    const std::vector<Component*> live = liveInOrder_;
-    for (Component* c : live) {
+    // The frame calls the components that were live when it began, in the tree's order as it
+    // was then: each pass reads a copy of its list taken now (the calls below may change the
+    // lists), and skips a component that is no longer live when its turn comes. A component
+    // that becomes live during the passes waits for the next frame.
+    ++passSerial_;
+    frameStartJoin_ = joinSerial_;
+    frameStartObject_ = objectSerial_;
+    SortCalls(toStart_, &Component::startIndex_);
+    SortCalls(toUpdate_, &Component::updateIndex_);
+    std::vector<Component*> calls = std::move(frameCalls_);  // a nested Tick makes its own
+    calls.assign(toStart_.items.begin(), toStart_.items.end());
+    const std::size_t updatesFrom = calls.size();
+    calls.insert(calls.end(), toUpdate_.items.begin(), toUpdate_.items.end());
+    struct PassGuard {
+        Engine& e;
+        std::vector<Component*>& calls;
+        ~PassGuard() {
+            e.inPasses_ = false;
+            e.inStepsPass_ = false;
+            e.lateSteps_.clear();
+            calls.clear();
+            e.frameCalls_ = std::move(calls);
+        }
+    } guard{*this, calls};
+    inPasses_ = true;
+    for (std::size_t i = 0; i < updatesFrom; ++i) {
+        Component* c = calls[i];
         if (!c->IsActiveAndEnabled() || c->started_) continue;
         c->started_ = true;
         c->Start();
     }
-    for (Component* c : live)
-        if (c->IsActiveAndEnabled()) c->Update();
-    for (Component* c : live)
-        if (c->IsActiveAndEnabled() && !c->steps_.empty()) c->AdvanceSteps();
+    // Those started leave the list; those it still holds (live again after missing their turn,
+    // or live since the frame began) keep their order and wait for the next frame.
+    std::erase_if(toStart_.items, [](Component* c) {
+        if (!c->started_) return false;
+        c->startIndex_ = SIZE_MAX;
+        return true;
+    });
+    for (std::size_t i = 0; i < toStart_.items.size(); ++i) toStart_.items[i]->startIndex_ = i;
+    for (std::size_t i = updatesFrom; i < calls.size(); ++i)
+        if (calls[i]->IsActiveAndEnabled()) calls[i]->Update();
+    // The steps of those live when the frame began, including steps begun since (in Start or
+    // Update, or by a step of one earlier in the order for one later in it).
+    calls.clear();
+    const bool moved = rankedPass_ == passSerial_;
+    if (!moved) SortCalls(withSteps_, &Component::stepsIndex_);
+    for (Component* c : withSteps_.items)
+        if (InFrameSnapshot(*c)) calls.push_back(c);
+    if (moved) SortInFrameOrder(calls);
+    for (Component* c : calls) c->stepsPass_ = passSerial_;
+    inStepsPass_ = true;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        Component* c = calls[i];
+        if (!c->IsActiveAndEnabled() || c->steps_.empty()) continue;
+        c->AdvanceSteps();
+        if (lateSteps_.empty()) continue;
+        for (Component* late : lateSteps_) {
+            if (late->stepsPass_ == passSerial_) continue;
+            late->stepsPass_ = passSerial_;
+            if (!FrameOrderLess(*c, *late)) continue;  // its turn has passed
+            const auto rest = calls.begin() + static_cast<std::ptrdiff_t>(i + 1);
+            calls.insert(std::upper_bound(rest, calls.end(), late,
+                                          [this](const Component* a, const Component* b) {
+                                              return FrameOrderLess(*a, *b);
+                                          }),
+                         late);
+        }
+        lateSteps_.clear();
+    }
+    inStepsPass_ = false;
+    inPasses_ = false;
 
     RunSystems(TickPhase::Timers);
     RunSystems(TickPhase::Tweens);

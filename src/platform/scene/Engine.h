@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/random/Random.h"
@@ -77,12 +79,29 @@ public:
     /// FindObjectsOfType<T>() finds them (the tree's, depth first), read from the lists the
     /// engine keeps per component class instead of walking the tree.
     template <class T> std::vector<T*> LiveComponents() const {
-        std::vector<Component*> found;
-        for (const std::vector<Component*>& list : liveByClass_)
-            // A class is a T or is not: its first member answers for all.
-            if (!list.empty() && detail::ComponentCast<T>(list.front())) found.insert(found.end(), list.begin(), list.end());
-        SortInTreeOrder(found);
         std::vector<T*> out;
+        CallList* only = nullptr;
+        std::vector<Component*> found;
+        std::size_t classes = 0;
+        for (CallList& list : liveByClass_) {
+            // A class is a T or is not: its first member answers for all.
+            if (list.items.empty() || !detail::ComponentCast<T>(list.items.front())) continue;
+            if (++classes == 1) {
+                only = &list;
+                continue;
+            }
+            if (classes == 2) found.assign(only->items.begin(), only->items.end());
+            found.insert(found.end(), list.items.begin(), list.items.end());
+        }
+        if (classes == 0) return out;
+        if (classes == 1) {
+            // One class: its list, kept in the tree's order until it changes, answers as it is.
+            SortCalls(*only, &Component::liveIndex_);
+            out.reserve(only->items.size());
+            for (Component* c : only->items) out.push_back(detail::ComponentCast<T>(c));
+            return out;
+        }
+        SortInTreeOrder(found);
         out.reserve(found.size());
         for (Component* c : found) out.push_back(detail::ComponentCast<T>(c));
         return out;
@@ -119,25 +138,112 @@ private:
     /// A component becomes live or stops being live (Component::SetLive).
     void JoinLive(Component& component);
     void LeaveLive(Component& component);
-    /// Depth first from the roots, components in their object's order: by each one's place
-    /// in the live list of the tree's order (walked again first if it is stale).
+    /// A component's steps began or ended: it is on the list of steps while it is live with
+    /// steps (Component::StartStep, StopAllSteps, AdvanceSteps).
+    void StepsChanged(Component& component);
+    /// Depth first from the roots, components in their object's order: sorted by each one's
+    /// path of sibling indices from its root, without walking the tree.
     void SortInTreeOrder(std::vector<Component*>& components) const;
-    /// Makes liveInOrder_ current, numbering every live component by its place in it.
-    void RefreshLiveOrder() const;
+    /// The same order, or the order at the start of this frame's calls once an object moved
+    /// during them (the frame's calls keep the order they began with).
+    void SortInFrameOrder(std::vector<Component*>& components) const;
+    bool FrameOrderLess(const Component& a, const Component& b) const;
+    /// Appends the component's tree-order key (see SortInTreeOrder) to out.
+    static void AppendTreeKey(const Component& c, std::vector<std::uint32_t>& out);
+    /// Whether the component was live when this frame took its lists of calls: it was, if it
+    /// has been live since, or if it stopped being live during the frame after being on them.
+    bool InFrameSnapshot(const Component& c) const {
+        return c.joinSerial_ <= frameStartJoin_ || c.leftPass_ == passSerial_;
+    }
+    /// Before an object moves (SetParent, SetSiblingIndex): during the frame's calls, the
+    /// first move that changes the order of components live when the frame began numbers
+    /// every component in the tree's order as it still is (frameRank_).
+    void OrderChanging(const SceneObject& moved);
+    void RankAll();
+    /// Appends an object last under parent (nullptr: last of the roots).
+    void Append(SceneObject* parent, std::unique_ptr<SceneObject> object);
     std::vector<std::unique_ptr<SceneObject>>& ListOf(SceneObject* parent);
+#ifndef NDEBUG
+    /// Checks, by a walk of the whole tree, that live components are in the tree's order.
+    void AssertTreeOrder(const std::vector<Component*>& components) const;
+#endif
+
+    /// A list of components that knows each one's place through a member index.
+    struct CallList {
+        std::vector<Component*> items;
+        /// Set when a component was appended or swapped into a leaver's place, or an object
+        /// moved: sorted again before use.
+        bool unsorted = false;
+        void Add(Component& c, std::size_t Component::*index) {
+            if (c.*index != SIZE_MAX) return;
+            c.*index = items.size();
+            items.push_back(&c);
+            if (items.size() > 1) unsorted = true;
+        }
+        void Remove(Component& c, std::size_t Component::*index) {
+            const std::size_t at = c.*index;
+            if (at == SIZE_MAX) return;
+            c.*index = SIZE_MAX;
+            if (!unsorted && items.size() - at <= kShiftedAtMost) {
+                // Near the end of a sorted list: the ones after it close up, still sorted.
+                items.erase(items.begin() + static_cast<std::ptrdiff_t>(at));
+                for (std::size_t i = at; i < items.size(); ++i) items[i]->*index = i;
+                return;
+            }
+            // Else swapped with the last (a hide takes many components out of long lists).
+            Component* last = items.back();
+            items[at] = last;
+            last->*index = at;
+            items.pop_back();
+            c.*index = SIZE_MAX;  // again, when it was the last
+            if (last != &c) unsorted = true;
+        }
+        /// How many components a leaver's removal may shift to keep a sorted list sorted.
+        static constexpr std::size_t kShiftedAtMost = 48;
+    };
+    /// Sorts the list into the tree's order when it may be out of it.
+    void SortCalls(CallList& list, std::size_t Component::*index) const;
 
     Time time_;
     Random random_;
     ServiceRegistry services_;
     /// By LiveListSlot; declared before the roots so that it outlives their OnDisable.
     std::vector<std::unique_ptr<LiveListBase>> live_;
-    /// The live components by concrete class slot (Component::TypeSlot), in no order.
-    std::vector<std::vector<Component*>> liveByClass_;
-    /// Every live component in the tree's order, as the frame's calls go through them; stale
-    /// after any change of who is live or of the tree's order.
-    /// Refreshed by whoever needs it first (the frame, or LiveComponents between frames).
-    mutable std::vector<Component*> liveInOrder_;
-    mutable bool liveOrderStale_ = true;
+    /// The live components by concrete class slot (Component::TypeSlot), each list sorted
+    /// into the tree's order when LiveComponents reads it after a change.
+    mutable std::vector<CallList> liveByClass_;
+    /// The live components the frame calls, each list in the tree's order when the frame
+    /// reads it: not started yet; with an Update of their own; with steps.
+    CallList toStart_;
+    CallList toUpdate_;
+    CallList withSteps_;
+    /// Counts of joins to the live set (Component::joinSerial_), and its value when this
+    /// frame took its lists of calls.
+    std::uint64_t joinSerial_ = 0;
+    std::uint64_t frameStartJoin_ = 0;
+    /// Frames that took their lists of calls (the current one's number while it calls).
+    std::uint64_t passSerial_ = 0;
+    /// The frame for which frameRank_ was numbered (an object moved during its calls).
+    std::uint64_t rankedPass_ = 0;
+    /// Stamps handed to world transforms worked out (SceneObject::WorldCache): never reused,
+    /// so a child's cached transform never matches a parent's transform it was not made from.
+    std::uint64_t worldStamp_ = 0;
+    /// Objects made so far (SceneObject::createdSerial_), and the count when this frame took
+    /// its lists of calls.
+    std::uint64_t objectSerial_ = 0;
+    std::uint64_t frameStartObject_ = 0;
+    /// While the frame's Start, Update and steps passes run.
+    bool inPasses_ = false;
+    /// While the steps pass runs: components that got their first step from a hook of another
+    /// one's step, for the pass to take in at their place if that is still ahead.
+    bool inStepsPass_ = false;
+    std::vector<Component*> lateSteps_;
+    /// Reused buffers of the frame's passes and of the sorts.
+    std::vector<Component*> frameCalls_;
+    mutable std::vector<std::uint32_t> keyPool_;
+    mutable std::vector<std::pair<std::uint32_t, std::uint32_t>> keySpans_;
+    mutable std::vector<std::uint32_t> keyOrder_;
+    mutable std::vector<Component*> sortScratch_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<std::unique_ptr<SceneObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;

@@ -18,6 +18,9 @@ public:
         return alive ? *alive : nullptr;
     }
     explicit operator bool() const { return Get() != nullptr; }
+    /// Whether the object is gone (or there never was one): Get() would be nullptr, told
+    /// without taking a reference.
+    bool Expired() const { return token_.expired(); }
     /// Whether this link was made from an object, alive or not (false for a default link).
     /// Lets holders tell "no owner" from "an owner that is gone".
     bool IsSet() const {

@@ -1,6 +1,7 @@
 #include "platform/scene/SceneObject.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "platform/log/Log.h"
@@ -49,16 +50,47 @@ void SceneObject::RefreshActive() {
 
 void SceneObject::RefreshChildren() {
     // A hook below may destroy or move a child, which shifts the list: walk the children as
-    // they were, skipping any that left. Children added meanwhile refreshed themselves.
+    // they were, skipping any that left. Children added meanwhile refreshed themselves. The
+    // list is read in place until a hook changes it; only then is a copy of it as it was
+    // taken (ChildrenChanging), so a walk without such a hook costs no allocation.
     const bool target = activeInHierarchy_;
-    std::vector<ObjectRef> snapshot;
-    snapshot.reserve(children_.size());
-    for (const auto& child : children_) snapshot.push_back(child->Ref());
-    for (const ObjectRef& ref : snapshot) {
+    ChildWalk walk;
+    walk.outer = walks_;
+    walks_ = &walk;
+    struct Unlink {
+        SceneObject& o;
+        ChildWalk& w;
+        ~Unlink() { o.walks_ = w.outer; }  // walks nest, so this one is the innermost
+    } unlink{*this, walk};
+    for (std::size_t i = 0;; ++i) {
         if (activeInHierarchy_ != target) return;  // a hook flipped this object: it handled the rest
-        SceneObject* child = ref.Get();
-        if (child && child->parent_ == this) child->RefreshActive();
+        SceneObject* child = nullptr;
+        if (!walk.copied) {
+            if (i >= children_.size()) return;
+            child = children_[i].get();
+            if (child->destroyed_) continue;  // destroyed with an ancestor: its link is gone
+        } else {
+            if (i >= walk.copy.size()) return;
+            child = walk.copy[i].Get();
+            if (!child || child->parent_ != this) continue;
+        }
+        child->RefreshActive();
     }
+}
+
+void SceneObject::ChildrenChanging() {
+    for (ChildWalk* w = walks_; w; w = w->outer) {
+        if (w->copied) continue;
+        w->copy.reserve(children_.size());
+        for (const auto& child : children_) w->copy.push_back(child->Ref());
+        w->copied = true;
+    }
+}
+
+void SceneObject::AppendChild(std::unique_ptr<SceneObject> child) {
+    ChildrenChanging();
+    child->siblingIndex_ = children_.size();
+    children_.push_back(std::move(child));
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
@@ -79,11 +111,14 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
     auto& list = engine_->ListOf(parent_);
-    engine_->liveOrderStale_ = true;
-    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
-    if (it == list.end()) return nullptr;
-    std::unique_ptr<SceneObject> owned = std::move(*it);
-    list.erase(it);
+    const std::size_t at = siblingIndex_;
+    if (at >= list.size() || list[at].get() != this) return nullptr;  // already detached
+    // Taking an object out keeps the others' order: the engine's sorted lists stay sorted.
+    if (parent_) parent_->ChildrenChanging();
+    std::unique_ptr<SceneObject> owned = std::move(list[at]);
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
+    for (std::size_t i = at; i < list.size(); ++i) list[i]->siblingIndex_ = i;
+    siblingIndex_ = 0;
     return owned;
 }
 
@@ -103,30 +138,35 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPosition) {
         return;
     }
     const Vec3 world = WorldPosition();
+    const std::size_t at = siblingIndex_;
+    const auto& from = engine_->ListOf(parent_);
+    if (at >= from.size() || from[at].get() != this) return;  // not in the tree
+    engine_->OrderChanging(*this);
     std::unique_ptr<SceneObject> owned = Detach();
-    if (!owned) return;
     parent_ = newParent;
-    engine_->ListOf(newParent).push_back(std::move(owned));
+    engine_->Append(newParent, std::move(owned));
     if (keepWorldPosition) SetWorldPosition(world);
     RefreshActive();
 }
 
 std::size_t SceneObject::SiblingIndex() const {
     const auto& list = engine_->ListOf(parent_);
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == this) return i;
-    return 0;
+    // 0 for an object that is no longer in its parent's list (destroyed and detached).
+    return siblingIndex_ < list.size() && list[siblingIndex_].get() == this ? siblingIndex_ : 0;
 }
 
 void SceneObject::SetSiblingIndex(std::size_t index) {
     auto& list = engine_->ListOf(parent_);
-    const std::size_t from = SiblingIndex();
+    const std::size_t from = siblingIndex_;
+    if (from >= list.size() || list[from].get() != this) return;  // destroyed and detached
     index = std::min(index, list.size() - 1);
     if (from == index) return;
-    engine_->liveOrderStale_ = true;
+    engine_->OrderChanging(*this);
+    if (parent_) parent_->ChildrenChanging();
     std::unique_ptr<SceneObject> owned = std::move(list[from]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+    for (std::size_t i = std::min(from, index); i <= std::max(from, index); ++i) list[i]->siblingIndex_ = i;
 }
 
 SceneObject* SceneObject::FindChild(std::string_view name) const {
@@ -183,19 +223,57 @@ bool SceneObject::IsDescendantOf(const SceneObject& ancestor) const {
 }
 
 SceneObject::WorldTransform SceneObject::World() const {
+    RefreshWorld();
+    return cache_.world;
+}
+
+namespace {
+
+bool SameBits(const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
+bool SameBits(const Quat& a, const Quat& b) { return std::memcmp(&a, &b, sizeof(Quat)) == 0; }
+
+}  // namespace
+
+void SceneObject::RefreshWorld() const {
     // From the root down, each level from its parent's: rotation parent * local, scale parent
     // scaled by local, position parent's + parent's rotation of (local position scaled by the
     // parent's scale). The same operations in the same order as asking each ancestor in turn,
-    // so the same bits, in one pass instead of one per ancestor and per question.
+    // so the same bits, in one pass instead of one per ancestor and per question. A level whose
+    // local fields and parent's transform are bit for bit those it was last worked out from
+    // keeps its transform: the same operations on the same bits give the same bits.
     const SceneObject* chain[64];
     std::size_t depth = 0;
     const SceneObject* top = this;
-    for (; top->parent_ && depth < std::size(chain); top = top->parent_) chain[depth++] = top;
+    for (; depth < std::size(chain); top = top->parent_) {
+        chain[depth++] = top;
+        if (!top->parent_) break;
+    }
     // Past the chain's length (never in content), the rest comes from above the same way.
-    WorldTransform t = top->parent_ ? Child(top->parent_->World(), *top)
-                                    : WorldTransform{top->localPosition, top->localRotation, top->localScale};
-    while (depth > 0) t = Child(t, *chain[--depth]);
-    return t;
+    const SceneObject* above = chain[depth - 1]->parent_;
+    if (above) above->RefreshWorld();
+    const WorldTransform* parentWorld = above ? &above->cache_.world : nullptr;
+    std::uint64_t parentStamp = above ? above->cache_.stamp : 0;
+    while (depth > 0) {
+        const SceneObject& o = *chain[--depth];
+        WorldCache& c = o.cache_;
+        if (c.stamp == 0 || c.parentStamp != parentStamp || !SameBits(c.position, o.localPosition) ||
+            !SameBits(c.rotation, o.localRotation) || !SameBits(c.scale, o.localScale)) {
+            const WorldTransform t = parentWorld ? Child(*parentWorld, o)
+                                                 : WorldTransform{o.localPosition, o.localRotation, o.localScale};
+            const bool same = c.stamp != 0 && SameBits(t.position, c.world.position) &&
+                              SameBits(t.rotation, c.world.rotation) && SameBits(t.scale, c.world.scale);
+            c.position = o.localPosition;
+            c.rotation = o.localRotation;
+            c.scale = o.localScale;
+            c.parentStamp = parentStamp;
+            if (!same) {
+                c.world = t;
+                c.stamp = ++o.engine_->worldStamp_;
+            }
+        }
+        parentWorld = &c.world;
+        parentStamp = c.stamp;
+    }
 }
 
 SceneObject::WorldTransform SceneObject::Child(const WorldTransform& parent, const SceneObject& child) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ namespace detail {
 /// The component as a T, or nullptr: dynamic_cast's answer, asked once per concrete component
 /// class and T (Component.h).
 template <class T> T* ComponentCast(Component* component);
+/// Component::Create<T>: a T that knows its class's type slot and whether it has an Update.
+template <class T, class... Args> std::unique_ptr<T> CreateComponent(Args&&... args);
 }  // namespace detail
 
 /// A node of the scene tree: a name, an active flag, a transform, components and ordered
@@ -90,7 +93,7 @@ public:
 
     // --- components -----------------------------------------------------------------------
     template <class T, class... Args> T& AddComponent(Args&&... args) {
-        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        auto owned = detail::CreateComponent<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         Attach(std::move(owned));
         return ref;
@@ -144,11 +147,18 @@ private:
     static bool IsGone(const Component& c);
     /// A child's world transform from its parent's.
     static WorldTransform Child(const WorldTransform& parent, const SceneObject& child);
+    /// Makes cache_ current for this object, its parent's first (see WorldCache).
+    void RefreshWorld() const;
     void Attach(std::unique_ptr<Component> component);
     /// Recomputes active-in-hierarchy from the parent and calls the life-cycle hooks.
     void RefreshActive();
     /// RefreshActive for each child, robust to hooks that change the list of children.
     void RefreshChildren();
+    /// Called before any change to children_: each walk of RefreshChildren in progress on
+    /// this object takes its copy of the children as they were (see ChildWalk).
+    void ChildrenChanging();
+    /// Appends child (already pointing here as its parent) last among the children.
+    void AppendChild(std::unique_ptr<SceneObject> child);
     /// Takes this object out of its parent's (or the engine's) list.
     std::unique_ptr<SceneObject> Detach();
     void MarkDestroyed();
@@ -160,7 +170,37 @@ private:
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;
     SceneObject* parent_ = nullptr;
+    /// Its index in its parent's (or the engine's roots') list, kept up to date by every
+    /// change of that list; meaningless once the object is detached to be freed.
+    std::size_t siblingIndex_ = 0;
+    /// Its place in the order its engine made objects in.
+    std::uint64_t createdSerial_ = 0;
     std::vector<std::unique_ptr<SceneObject>> children_;
+    /// A RefreshChildren walk of this object's children in progress. It reads children_ in
+    /// place while no hook changes the list; the first change hands it a copy of the list as
+    /// it was (weak links), which it walks on, skipping children that left or were destroyed.
+    /// Walks nest (a hook flips the object back), so they form a list through outer.
+    struct ChildWalk {
+        ChildWalk* outer = nullptr;
+        bool copied = false;
+        std::vector<ObjectRef> copy;
+    };
+    ChildWalk* walks_ = nullptr;
+    /// The last world transform worked out for this object, with what it was worked out from:
+    /// its local fields' bits and the stamp of its parent's transform (0 for a root). Every
+    /// World() checks those against the fields as they are now, from the root down, and works a
+    /// level out again only where they differ, so it gives the same bits as working out every
+    /// level, without knowing who writes the public fields. A level worked out again to a
+    /// different transform gets a new stamp from its engine, which its children then see.
+    struct WorldCache {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+        std::uint64_t parentStamp = 0;
+        std::uint64_t stamp = 0;  // 0: never worked out
+        WorldTransform world;
+    };
+    mutable WorldCache cache_;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

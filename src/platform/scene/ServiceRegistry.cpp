@@ -1,27 +1,29 @@
 #include "platform/scene/ServiceRegistry.h"
 
-#include <algorithm>
+#include <atomic>
 
 namespace rh {
 
-void ServiceRegistry::Set(const void* key, void* service, ObjectRef guard) {
-    auto it = std::find_if(entries_.begin(), entries_.end(), [key](const Entry& e) { return e.key == key; });
+std::size_t detail::NextServiceSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
+void ServiceRegistry::Set(std::size_t slot, void* service, ObjectRef guard) {
     if (!service) {
-        if (it != entries_.end()) entries_.erase(it);
+        if (slot < entries_.size() && entries_[slot].service) {
+            entries_[slot] = Entry{};
+            --count_;
+        }
         return;
     }
-    if (it != entries_.end())
-        *it = Entry{key, service, std::move(guard)};
-    else
-        entries_.push_back(Entry{key, service, std::move(guard)});
+    if (slot >= entries_.size()) entries_.resize(slot + 1);
+    Entry& e = entries_[slot];
+    if (!e.service) ++count_;
+    const bool guarded = guard.IsSet();
+    e = Entry{service, guarded, std::move(guard)};
 }
 
-void* ServiceRegistry::Get(const void* key) const {
-    for (const Entry& e : entries_)
-        if (e.key == key) return e.guard.IsSet() && !e.guard.Get() ? nullptr : e.service;
-    return nullptr;
-}
-
-std::size_t ServiceRegistry::Count() const { return entries_.size(); }
+std::size_t ServiceRegistry::Count() const { return count_; }
 
 }  // namespace rh

@@ -9,11 +9,14 @@
 namespace rh {
 
 namespace detail {
-/// One address per type, the same in every translation unit (an inline static member), so a
-/// service is keyed without run-time type information.
-template <class T> struct ServiceKey {
-    static constexpr char id = 0;
-};
+/// A small index per service type, handed out on first use: a type's identity, not game state,
+/// the same in every translation unit and for every registry, so a service is keyed without
+/// run-time type information and found by indexing.
+std::size_t NextServiceSlot();
+template <class T> std::size_t ServiceSlot() {
+    static const std::size_t slot = NextServiceSlot();
+    return slot;
+}
 }  // namespace detail
 
 /// The services of one game, owned by its engine: the flow, the empire, the popups, the HUD,
@@ -27,15 +30,15 @@ template <class T> struct ServiceKey {
 class ServiceRegistry {
 public:
     /// Makes service the provider of T (replacing any other); nullptr withdraws it.
-    template <class T> void Provide(T* service) { Set(&detail::ServiceKey<T>::id, service, ObjectRef{}); }
+    template <class T> void Provide(T* service) { Set(detail::ServiceSlot<T>(), service, ObjectRef{}); }
     /// The same, for a provider that lives on a scene object: it counts as withdrawn once that
     /// object is destroyed, even when the provider never had the chance to withdraw itself.
     template <class T> void Provide(T* service, ObjectRef guard) {
-        Set(&detail::ServiceKey<T>::id, service, std::move(guard));
+        Set(detail::ServiceSlot<T>(), service, std::move(guard));
     }
     /// Withdraws T only when service is its current provider.
     template <class T> void Withdraw(const T* service) {
-        if (Find<T>() == service) Set(&detail::ServiceKey<T>::id, nullptr, ObjectRef{});
+        if (Find<T>() == service) Set(detail::ServiceSlot<T>(), nullptr, ObjectRef{});
     }
     /// The provider of T; when there is none, a T made and owned by the registry (so by its
     /// engine) becomes the provider. For plain per-game objects that several components share
@@ -48,21 +51,27 @@ public:
         return *made;
     }
     /// The provider of T, or nullptr.
-    template <class T> T* Find() const { return static_cast<T*>(Get(&detail::ServiceKey<T>::id)); }
+    template <class T> T* Find() const { return static_cast<T*>(Get(detail::ServiceSlot<T>())); }
 
     std::size_t Count() const;
 
 private:
-    void Set(const void* key, void* service, ObjectRef guard);
-    void* Get(const void* key) const;
+    void Set(std::size_t slot, void* service, ObjectRef guard);
+    void* Get(std::size_t slot) const {
+        if (slot >= entries_.size()) return nullptr;
+        const Entry& e = entries_[slot];
+        return e.guarded && e.guard.Expired() ? nullptr : e.service;
+    }
 
     struct Entry {
-        const void* key;
-        void* service;
+        void* service = nullptr;
+        /// The provider lives on the guard's object: withdrawn once that is destroyed.
+        bool guarded = false;
         ObjectRef guard;
     };
-    // A handful of services, looked up often: a flat list beats a map here.
+    // Looked up very often: by the type's slot (a few dozen service types in all).
     std::vector<Entry> entries_;
+    std::size_t count_ = 0;
     std::vector<std::shared_ptr<void>> owned_;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -164,6 +166,48 @@ TEST(SceneObject, AHookThatDestroysAnEarlierSiblingDoesNotMakeTheShowOrHideSkipA
     }
 }
 
+/// Runs a hook from its OnEnable.
+class OnEnableHook : public Component {
+public:
+    explicit OnEnableHook(std::function<void()> hook) : hook_(std::move(hook)) {}
+
+protected:
+    void OnEnable() override {
+        if (hook_) std::exchange(hook_, nullptr)();
+    }
+
+private:
+    std::function<void()> hook_;
+};
+
+// A show walks the children as they were when it began, each once, though a hook reorders
+// them, moves one away and adds one; the moved and the added ones are shown by their own move
+// or making.
+TEST(SceneObject, AHookThatReordersMovesOrAddsChildrenMidShowShowsEachOnce) {
+    std::vector<std::string> journal;
+    Engine engine;
+    SceneObject& other = engine.CreateObject("Other");
+    SceneObject& parent = engine.CreateObject("Parent");
+    parent.SetActive(false);
+    std::vector<SceneObject*> kids;
+    for (int i = 0; i < 4; ++i) {
+        kids.push_back(&engine.CreateObject("C" + std::to_string(i), &parent));
+        kids.back()->AddComponent<Recorder>(journal, "c" + std::to_string(i));
+    }
+    kids[1]->AddComponent<OnEnableHook>([&] {
+        kids[3]->SetSiblingIndex(0);
+        kids[2]->SetParent(&other);
+        engine.CreateObject("New", &parent).AddComponent<Recorder>(journal, "new");
+    });
+    parent.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c0:Awake", "c0:OnEnable", "c1:Awake", "c1:OnEnable", "c2:Awake",
+                                                 "c2:OnEnable", "new:Awake", "new:OnEnable", "c3:Awake",
+                                                 "c3:OnEnable"}));
+    EXPECT_EQ(kids[3]->SiblingIndex(), 0u);
+    EXPECT_EQ(parent.FindChild("New")->SiblingIndex(), 3u);
+    EXPECT_EQ(kids[2]->Parent(), &other);
+}
+
 TEST(SceneObject, ReparentingDoesNotMoveObjectsIntoOrOutOfADestroyedTree) {
     std::vector<std::string> journal;
     Engine engine;
@@ -209,6 +253,67 @@ TEST(SceneObject, PathsAndReparenting) {
 
     root.SetParent(&label);  // refused: a descendant can't become the parent
     EXPECT_EQ(root.Parent(), nullptr);
+}
+
+/// The world transform of an object worked out from nothing: the same locals down a fresh chain
+/// in a fresh engine, which has never worked anything out.
+SceneObject::WorldTransform FreshWorld(const SceneObject& object) {
+    std::vector<const SceneObject*> chain;
+    for (const SceneObject* o = &object; o; o = o->Parent()) chain.push_back(o);
+    Engine fresh;
+    SceneObject* parent = nullptr;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        SceneObject& copy = fresh.CreateObject((*it)->Name(), parent);
+        copy.localPosition = (*it)->localPosition;
+        copy.localRotation = (*it)->localRotation;
+        copy.localScale = (*it)->localScale;
+        parent = &copy;
+    }
+    return parent->World();
+}
+
+bool SameBits(const SceneObject::WorldTransform& a, const SceneObject::WorldTransform& b) {
+    return std::memcmp(&a.position, &b.position, sizeof(Vec3)) == 0 &&
+           std::memcmp(&a.rotation, &b.rotation, sizeof(Quat)) == 0 &&
+           std::memcmp(&a.scale, &b.scale, sizeof(Vec3)) == 0;
+}
+
+// The world transform kept from the last time is used only while nothing it came from has
+// changed: after direct writes to any level's public fields and after moves, it is bit for bit
+// what working every level out again gives.
+TEST(SceneObject, WorldTransformFollowsEveryWriteAndMoveBitForBit) {
+    Engine engine;
+    SceneObject& root = engine.CreateObject("Root");
+    SceneObject& mid = engine.CreateObject("Mid", &root);
+    SceneObject& leaf = engine.CreateObject("Leaf", &mid);
+    SceneObject& other = engine.CreateObject("Other");
+    root.localPosition = {3.1f, -2.7f, 0.5f};
+    root.localRotation = Quat::Euler(0, 0, 33.3f);
+    mid.localPosition = {1.3f, 0.7f, 0};
+    mid.localScale = {1.7f, 0.3f, 1};
+    leaf.localPosition = {0.1f, 9.9f, 0};
+    other.localRotation = Quat::Euler(0, 0, -71.0f);
+    other.localScale = {0.5f, 2.5f, 1};
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"root moved", [&] { root.localPosition.x += 0.25f; }},
+        {"mid turned", [&] { mid.localRotation = Quat::Euler(0, 0, 12.5f); }},
+        {"leaf scaled", [&] { leaf.localScale = {2, 2, 1}; }},
+        {"root's zero made negative zero", [&] { root.localPosition.z = -0.0f * 1.0f; }},
+        {"mid under other, keeping its world position", [&] { mid.SetParent(&other, true); }},
+        {"other scaled", [&] { other.localScale.y = 0.125f; }},
+        {"leaf made a root", [&] { leaf.SetParent(nullptr); }},
+        {"leaf back under root", [&] { leaf.SetParent(&root); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        (void)leaf.World();  // what the next question may reuse
+        change();
+        for (const SceneObject* o : {&root, &mid, &leaf, &other}) {
+            EXPECT_TRUE(SameBits(o->World(), FreshWorld(*o))) << o->Name();
+            EXPECT_TRUE(SameBits(o->World(), o->World())) << o->Name();
+        }
+    }
 }
 
 TEST(SceneObject, GetComponentSearchesChildrenAndSkipsInactive) {
