@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -157,32 +158,37 @@ private:
 namespace detail {
 
 
-inline constexpr std::ptrdiff_t kCastUnknown = PTRDIFF_MIN;
-inline constexpr std::ptrdiff_t kCastNone = PTRDIFF_MAX;
+// For one T: by concrete class slot, the offset from the Component to its T part. A concrete
+// class places its bases at fixed offsets, so one dynamic_cast per class and T answers for every
+// component of it, in every engine and thread. The table is a fixed array of atomics with
+// static storage: constant-initialised and never destroyed, so an engine torn down at exit or at
+// a thread's end (after thread-locals and function statics die) still finds it; threads that
+// race to fill a slot store the same value. Encoding: 0 not asked yet, 1 no T part, otherwise
+// the offset shifted left by two with 2 in the low bits. A class past the table's slots is
+// answered by dynamic_cast each time.
+inline constexpr std::size_t kCastSlots = 1024;
+inline constexpr std::ptrdiff_t kCastUnknown = 0;
+inline constexpr std::ptrdiff_t kCastNone = 1;
 
-// For one T: by concrete class slot, the offset from the Component to its T part, kCastNone
-// when it has none, kCastUnknown when not asked yet. A concrete class places its bases at
-// fixed offsets, so one dynamic_cast per class and T answers for every component of it. Per
-// thread, so engines on several threads never share a table being filled.
-template <class T> std::vector<std::ptrdiff_t>& CastTable() {
-    thread_local std::vector<std::ptrdiff_t> table;
-    return table;
-}
+template <class T> struct CastTable {
+    static inline std::atomic<std::ptrdiff_t> slots[kCastSlots]{};
+};
 
 template <class T> T* ComponentCast(Component* component) {
     if constexpr (std::is_same_v<T, Component>) {
         return component;
     } else {
-        std::vector<std::ptrdiff_t>& table = CastTable<T>();
         const std::size_t slot = component->TypeSlot();
-        if (slot >= table.size()) table.resize(slot + 1, kCastUnknown);
-        std::ptrdiff_t& offset = table[slot];
-        if (offset == kCastUnknown) {
+        if (slot >= kCastSlots) return dynamic_cast<T*>(component);
+        std::atomic<std::ptrdiff_t>& entry = CastTable<T>::slots[slot];
+        std::ptrdiff_t code = entry.load(std::memory_order_relaxed);
+        if (code == kCastUnknown) {
             T* cast = dynamic_cast<T*>(component);
-            offset = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : kCastNone;
+            code = cast ? ((reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component)) * 4) | 2 : kCastNone;
+            entry.store(code, std::memory_order_relaxed);
         }
-        if (offset == kCastNone) return nullptr;
-        return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offset);
+        if (code == kCastNone) return nullptr;
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + (code >> 2));
     }
 }
 

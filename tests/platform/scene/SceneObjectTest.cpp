@@ -2,7 +2,9 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -367,6 +369,35 @@ TEST(SceneObject, GetComponentFindsBasesAndInterfacesOfEveryClass) {
         EXPECT_EQ(a.GetComponents<Recorder>(), (std::vector<Recorder*>{&plain, &first}));
         EXPECT_EQ(b.GetComponent<SelfDestroyer>(), nullptr);
     }
+}
+
+/// Nothing but a type to look up.
+class TeardownMarker : public Component {};
+
+/// Looks up a marker above it when destroyed, as game components look up their owners.
+class AsksAtDestroy : public Component {
+public:
+    bool* found = nullptr;
+
+protected:
+    void OnDestroy() override { *found = GetComponentInParent<TeardownMarker>() != nullptr; }
+};
+
+// An engine torn down at its thread's end, after the thread-locals made later than it (or, the
+// same way, a static engine at exit), still answers its components' lookups.
+TEST(SceneObject, AnEngineTornDownAtItsThreadsEndStillFindsComponents) {
+    static bool found = false;
+    std::thread([] {
+        thread_local std::optional<Engine> engine;
+        engine.emplace();
+        SceneObject& parent = engine->CreateObject("Parent");
+        parent.AddComponent<TeardownMarker>();
+        // Children are torn down first, so the marker is still there when the child asks.
+        engine->CreateObject("Child", &parent).AddComponent<AsksAtDestroy>().found = &found;
+        // The first lookup of the marker on this thread, after the engine was made.
+        EXPECT_NE(parent.GetComponent<TeardownMarker>(), nullptr);
+    }).join();
+    EXPECT_TRUE(found);
 }
 
 // The engine's per-class lists give the live components of a type in the tree's order, as the
