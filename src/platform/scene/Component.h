@@ -157,7 +157,6 @@ private:
 
 namespace detail {
 
-
 // For one T: by concrete class slot, the offset from the Component to its T part. A concrete
 // class places its bases at fixed offsets, so one dynamic_cast per class and T answers for every
 // component of it, in every engine and thread. The table is a fixed array of atomics with
