@@ -142,7 +142,7 @@ bool GameSaveManager::GameSaveNow(std::string bytes) {
             Files();
             CheckFormat();
         }
-        Submit(Job{false, std::move(bytes), FileName()});
+        WriteNow(Job{false, std::move(bytes), FileName()});
     } catch (const StorageError& error) {
         Fail(FailureOf(error.Code()), error.what());
         return false;
@@ -150,7 +150,6 @@ bool GameSaveManager::GameSaveNow(std::string bytes) {
         Fail(GameSaveFailure::Other, error.what());
         return false;
     }
-    WaitForWriter();
     CollectFailures();
     return lastFailure_ == GameSaveFailure::None;
 }
@@ -180,6 +179,29 @@ void GameSaveManager::Submit(Job job) {
         if (!writer_.joinable()) writer_ = std::thread([this] { WriterLoop(); });
     }
     wake_.notify_one();
+#endif
+}
+
+void GameSaveManager::WriteNow(Job job) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    Submit(std::move(job));  // written at once there already
+#else
+    if (store_ == GameSaveStore::Memory) {
+        Submit(std::move(job));
+        return;
+    }
+    {
+        std::unique_lock lock(mutex_);
+        queued_.reset();
+        idle_.wait(lock, [this] { return !busy_; });
+        // Marked busy while it writes, so that a flush waits for it as for the writer.
+        busy_ = true;
+    }
+    Outcome outcome = Write(job);
+    std::lock_guard lock(mutex_);
+    outcomes_.push_back(std::move(outcome));
+    busy_ = false;
+    idle_.notify_all();
 #endif
 }
 

@@ -150,9 +150,13 @@ private:
     void CheckFormat() const;
     /// Hands a job to the store: the writer thread for a disk, at once for memory.
     void Submit(Job job);
+    /// Writes a job on the calling thread once the writer is idle, dropping a job queued before
+    /// it (older, as Submit drops it): a save that is waited for anyway takes no trip through
+    /// the writer thread.
+    void WriteNow(Job job);
     void WriterLoop();
-    /// Writes or removes one job's file (the writer thread, or the main thread of a build
-    /// without threads).
+    /// Writes or removes one job's file (the writer thread; the main thread for a save that is
+    /// waited for, and in a build without threads).
     Outcome Write(const Job& job) const;
     /// Waits for the writer to be idle with nothing queued.
     void WaitForWriter();

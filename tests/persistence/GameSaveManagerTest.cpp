@@ -279,6 +279,29 @@ TEST_F(GameSaveManagerTest, SavesAskedForInAFrameCoalesceAndTheNewestIsStored) {
     EXPECT_EQ(Log::Captured(), "");
 }
 
+// A save that is waited for (written on the calling thread) is newer than every request before
+// it: one the writer has not begun is dropped, one it is writing finishes first, and nothing
+// older lands after it.
+TEST_F(GameSaveManagerTest, ASaveWaitedForIsTheNewestAfterABurstOfRequests) {
+    GameSaveManager& saves = GameSaveManager::Of(engine);
+    auto save = [](int n) { return "{\"Version\":1,\"PlayerProfileId\":" + std::to_string(n) + "}\n"; };
+    for (int n = 1; n <= 20; ++n) {
+        saves.GameSaveRequest([&save, n] { return std::optional<std::string>(save(n)); });
+        engine.Tick(1.0f / 60.0f);
+    }
+    saves.GameSaveRequest([&save] { return std::optional<std::string>(save(21)); });
+    ASSERT_TRUE(saves.GameSaveNow(save(99))) << Log::Captured();
+    EXPECT_EQ(ReadFile(SavePath()), save(99));
+    saves.Flush();
+    engine.Tick(1.0f / 60.0f);
+    EXPECT_EQ(ReadFile(SavePath()), save(99)) << "an older request landed after the save waited for";
+    // Then the writer thread takes the requests again.
+    saves.GameSaveRequest([&save] { return std::optional<std::string>(save(100)); });
+    saves.Flush();
+    EXPECT_EQ(ReadFile(SavePath()), save(100));
+    EXPECT_EQ(Log::Captured(), "");
+}
+
 TEST_F(GameSaveManagerTest, AFailedWriteIsToldOnTheMainThreadAndLogged) {
     fs::create_directories(folder.Path() / "sub");
     saves.emplace(engine, folder.Path() / "sub");
