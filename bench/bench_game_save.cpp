@@ -1,8 +1,8 @@
 // The cost of one game save of a real mid-game record (bench/data/midgame.sav, taken from a bot
 // game in its fourth round): the main thread's share of a save as the game takes it (asked
 // for, then serialised and handed to the writer thread at the frame's end) against its goal of
-// 0.3 ms, and the save service's write of those bytes (handed to its writer thread, which
-// replaces the file atomically, waited for) against the floor of the same bytes written the
+// 0.3 ms, and the save service's write of a save that is waited for (replaced atomically on
+// the calling thread once the writer thread is idle) against the floor of the same bytes written the
 // same safe way by hand (temporary file, write, fsync, rename, folder fsync), goal 1.2x. Both
 // sides start from the same serialised bytes, so they time the same work (the serialisation has
 // its own figure above). Both are run on the disk under the working directory and, when
@@ -174,7 +174,7 @@ void SaveAgainstFloor(benchmark::State& state, const std::filesystem::path& pare
     const rh::GameplaySaveData& data = MidGame();
     const std::string bytes = rh::GameSaveFile::Serialize(data);
     // The service's store alone, on the calling thread: what the service adds beyond it is the
-    // hand-off to its writer thread and the wait for it.
+    // check that its writer thread is idle.
     const rh::FileStore store(folder.Path());
     std::vector<double> saveUs, floorUs, storeUs;
     for (auto _ : state) {
