@@ -93,7 +93,8 @@ void Double(const nlohmann::json& j, void* out, const FieldKind&, const LoadCont
 void String(const nlohmann::json& j, void* out, const FieldKind&, const LoadContext& ctx,
             const std::string& path) {
     if (!j.is_string()) return Wrong(j, ctx, path, "a string");
-    *static_cast<std::string*>(out) = j.get<std::string>();
+    // Assigned from the JSON's own text: no temporary string between them.
+    *static_cast<std::string*>(out) = j.get_ref<const std::string&>();
 }
 
 void Vector2(const nlohmann::json& j, void* out, const FieldKind&, const LoadContext& ctx,

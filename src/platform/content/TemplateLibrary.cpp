@@ -1,6 +1,7 @@
 #include "platform/content/TemplateLibrary.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <optional>
 #include <set>
@@ -63,6 +64,9 @@ struct TemplateLibrary::PlanNode {
 
 struct TemplateLibrary::Plan {
     PlanNode root;
+    /// How many references the last copy deferred, so that the next one reserves room for
+    /// them at once (copies may be made on any thread).
+    mutable std::atomic<std::size_t> pendingHint{0};
 };
 
 namespace {
@@ -532,7 +536,9 @@ SceneObject* TemplateLibrary::Copy(const Template& tmpl, Engine& engine, SceneOb
         ctx.assets = assets_;
         ctx.templates = this;
         ctx.pending = &build.pending;
+        build.pending.reserve(plan->pendingHint.load(std::memory_order_relaxed));
         copy = BuildPlanned(plan->root, staging, build, ctx);
+        plan->pendingHint.store(build.pending.size(), std::memory_order_relaxed);
     } else {
         copy = BuildNode(tmpl.Node(), tmpl.File(), tmpl.JsonPath(), staging, build);
     }
