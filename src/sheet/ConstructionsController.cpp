@@ -50,6 +50,7 @@ BridgeController* ConstructionsController::GetBridge(std::int32_t bridgeId) cons
 
 ConstructionsSaveData ConstructionsController::GenerateSaveData() const {
     ConstructionsSaveData data;
+    data.Boxes.reserve(Boxes.size());
     for (const ConstructionBox* box : Boxes) data.Boxes.push_back(box->GenerateSaveDataBox());
     return data;
 }
