@@ -77,7 +77,9 @@ void BuildingStorage::Rearrange() {
 BuildingStorageSaveData BuildingStorage::GenerateSaveData() const {
     BuildingStorageSaveData data;
     data.HighestAvailableTier = HighestAvailableTier;
-    for (const StorageBoxUI* box : Boxes()) data.Boxes.push_back(box->GenerateSaveData());
+    const auto& all = Boxes();
+    data.Boxes.reserve(all.size());
+    for (const StorageBoxUI* box : all) data.Boxes.push_back(box->GenerateSaveData());
     return data;
 }
 

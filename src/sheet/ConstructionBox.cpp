@@ -220,7 +220,9 @@ ConstructionBoxSaveData ConstructionBox::GenerateSaveDataBox() const {
     if (IsEnlarged) SavePosition(data, positionDefault_);
     data.IsAvailable = isAvailable_;
     data.IsShapeBuilt = IsShapeBuilt;
-    for (const InnerBox* inner : InnerBoxes()) data.InnerBoxes.push_back(inner->GenerateSaveDataInner());
+    const auto& all = InnerBoxes();
+    data.InnerBoxes.reserve(all.size());
+    for (const InnerBox* inner : all) data.InnerBoxes.push_back(inner->GenerateSaveDataInner());
     return data;
 }
 

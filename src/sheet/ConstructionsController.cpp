@@ -51,6 +51,7 @@ BridgeController* ConstructionsController::GetBridge(std::int32_t bridgeId) cons
 
 ConstructionsSaveData ConstructionsController::GenerateSaveData() const {
     ConstructionsSaveData data;
+    data.Boxes.reserve(Boxes.size());
     for (const ConstructionBox* box : Boxes) data.Boxes.push_back(box->GenerateSaveDataBox());
     return data;
 }
@@ -94,10 +95,19 @@ bool ConstructionsController::BridgestCompletionTest() const {
 
 bool ConstructionsController::BlueprintTestFitsAt(const ShapeSegments& scheme, std::int32_t offsetX,
                                                   std::int32_t offsetY) const {
+    // BoxAt's test, with the grid's size read once: the bot asks this for every offset of every
+    // blueprint it may drag.
+    const GridCells cells = Grid ? Grid->Cells() : GridCells{};
     for (int x = 0; x < kShapeSegmentsSize; ++x) {
+        const std::int32_t cellX = offsetX + x;
+        const bool columnInside = cellX >= 0 && cellX < cells.x;
         for (int y = 0; y < kShapeSegmentsSize; ++y) {
             if (!scheme[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]) continue;
-            const ConstructionBox* box = BoxAt(offsetX + x, offsetY + y);
+            const std::int32_t cellY = offsetY + y;
+            if (!columnInside || cellY < 0 || cellY >= cells.y) return false;
+            const std::int32_t index = Grid->GetArrangedElementIndex(cellX, cellY);
+            if (index < 0 || static_cast<std::size_t>(index) >= Boxes.size()) return false;
+            const ConstructionBox* box = Boxes[static_cast<std::size_t>(index)];
             if (!box || !box->IsCrossedOff() || box->IsShapeBuilt) return false;
         }
     }

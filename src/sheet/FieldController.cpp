@@ -54,7 +54,9 @@ FieldSaveData FieldController::GenerateSaveDataField() const {
     data.IsUnlocked = isUnlocked_;
     data.IsFullyHarvested = isFullyHarvested_;
     data.BridgeId = BridgeId;
-    for (const HarvestingBox* b : Boxes()) data.Boxes.push_back(b->GenerateSaveDataBox());
+    const auto& all = Boxes();
+    data.Boxes.reserve(all.size());
+    for (const HarvestingBox* b : all) data.Boxes.push_back(b->GenerateSaveDataBox());
     return data;
 }
 

@@ -28,7 +28,9 @@ void FieldsController::Populate(const ElementsSet* elements) {
 
 FieldsSaveData FieldsController::GenerateSaveData() const {
     FieldsSaveData data;
-    for (const FieldController* f : Fields()) data.FieldRecords.push_back(f->GenerateSaveDataField());
+    const auto& all = Fields();
+    data.FieldRecords.reserve(all.size());
+    for (const FieldController* f : all) data.FieldRecords.push_back(f->GenerateSaveDataField());
     return data;
 }
 

@@ -98,7 +98,9 @@ bool InnerBox::TapAction() {
 InnerBoxSaveData InnerBox::GenerateSaveDataInner() const {
     InnerBoxSaveData data;
     data.Set(GenerateSaveData());
-    for (const ResourceDisplay* d : Displays()) data.ResourceDisplaysData.push_back(d->GenerateSaveData());
+    const auto& all = Displays();
+    data.ResourceDisplaysData.reserve(all.size());
+    for (const ResourceDisplay* d : all) data.ResourceDisplaysData.push_back(d->GenerateSaveData());
     return data;
 }
 

@@ -91,7 +91,9 @@ StorageBoxSaveData StorageBoxUI::GenerateSaveData() const {
     StorageBoxSaveData data;
     data.IsAvailable = isAvailable_;
     data.UsageCounter = usageCounter_;
-    for (const InnerBox* inner : InnerBoxes()) data.InnerBoxes.push_back(inner->GenerateSaveDataInner());
+    const auto& all = InnerBoxes();
+    data.InnerBoxes.reserve(all.size());
+    for (const InnerBox* inner : all) data.InnerBoxes.push_back(inner->GenerateSaveDataInner());
     return data;
 }
 

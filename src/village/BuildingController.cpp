@@ -276,7 +276,9 @@ BuildingSaveData BuildingController::GenerateSaveDataBuilding() const {
     data.Level = level_;
     data.LevelsPending = levelsPending_;
     if (storage_) data.Storage = storage_->GenerateSaveData();
-    for (const BuildingBox* box : Boxes()) data.Boxes.push_back(box->GenerateSaveDataBox());
+    const auto& all = Boxes();
+    data.Boxes.reserve(all.size());
+    for (const BuildingBox* box : all) data.Boxes.push_back(box->GenerateSaveDataBox());
     ShapesSave(data);
     // Written only when some ability has a record: saves of buildings whose abilities keep
     // nothing stay as they were before abilities existed.

@@ -26,7 +26,9 @@ std::int32_t VillageController::GetBuildingsNumber() const { return static_cast<
 
 VillageSaveData VillageController::GenerateSaveData() const {
     VillageSaveData data;
-    for (const BuildingController* b : Buildings()) data.Buildings.push_back(b->GenerateSaveDataBuilding());
+    const auto& all = Buildings();
+    data.Buildings.reserve(all.size());
+    for (const BuildingController* b : all) data.Buildings.push_back(b->GenerateSaveDataBuilding());
     return data;
 }
 

@@ -62,21 +62,87 @@ std::vector<std::string> ComponentRegistry::ComponentTypeNames() const {
     return out;
 }
 
+/// One entry of an action list, as content wrote it: everything but the link to the target,
+/// which each copy makes for its own objects.
+struct ComponentRegistry::ActionEntry {
+    /// An action on an asset, bound at once (assets live for the whole run).
+    std::function<void(const ActionArgs&)> onAsset;
+    /// Else the call on the target object.
+    std::function<void(SceneObject&, const ActionArgs&)> call;
+    /// The target's path from the component's object ("" for the object itself), and where a
+    /// target that does not fit is reported.
+    std::string targetPath;
+    std::string targetJsonPath;
+    /// For "Type.Action": the component type the target must have, and its name for faults.
+    bool (*isA)(const Component&) = nullptr;
+    std::string typeName;
+};
+
+std::optional<ComponentRegistry::PreparedActions> ComponentRegistry::PrepareActions(const nlohmann::json& value,
+                                                                                   const LoadContext& ctx,
+                                                                                   const std::string& path) const {
+    if (!value.is_array()) {
+        ctx.Fault(path, "expected an array of actions, found " + JsonKind(value));
+        return std::nullopt;
+    }
+    PreparedActions out;
+    out.reserve(value.size());
+    for (std::size_t i = 0; i < value.size(); ++i)
+        if (auto entry = PrepareEntry(value[i], ctx, JsonChild(path, i))) out.push_back(std::move(entry));
+    return out;
+}
+
+void ComponentRegistry::BindPrepared(const PreparedActions& actions, ActionList& list, const LoadContext& ctx) const {
+    list.Clear();
+    for (const auto& entry : actions) AttachEntry(entry, list, ctx);
+}
+
 void ComponentRegistry::BindActions(const nlohmann::json& value, ActionList& list, const LoadContext& ctx,
                                     const std::string& path) const {
+    // Entry by entry, so that each entry's faults come before the next entry's, as they read.
     if (!value.is_array()) {
         ctx.Fault(path, "expected an array of actions, found " + JsonKind(value));
         return;
     }
     list.Clear();
-    for (std::size_t i = 0; i < value.size(); ++i) BindEntry(value[i], list, ctx, JsonChild(path, i));
+    for (std::size_t i = 0; i < value.size(); ++i)
+        if (auto entry = PrepareEntry(value[i], ctx, JsonChild(path, i))) AttachEntry(entry, list, ctx);
 }
 
-void ComponentRegistry::BindEntry(const nlohmann::json& entry, ActionList& list, const LoadContext& ctx,
-                                  const std::string& path) const {
+void ComponentRegistry::AttachEntry(const std::shared_ptr<const ActionEntry>& entry, ActionList& list,
+                                    const LoadContext& ctx) {
+    if (entry->onAsset) {
+        list.AddListener([entry](const ActionArgs& a) { entry->onAsset(a); });
+        return;
+    }
+    // The target, filled once the copy is complete; the listener's index keeps the list's
+    // order meanwhile. Both callbacks hold only this one pointer, within std::function's own
+    // storage.
+    struct Bound {
+        ObjectRef slot;
+        std::shared_ptr<const ActionEntry> entry;
+    };
+    auto bound = std::make_shared<Bound>(Bound{ObjectRef{}, entry});
+    list.AddListener([bound](const ActionArgs& a) {
+        if (SceneObject* o = bound->slot.Get()) bound->entry->call(*o, a);
+    });
+    ctx.Defer(entry->targetJsonPath, entry->targetPath,
+              [bound](SceneObject& t, const PendingReference&) -> std::string {
+                  bound->slot = t.Ref();
+                  const ActionEntry& e = *bound->entry;
+                  if (!e.isA) return {};
+                  for (const auto& comp : t.Components())
+                      if (e.isA(*comp)) return {};
+                  return "'" + (e.targetPath.empty() ? std::string(".") : e.targetPath) + "' has no " + e.typeName;
+              });
+}
+
+std::shared_ptr<const ComponentRegistry::ActionEntry> ComponentRegistry::PrepareEntry(const nlohmann::json& entry,
+                                                                                      const LoadContext& ctx,
+                                                                                      const std::string& path) const {
     if (!entry.is_object()) {
         ctx.Fault(path, "expected an action {\"target\", \"action\", \"arg\"}, found " + JsonKind(entry));
-        return;
+        return nullptr;
     }
     static const std::set<std::string, std::less<>> kKeys{"target", "asset", "action", "arg"};
     bool bad = false;
@@ -88,106 +154,94 @@ void ComponentRegistry::BindEntry(const nlohmann::json& entry, ActionList& list,
     const auto action = entry.find("action");
     if (action == entry.end() || !action->is_string()) {
         ctx.Fault(JsonChild(path, "action"), "an action needs \"action\": \"Type.Action\"");
-        return;
+        return nullptr;
     }
     const auto target = entry.find("target");
     const auto asset = entry.find("asset");
     if (target != entry.end() && !target->is_string()) {
         ctx.Fault(JsonChild(path, "target"), "expected an object path, found " + JsonKind(*target));
-        return;
+        return nullptr;
     }
     if (target != entry.end() && asset != entry.end()) {
         ctx.Fault(path, "an action has a \"target\" or an \"asset\", not both");
-        return;
+        return nullptr;
     }
-    if (bad) return;
+    if (bad) return nullptr;
 
-    const std::string name = action->get<std::string>();
+    const std::string& name = action->get_ref<const std::string&>();
     const std::string actionPath = JsonChild(path, "action");
     const nlohmann::json* arg = entry.contains("arg") ? &entry.at("arg") : nullptr;
     const std::string argPath = JsonChild(path, "arg");
     const std::size_t dot = name.find('.');
     const std::string typeName = dot == std::string::npos ? std::string{} : name.substr(0, dot);
     const std::string member = dot == std::string::npos ? name : name.substr(dot + 1);
+    auto out = std::make_shared<ActionEntry>();
 
     // An action on an asset resolves at once: assets exist before any template is built.
     if (asset != entry.end()) {
         if (!asset->is_string()) {
             ctx.Fault(JsonChild(path, "asset"), "expected an asset name, found " + JsonKind(*asset));
-            return;
+            return nullptr;
         }
         const auto* info = FindAssetType(typeName);
-        if (!info) return ctx.Fault(actionPath, "unknown asset type in action '" + name + "'");
+        if (!info) return ctx.Fault(actionPath, "unknown asset type in action '" + name + "'"), nullptr;
         auto act = info->actions.find(member);
-        if (act == info->actions.end()) return ctx.Fault(actionPath, "unknown action '" + name + "'");
+        if (act == info->actions.end()) return ctx.Fault(actionPath, "unknown action '" + name + "'"), nullptr;
         Asset* found = ctx.FindAsset(asset->get<std::string>());
-        if (!found) return ctx.Fault(JsonChild(path, "asset"), "no asset named '" + asset->get<std::string>() + "'");
+        if (!found)
+            return ctx.Fault(JsonChild(path, "asset"), "no asset named '" + asset->get<std::string>() + "'"), nullptr;
         if (!info->isA(*found))
             return ctx.Fault(JsonChild(path, "asset"), "asset '" + found->name + "' is a " +
-                                                           ctx.AssetTypeName(*found) + ", not a " + typeName);
+                                                           ctx.AssetTypeName(*found) + ", not a " + typeName),
+                   nullptr;
         auto call = act->second(arg, ctx, argPath);
-        if (!call) return;
+        if (!call) return nullptr;
         // Assets live for the whole run, so the pointer cannot dangle.
-        list.AddListener([found, c = std::move(*call)](const ActionArgs& a) { c(*found, a); });
-        return;
+        out->onAsset = [found, c = std::move(*call)](const ActionArgs& a) { c(*found, a); };
+        return out;
     }
 
     // Built-in actions on any object, else "Type.Action" on the target's component.
-    std::function<void(SceneObject&, const ActionArgs&)> call;
     if (typeName.empty() || typeName == "SceneObject") {
         if (member == "SetActive") {
             if (arg && !arg->is_boolean())
-                return ctx.Fault(argPath, "expected a boolean, found " + JsonKind(*arg));
+                return ctx.Fault(argPath, "expected a boolean, found " + JsonKind(*arg)), nullptr;
             if (arg) {
                 const bool on = arg->get<bool>();
-                call = [on](SceneObject& o, const ActionArgs&) { o.SetActive(on); };
+                out->call = [on](SceneObject& o, const ActionArgs&) { o.SetActive(on); };
             } else {
-                call = [](SceneObject& o, const ActionArgs& a) {
+                out->call = [](SceneObject& o, const ActionArgs& a) {
                     if (a.values.empty()) return Log::Warning("SetActive skipped: no arg and no value passed");
                     o.SetActive(a.values.front() != 0.0f);
                 };
             }
         } else if (member == "Destroy") {
-            if (arg) return ctx.Fault(argPath, "Destroy takes no \"arg\"");
-            call = [](SceneObject& o, const ActionArgs&) { o.GetEngine().Destroy(o); };
+            if (arg) return ctx.Fault(argPath, "Destroy takes no \"arg\""), nullptr;
+            out->call = [](SceneObject& o, const ActionArgs&) { o.GetEngine().Destroy(o); };
         } else {
-            return ctx.Fault(actionPath, "unknown action '" + name + "' (write \"Type.Action\", or SetActive, Destroy)");
+            return ctx.Fault(actionPath,
+                             "unknown action '" + name + "' (write \"Type.Action\", or SetActive, Destroy)"),
+                   nullptr;
         }
     } else {
         const auto* info = FindComponentType(typeName);
-        if (!info) return ctx.Fault(actionPath, "unknown component type in action '" + name + "'");
+        if (!info) return ctx.Fault(actionPath, "unknown component type in action '" + name + "'"), nullptr;
         auto act = info->actions.find(member);
-        if (act == info->actions.end()) return ctx.Fault(actionPath, "unknown action '" + name + "'");
+        if (act == info->actions.end()) return ctx.Fault(actionPath, "unknown action '" + name + "'"), nullptr;
         auto prepared = act->second(arg, ctx, argPath);
-        if (!prepared) return;
+        if (!prepared) return nullptr;
         auto isA = info->isA;
-        call = [isA, c = std::move(*prepared)](SceneObject& o, const ActionArgs& a) {
+        out->call = [isA, c = std::move(*prepared)](SceneObject& o, const ActionArgs& a) {
             // Looked up at each call: the component may have been removed since binding.
             for (const auto& comp : o.Components())
                 if (!comp->IsDestroyed() && isA(*comp)) return c(*comp, a);
         };
+        out->isA = isA;
+        out->typeName = typeName;
     }
-
-    // The index keeps the list's order when targets resolve later; the slot is filled once
-    // the copy is complete.
-    const std::string targetPath = target == entry.end() ? std::string{} : target->get<std::string>();
-    auto slot = std::make_shared<ObjectRef>();
-    auto isComponent = !(typeName.empty() || typeName == "SceneObject");
-    auto* faults = ctx.faults;
-    std::string file = ctx.file;
-    const std::string targetJsonPath = target == entry.end() ? path : JsonChild(path, "target");
-    auto check = [isComponent, typeName, faults, file, targetJsonPath, targetPath, this, slot](SceneObject& t) {
-        *slot = t.Ref();
-        if (!isComponent || !faults) return;
-        const auto* info = FindComponentType(typeName);
-        for (const auto& comp : t.Components())
-            if (info->isA(*comp)) return;
-        faults->push_back({file, targetJsonPath, "'" + (targetPath.empty() ? "." : targetPath) + "' has no " + typeName});
-    };
-    list.AddListener([slot, call = std::move(call)](const ActionArgs& a) {
-        if (SceneObject* o = slot->Get()) call(*o, a);
-    });
-    ctx.Defer(targetJsonPath, targetPath, std::move(check));
+    out->targetPath = target == entry.end() ? std::string{} : target->get<std::string>();
+    out->targetJsonPath = target == entry.end() ? path : JsonChild(path, "target");
+    return out;
 }
 
 }  // namespace rh

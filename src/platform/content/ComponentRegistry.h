@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -77,6 +78,18 @@ public:
     void BindActions(const nlohmann::json& value, ActionList& list, const LoadContext& ctx,
                      const std::string& path) const;
 
+    /// An action list read once: each entry's action found, its "arg" decoded and its target's
+    /// path and JSON path written, so that binding it to a copy only links the copy's objects.
+    struct ActionEntry;
+    using PreparedActions = std::vector<std::shared_ptr<const ActionEntry>>;
+    /// The entries of an action list as BindActions reads them, faults reported to ctx; nullopt
+    /// when the value is not an array. An entry with a fault is left out, as BindActions does.
+    std::optional<PreparedActions> PrepareActions(const nlohmann::json& value, const LoadContext& ctx,
+                                                  const std::string& path) const;
+    /// Fills `list` from prepared entries, as BindActions does from their JSON: the targets are
+    /// deferred through ctx, resolved once the copy is complete.
+    void BindPrepared(const PreparedActions& actions, ActionList& list, const LoadContext& ctx) const;
+
 private:
     template <class Base> using Table = std::map<std::string, std::unique_ptr<TypeInfo<Base>>, std::less<>>;
 
@@ -99,8 +112,9 @@ private:
         return it == table.end() ? nullptr : it->second.get();
     }
 
-    void BindEntry(const nlohmann::json& entry, ActionList& list, const LoadContext& ctx,
-                   const std::string& path) const;
+    std::shared_ptr<const ActionEntry> PrepareEntry(const nlohmann::json& entry, const LoadContext& ctx,
+                                                    const std::string& path) const;
+    static void AttachEntry(const std::shared_ptr<const ActionEntry>& entry, ActionList& list, const LoadContext& ctx);
 
     Table<Component> components_;
     Table<Asset> assets_;

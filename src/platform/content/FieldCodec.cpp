@@ -93,7 +93,8 @@ void Double(const nlohmann::json& j, void* out, const FieldKind&, const LoadCont
 void String(const nlohmann::json& j, void* out, const FieldKind&, const LoadContext& ctx,
             const std::string& path) {
     if (!j.is_string()) return Wrong(j, ctx, path, "a string");
-    *static_cast<std::string*>(out) = j.get<std::string>();
+    // Assigned from the JSON's own text: no temporary string between them.
+    *static_cast<std::string*>(out) = j.get_ref<const std::string&>();
 }
 
 void Vector2(const nlohmann::json& j, void* out, const FieldKind&, const LoadContext& ctx,
@@ -138,7 +139,10 @@ void Reference(const nlohmann::json& j, void* out, const FieldKind&, const LoadC
         return;
     }
     if (!j.is_string()) return Wrong(j, ctx, path, "an object path");
-    ctx.Defer(path, j.get<std::string>(), [&ref](SceneObject& target) { ref = target.Ref(); });
+    ctx.Defer(path, j.get<std::string>(), [&ref](SceneObject& target, const PendingReference&) {
+        ref = target.Ref();
+        return std::string{};
+    });
 }
 
 namespace {
@@ -162,7 +166,10 @@ void ObjectPointer(const nlohmann::json& j, void* out, const FieldKind& kind, co
                    const std::string& path) {
     if (!PointerText(j, out, kind, ctx, path)) return;
     auto store = kind.storePointer;
-    ctx.Defer(path, j.get<std::string>(), [out, store](SceneObject& target) { store(out, &target); });
+    ctx.Defer(path, j.get<std::string>(), [out, store](SceneObject& target, const PendingReference&) {
+        store(out, &target);
+        return std::string{};
+    });
 }
 
 void TemplatePointer(const nlohmann::json& j, void* out, const FieldKind& kind, const LoadContext& ctx,
@@ -190,17 +197,14 @@ void AssetPointer(const nlohmann::json& j, void* out, const FieldKind& kind, con
 void ComponentPointer(const nlohmann::json& j, void* out, const FieldKind& kind, const LoadContext& ctx,
                       const std::string& path) {
     if (!PointerText(j, out, kind, ctx, path)) return;
-    const std::string text = j.get<std::string>();
-    auto* faults = ctx.faults;
-    auto file = ctx.file;
-    auto store = kind.storePointer;
-    auto find = kind.findComponent;
-    ctx.Defer(path, text, [out, store, find, faults, file, path, text](SceneObject& target) {
-        if (void* c = find(target)) {
-            store(out, c);
-        } else if (faults) {
-            faults->push_back({file, path, "'" + text + "' has no component of the kind this field takes"});
+    // The kind outlives every copy (a function-local static), so the binder keeps only it.
+    const FieldKind* k = &kind;
+    ctx.Defer(path, j.get<std::string>(), [out, k](SceneObject& target, const PendingReference& ref) -> std::string {
+        if (void* c = k->findComponent(target)) {
+            k->storePointer(out, c);
+            return {};
         }
+        return "'" + ref.targetPath + "' has no component of the kind this field takes";
     });
 }
 

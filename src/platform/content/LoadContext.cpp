@@ -12,8 +12,7 @@ void LoadContext::Fault(const std::string& path, std::string reason) const {
     if (faults) faults->push_back({file, path, std::move(reason)});
 }
 
-void LoadContext::Defer(const std::string& path, std::string targetPath,
-                        std::function<void(SceneObject&)> bind) const {
+void LoadContext::Defer(const std::string& path, std::string targetPath, PendingReference::Bind bind) const {
     if (!pending || !anchor) {
         Fault(path, "a scene object path is not allowed here (only inside a template or scene)");
         return;

@@ -21,13 +21,17 @@ class TemplateLibrary;
 
 /// A link written as a relative path inside a template ("Panel/Icon", "..", "."). It is kept
 /// until the whole copy is built, then resolved from `anchor` (the object whose component
-/// holds the field); `bind` receives the target only if it lies inside the copy.
+/// holds the field); `bind` receives the target (and this reference) only if the target lies
+/// inside the copy, and returns why the target does not fit the field ("" when it does),
+/// reported at `file` and `jsonPath`. Binders read the texts from the reference instead of
+/// keeping copies, so most fit in a std::function's own storage.
 struct PendingReference {
+    using Bind = std::function<std::string(SceneObject& target, const PendingReference& ref)>;
     std::string file;
     std::string jsonPath;
     std::string targetPath;
     SceneObject* anchor = nullptr;
-    std::function<void(SceneObject& target)> bind;
+    Bind bind;
 };
 
 /// What a field loader needs while it reads one value: where the value came from (for
@@ -46,7 +50,7 @@ struct LoadContext {
 
     void Fault(const std::string& path, std::string reason) const;
     /// Queues a template-relative reference, or reports that none is allowed here.
-    void Defer(const std::string& path, std::string targetPath, std::function<void(SceneObject&)> bind) const;
+    void Defer(const std::string& path, std::string targetPath, PendingReference::Bind bind) const;
 
     Asset* FindAsset(std::string_view name) const;
     std::string AssetTypeName(const Asset& asset) const;

@@ -1,6 +1,7 @@
 #include "platform/content/TemplateLibrary.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <optional>
 #include <set>
@@ -37,6 +38,9 @@ struct TemplateLibrary::PlanNode {
         /// member of every copy instead of decoding the JSON again (0: decoded per copy).
         std::size_t plainSize = 0;
         alignas(std::max_align_t) unsigned char plain[16] = {};
+        /// An action list member read without a fault when the plan was made: each copy
+        /// binds these entries to its own objects instead of reading the JSON again.
+        std::optional<ComponentRegistry::PreparedActions> actions;
     };
     struct Part {
         const TypeInfo<Component>* info = nullptr;
@@ -60,6 +64,9 @@ struct TemplateLibrary::PlanNode {
 
 struct TemplateLibrary::Plan {
     PlanNode root;
+    /// How many references the last copy deferred, so that the next one reserves room for
+    /// them at once (copies may be made on any thread).
+    mutable std::atomic<std::size_t> pendingHint{0};
 };
 
 namespace {
@@ -387,6 +394,7 @@ bool TemplateLibrary::Compile(const nlohmann::json& node, const std::string& fil
                     field.loader = &loader->second;
                     field.value = &it.value();
                     DecodeAhead(field, ctx);
+                    PrepareAhead(field, ctx);
                 }
                 part.fields.push_back(std::move(field));
             }
@@ -414,6 +422,18 @@ template <class Field> void TemplateLibrary::DecodeAhead(Field& field, const Loa
     ahead.pending = nullptr;
     kind->decode(*field.value, field.plain, *kind, ahead, field.path);
     if (faults.empty()) field.plainSize = kind->plainSize;
+}
+
+template <class Field> void TemplateLibrary::PrepareAhead(Field& field, const LoadContext& ctx) const {
+    if (field.loader->MemberKind() != &FieldKindOf<ActionList>()) return;
+    // A list with a fault stays with its loader, which reports it at every copy as before.
+    ContentFaults faults;
+    LoadContext ahead = ctx;
+    ahead.faults = &faults;
+    ahead.anchor = nullptr;
+    ahead.pending = nullptr;
+    auto prepared = registry_->PrepareActions(*field.value, ahead, field.path);
+    if (prepared && faults.empty()) field.actions = std::move(prepared);
 }
 
 const TemplateLibrary::Plan* TemplateLibrary::PlanOf(const Template& tmpl) const {
@@ -446,6 +466,9 @@ SceneObject* TemplateLibrary::BuildPlanned(const PlanNode& node, SceneObject& pa
             Component& component = object->AddComponent(part.info->factory());
             for (const PlanNode::Field& field : part.fields) {
                 if (field.plainSize) std::memcpy(field.loader->Member(component), field.plain, field.plainSize);
+                else if (field.actions)
+                    registry_->BindPrepared(*field.actions, *static_cast<ActionList*>(field.loader->Member(component)),
+                                            ctx);
                 else if (field.loader) (*field.loader)(component, *field.value, ctx, field.path);
                 else component.SetEnabled(field.enabled);
             }
@@ -466,7 +489,8 @@ void TemplateLibrary::ResolvePending(Build& build, const SceneObject& scope, boo
                                     "path '" + ref.targetPath + "' does not resolve inside the template"});
             continue;
         }
-        ref.bind(*target);
+        if (std::string why = ref.bind(*target, ref); !why.empty())
+            build.faults.push_back({ref.file, ref.jsonPath, std::move(why)});
     }
     build.pending.clear();
 }
@@ -512,7 +536,9 @@ SceneObject* TemplateLibrary::Copy(const Template& tmpl, Engine& engine, SceneOb
         ctx.assets = assets_;
         ctx.templates = this;
         ctx.pending = &build.pending;
+        build.pending.reserve(plan->pendingHint.load(std::memory_order_relaxed));
         copy = BuildPlanned(plan->root, staging, build, ctx);
+        plan->pendingHint.store(build.pending.size(), std::memory_order_relaxed);
     } else {
         copy = BuildNode(tmpl.Node(), tmpl.File(), tmpl.JsonPath(), staging, build);
     }

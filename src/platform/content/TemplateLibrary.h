@@ -102,6 +102,8 @@ private:
     SceneObject* BuildPlanned(const PlanNode& node, SceneObject& parent, Build& build, LoadContext& ctx) const;
     /// Decodes a plain member field into the plan once, when it decodes without a fault.
     template <class Field> static void DecodeAhead(Field& field, const LoadContext& ctx);
+    /// Reads an action list member into the plan once, when it reads without a fault.
+    template <class Field> void PrepareAhead(Field& field, const LoadContext& ctx) const;
     static void Report(const ContentFaults& found, ContentFaults* faults);
     /// Component::OnBuilt on the object's components and on its subtree's.
     static void TellBuilt(SceneObject& object);

@@ -87,10 +87,9 @@ bool DecodeClean(const FieldKind& kind, const nlohmann::json& j, void* out, cons
 
 void DeferComponentLink(const LoadContext& ctx, const std::string& path, const std::string& text,
                         std::function<bool(SceneObject& target)> bind) {
-    ctx.Defer(path, text, [bind = std::move(bind), faults = ctx.faults, file = ctx.file, path,
-                           text](SceneObject& target) {
-        if (!bind(target) && faults)
-            faults->push_back({file, path, "'" + text + "' has no component of the kind this field takes"});
+    ctx.Defer(path, text, [bind = std::move(bind)](SceneObject& target, const PendingReference& ref) -> std::string {
+        if (bind(target)) return {};
+        return "'" + ref.targetPath + "' has no component of the kind this field takes";
     });
 }
 

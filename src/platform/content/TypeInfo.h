@@ -76,7 +76,9 @@ public:
     /// The kind of a plain member field (FieldKind::plainSize set), else nullptr: only such a
     /// field may be decoded ahead and its bytes copied into the member (Member).
     const FieldKind* PlainKind() const { return !thunk_ && kind_ && kind_->plainSize ? kind_ : nullptr; }
-    /// The member's storage in b, for a plain member field.
+    /// The kind of a member field (plain or not), else nullptr (a property or a loader).
+    const FieldKind* MemberKind() const { return thunk_ ? nullptr : kind_; }
+    /// The member's storage in b, for a member field.
     void* Member(Base& b) const { return access_(b, member_); }
 
 private:

@@ -7,9 +7,14 @@ namespace rh {
 
 bool Selectable::IsInteractable() const {
     if (!interactable) return false;
+    // Asked for every button each frame and by the bot's every choice: the components are
+    // walked in place, with no list of groups per ancestor.
     for (const SceneObject* o = &Object(); o; o = o->Parent())
-        for (auto* g : o->GetComponents<OpacityGroup>())
-            if (g->Enabled() && !g->interactable) return false;
+        for (const auto& c : o->Components()) {
+            if (c->IsDestroyed()) continue;
+            if (const auto* g = detail::ComponentCast<OpacityGroup>(c.get()); g && g->Enabled() && !g->interactable)
+                return false;
+        }
     return true;
 }
 

@@ -286,6 +286,42 @@ TEST(TemplateLibrary, PlainValuesReachEveryCopyUnsharedBesideAFaultyOne) {
     }
 }
 
+// Action lists are read once for a template's plan: every copy's list acts on that copy's own
+// objects, with its argument; a target lacking the action's component type is reported by every
+// copy at the entry's target, and a faulty list is reported by every copy as it reads.
+TEST(TemplateLibrary, PlannedActionListsBindEveryCopyToItsOwnObjects) {
+    Content c(kAssets, R"({"templates": [{"name": "T", "components": [
+        {"type": "Counter", "OnFired": [
+            {"action": "Counter.Add", "arg": 5},
+            {"target": "Child", "action": "SetActive", "arg": false},
+            {"target": "Child", "action": "Counter.Bump"}]},
+        {"type": "Listener", "Response": [{"action": "Counter.Nope"}, {"action": "Counter.Bump"}]}],
+        "children": [{"name": "Child"}]}]})");
+    ASSERT_TRUE(c.faults.empty()) << c.faults.front().ToString();
+    Engine engine;
+    std::vector<SceneObject*> copies;
+    for (int copy = 0; copy < 3; ++copy) {
+        ContentFaults faults;
+        SceneObject* o = c.templates.Instantiate("T", engine, &faults);
+        ASSERT_NE(o, nullptr);
+        ASSERT_EQ(faults.size(), 2u) << "copy " << copy;
+        EXPECT_EQ(faults[0].file, "templates/t.json");
+        EXPECT_EQ(faults[0].path, "/templates/0/components/1/Response/0/action");
+        EXPECT_EQ(faults[1].path, "/templates/0/components/0/OnFired/2/target");
+        EXPECT_EQ(faults[1].reason, "'Child' has no Counter");
+        copies.push_back(o);
+    }
+    copies[1]->GetComponent<Counter>()->Fire();
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        EXPECT_EQ(copies[i]->GetComponent<Counter>()->Count, i == 1 ? 5 : 0) << "copy " << i;
+        EXPECT_EQ(copies[i]->FindByPath("Child")->ActiveSelf(), i != 1) << "copy " << i;
+    }
+    // The faulty entry is left out and the next one still acts, on its own copy.
+    copies[2]->GetComponent<Listener>()->Response.Invoke();
+    EXPECT_EQ(copies[2]->GetComponent<Counter>()->Count, 1);
+    EXPECT_EQ(copies[0]->GetComponent<Counter>()->Count, 0);
+}
+
 TEST(TemplateLibrary, NumbersBeyondFloatRangeAreFaultsAndLeaveTheFieldAsItWas) {
     // JSON numbers are doubles; a float field cannot hold 1e39, and converting it is undefined.
     Content c(kAssets, R"({"templates": [{"name": "Huge", "rotation": 1e39, "components": [
