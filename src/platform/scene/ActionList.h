@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/math/Vec2.h"
@@ -25,20 +26,25 @@ public:
 
     /// Returns an id for RemoveListener.
     int AddListener(Callback callback) {
-        listeners_.push_back({nextId_, std::move(callback)});
+        Writable().push_back({nextId_, std::move(callback)});
         return nextId_++;
     }
     void RemoveListener(int id) {
-        std::erase_if(listeners_, [id](const auto& l) { return l.id == id; });
+        if (!listeners_) return;
+        std::erase_if(Writable(), [id](const auto& l) { return l.id == id; });
     }
-    void Clear() { listeners_.clear(); }
-    bool Empty() const { return listeners_.empty(); }
-    std::size_t Size() const { return listeners_.size(); }
+    void Clear() { listeners_.reset(); }
+    bool Empty() const { return Size() == 0; }
+    std::size_t Size() const { return listeners_ ? listeners_->size() : 0; }
 
-    /// Calls every action. A copy is taken first, so an action may change the list.
+    /// Calls every action, in the list as it was when the call began: an action may change the
+    /// list (or clear it) without changing who this call reaches.
     void Invoke(const ActionArgs& args = {}) const {
-        const auto snapshot = listeners_;
-        for (const auto& l : snapshot) l.callback(args);
+        // Shared rather than copied: a change made during the call copies the list first
+        // (Writable), so the common call without changes costs no copy of the callbacks.
+        const std::shared_ptr<const std::vector<Listener>> snapshot = listeners_;
+        if (!snapshot) return;
+        for (const auto& l : *snapshot) l.callback(args);
     }
     void Invoke(SceneObject* sender) const { Invoke(ActionArgs{sender, {}}); }
 
@@ -47,7 +53,14 @@ private:
         int id;
         Callback callback;
     };
-    std::vector<Listener> listeners_;
+    /// The list to change: a copy of its own when a call in progress (or a copy of this
+    /// ActionList) still reads the current one.
+    std::vector<Listener>& Writable() {
+        if (!listeners_) listeners_ = std::make_shared<std::vector<Listener>>();
+        else if (listeners_.use_count() > 1) listeners_ = std::make_shared<std::vector<Listener>>(*listeners_);
+        return *listeners_;
+    }
+    std::shared_ptr<std::vector<Listener>> listeners_;
     int nextId_ = 1;
 };
 

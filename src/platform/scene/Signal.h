@@ -14,20 +14,24 @@ public:
     using Handler = std::function<void(Args...)>;
 
     int Connect(Handler handler) {
-        handlers_.push_back({nextId_, std::move(handler), std::make_shared<bool>(true)});
+        Writable().push_back({nextId_, std::move(handler), std::make_shared<bool>(true)});
         return nextId_++;
     }
     void Disconnect(int id) {
-        for (auto& h : handlers_)
+        if (!handlers_) return;
+        for (auto& h : *handlers_)
             if (h.id == id) *h.alive = false;
-        std::erase_if(handlers_, [id](const auto& h) { return h.id == id; });
+        std::erase_if(Writable(), [id](const auto& h) { return h.id == id; });
     }
     void Emit(Args... args) const {
-        const auto snapshot = handlers_;
-        for (const auto& h : snapshot)
+        // Shared rather than copied: a change made during the call copies the list first
+        // (Writable), so an emit without changes costs no copy of the handlers.
+        const std::shared_ptr<const std::vector<Entry>> snapshot = handlers_;
+        if (!snapshot) return;
+        for (const auto& h : *snapshot)
             if (*h.alive) h.handler(args...);
     }
-    std::size_t Size() const { return handlers_.size(); }
+    std::size_t Size() const { return handlers_ ? handlers_->size() : 0; }
 
 private:
     struct Entry {
@@ -35,7 +39,14 @@ private:
         Handler handler;
         std::shared_ptr<bool> alive;
     };
-    std::vector<Entry> handlers_;
+    /// The list to change: a copy of its own when an emit in progress (or a copy of this
+    /// signal) still reads the current one.
+    std::vector<Entry>& Writable() {
+        if (!handlers_) handlers_ = std::make_shared<std::vector<Entry>>();
+        else if (handlers_.use_count() > 1) handlers_ = std::make_shared<std::vector<Entry>>(*handlers_);
+        return *handlers_;
+    }
+    std::shared_ptr<std::vector<Entry>> handlers_;
     int nextId_ = 1;
 };
 
