@@ -40,10 +40,6 @@ Engine::~Engine() {
 
 void Engine::SortCalls(CallList& list, std::size_t Component::*index) const {
     if (list.holes) list.Compact(index, [](Component*) { return false; });
-    if (list.moved) {
-        list.moved = false;
-        list.sorted = 0;
-    }
     std::vector<Component*>& items = list.items;
     const std::size_t sorted = list.sorted;
     if (sorted == items.size()) return;
@@ -213,8 +209,23 @@ void Engine::SortInFrameOrder(std::vector<Component*>& components) const {
 }
 
 void Engine::OrderChanging(const SceneObject& moved) {
-    for (CallList* list : {&toStart_, &toUpdate_, &withSteps_}) list->moved = true;
-    for (CallList& list : liveByClass_) list.moved = true;
+    // Moving a subtree (out of its list of siblings and in again elsewhere) changes the order
+    // of its components against the others, never the order of the others among themselves:
+    // the lists stay sorted without the subtree's components, which wait with the joiners for
+    // the next sort to find their places.
+    struct Requeue {
+        static void Run(Engine& e, const SceneObject& o) {
+            for (const auto& c : o.components_) {
+                if (!c || !c->live_) continue;  // only live components are listed
+                e.liveByClass_[c->TypeSlot()].Requeue(*c, &Component::liveIndex_);
+                e.toStart_.Requeue(*c, &Component::startIndex_);
+                e.toUpdate_.Requeue(*c, &Component::updateIndex_);
+                e.withSteps_.Requeue(*c, &Component::stepsIndex_);
+            }
+            for (const auto& child : o.children_) Run(e, *child);
+        }
+    };
+    Requeue::Run(*this, moved);
     if (!inPasses_ || rankedPass_ == passSerial_) return;
     // Only components that were live when the frame began are in its order, and they sit on
     // objects made before it began: moving a subtree made since (a template copy going under

@@ -185,8 +185,6 @@ private:
         std::size_t sorted = 0;
         /// Emptied entries in items.
         std::size_t holes = 0;
-        /// An object moved: the order of the entries already sorted is no longer known.
-        bool moved = false;
         void Add(Component& c, std::size_t Component::*index) {
             if (c.*index != SIZE_MAX) return;
             // A list that is seldom read (a class's) is closed up when mostly empty entries.
@@ -222,6 +220,16 @@ private:
             items.resize(out);
             sorted = keptSorted;
             holes = 0;
+        }
+        /// Takes a member out of the sorted ones and puts it with those joined since, for the
+        /// next sort to find its place (its object is about to move).
+        void Requeue(Component& c, std::size_t Component::*index) {
+            const std::size_t at = c.*index;
+            if (at == SIZE_MAX || at >= sorted) return;
+            items[at] = nullptr;
+            ++holes;
+            c.*index = items.size();
+            items.push_back(&c);
         }
         static constexpr std::size_t kHolesAtLeast = 32;
     };
