@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cassert>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/scene/Component.h"
@@ -38,10 +39,48 @@ Engine::~Engine() {
 }
 
 void Engine::SortCalls(CallList& list, std::size_t Component::*index) const {
-    if (!list.unsorted) return;
-    SortInTreeOrder(list.items);
-    for (std::size_t i = 0; i < list.items.size(); ++i) list.items[i]->*index = i;
-    list.unsorted = false;
+    if (list.holes) list.Compact(index, [](Component*) { return false; });
+    std::vector<Component*>& items = list.items;
+    const std::size_t sorted = list.sorted;
+    if (sorted == items.size()) return;
+    list.sorted = items.size();
+    if (sorted == 0) {
+        SortInTreeOrder(items);
+        for (std::size_t i = 0; i < items.size(); ++i) items[i]->*index = i;
+        return;
+    }
+    // Those that joined since the list was last sorted, sorted among themselves, then merged
+    // into the sorted ones: by a search for each one's place when they are few, else by a
+    // linear merge.
+    const auto prefixEnd = items.begin() + static_cast<std::ptrdiff_t>(sorted);
+    joinedScratch_.assign(prefixEnd, items.end());
+    SortInTreeOrder(joinedScratch_);
+    if (TreeLess(items[sorted - 1], joinedScratch_.front())) {
+        // All after the sorted ones (a show below the last of them): in place.
+        std::copy(joinedScratch_.begin(), joinedScratch_.end(), prefixEnd);
+        for (std::size_t i = sorted; i < items.size(); ++i) items[i]->*index = i;
+        return;
+    }
+    mergeScratch_.clear();
+    mergeScratch_.reserve(items.size());
+    if (joinedScratch_.size() * 16 < sorted) {
+        auto from = items.begin();
+        for (Component* c : joinedScratch_) {
+            const auto at = std::upper_bound(from, prefixEnd, c, TreeLess);
+            mergeScratch_.insert(mergeScratch_.end(), from, at);
+            mergeScratch_.push_back(c);
+            from = at;
+        }
+        mergeScratch_.insert(mergeScratch_.end(), from, prefixEnd);
+    } else {
+        std::merge(items.begin(), prefixEnd, joinedScratch_.begin(), joinedScratch_.end(),
+                   std::back_inserter(mergeScratch_), TreeLess);
+    }
+    items.swap(mergeScratch_);
+    for (std::size_t i = 0; i < items.size(); ++i) items[i]->*index = i;
+#ifndef NDEBUG
+    AssertTreeOrder(items);
+#endif
 }
 
 void Engine::JoinLive(Component& component) {
@@ -91,6 +130,31 @@ void Engine::AppendTreeKey(const Component& c, std::vector<std::uint32_t>& out) 
     std::reverse(out.begin() + static_cast<std::ptrdiff_t>(begin), out.end());
 }
 
+bool Engine::TreeLess(const Component* a, const Component* b) {
+    const SceneObject* x = a->object_;
+    const SceneObject* y = b->object_;
+    if (x == y) {
+        // The same object: by their places in its list of components.
+        for (const auto& c : x->components_) {
+            if (c.get() == a) return a != b;
+            if (c.get() == b) return false;
+        }
+        return false;
+    }
+    std::size_t depthX = 0, depthY = 0;
+    for (const SceneObject* o = x->parent_; o; o = o->parent_) ++depthX;
+    for (const SceneObject* o = y->parent_; o; o = o->parent_) ++depthY;
+    for (; depthX > depthY; --depthX) x = x->parent_;
+    for (; depthY > depthX; --depthY) y = y->parent_;
+    // One object above the other: the upper one's components come before all below it.
+    if (x == y) return x == a->object_;
+    while (x->parent_ != y->parent_) {
+        x = x->parent_;
+        y = y->parent_;
+    }
+    return x->siblingIndex_ < y->siblingIndex_;
+}
+
 void Engine::SortInTreeOrder(std::vector<Component*>& components) const {
     if (components.size() >= 2) {
         keyPool_.clear();
@@ -132,10 +196,7 @@ void Engine::AssertTreeOrder(const std::vector<Component*>& components) const {
 
 bool Engine::FrameOrderLess(const Component& a, const Component& b) const {
     if (rankedPass_ == passSerial_) return a.frameRank_ < b.frameRank_;
-    std::vector<std::uint32_t> keyA, keyB;
-    AppendTreeKey(a, keyA);
-    AppendTreeKey(b, keyB);
-    return keyA < keyB;
+    return TreeLess(&a, &b);
 }
 
 void Engine::SortInFrameOrder(std::vector<Component*>& components) const {
@@ -148,8 +209,23 @@ void Engine::SortInFrameOrder(std::vector<Component*>& components) const {
 }
 
 void Engine::OrderChanging(const SceneObject& moved) {
-    for (CallList* list : {&toStart_, &toUpdate_, &withSteps_}) list->unsorted = true;
-    for (CallList& list : liveByClass_) list.unsorted = true;
+    // Moving a subtree (out of its list of siblings and in again elsewhere) changes the order
+    // of its components against the others, never the order of the others among themselves:
+    // the lists stay sorted without the subtree's components, which wait with the joiners for
+    // the next sort to find their places.
+    struct Requeue {
+        static void Run(Engine& e, const SceneObject& o) {
+            for (const auto& c : o.components_) {
+                if (!c || !c->live_) continue;  // only live components are listed
+                e.liveByClass_[c->TypeSlot()].Requeue(*c, &Component::liveIndex_);
+                e.toStart_.Requeue(*c, &Component::startIndex_);
+                e.toUpdate_.Requeue(*c, &Component::updateIndex_);
+                e.withSteps_.Requeue(*c, &Component::stepsIndex_);
+            }
+            for (const auto& child : o.children_) Run(e, *child);
+        }
+    };
+    Requeue::Run(*this, moved);
     if (!inPasses_ || rankedPass_ == passSerial_) return;
     // Only components that were live when the frame began are in its order, and they sit on
     // objects made before it began: moving a subtree made since (a template copy going under
@@ -332,12 +408,11 @@ void Engine::Tick(float dt) {
     }
     // Those started leave the list; those it still holds (live again after missing their turn,
     // or live since the frame began) keep their order and wait for the next frame.
-    std::erase_if(toStart_.items, [](Component* c) {
+    toStart_.Compact(&Component::startIndex_, [](Component* c) {
         if (!c->started_) return false;
         c->startIndex_ = SIZE_MAX;
         return true;
     });
-    for (std::size_t i = 0; i < toStart_.items.size(); ++i) toStart_.items[i]->startIndex_ = i;
     for (std::size_t i = updatesFrom; i < calls.size(); ++i)
         if (calls[i]->IsActiveAndEnabled()) calls[i]->Update();
     // The steps of those live when the frame began, including steps begun since (in Start or
@@ -346,7 +421,7 @@ void Engine::Tick(float dt) {
     const bool moved = rankedPass_ == passSerial_;
     if (!moved) SortCalls(withSteps_, &Component::stepsIndex_);
     for (Component* c : withSteps_.items)
-        if (InFrameSnapshot(*c)) calls.push_back(c);
+        if (c && InFrameSnapshot(*c)) calls.push_back(c);  // read unsettled after a move: skip emptied entries
     if (moved) SortInFrameOrder(calls);
     for (Component* c : calls) c->stepsPass_ = passSerial_;
     inStepsPass_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -84,6 +85,7 @@ public:
         std::vector<Component*> found;
         std::size_t classes = 0;
         for (CallList& list : liveByClass_) {
+            if (list.holes) list.Compact(&Component::liveIndex_, [](Component*) { return false; });
             // A class is a T or is not: its first member answers for all.
             if (list.items.empty() || !detail::ComponentCast<T>(list.items.front())) continue;
             if (++classes == 1) {
@@ -150,6 +152,9 @@ private:
     bool FrameOrderLess(const Component& a, const Component& b) const;
     /// Appends the component's tree-order key (see SortInTreeOrder) to out.
     static void AppendTreeKey(const Component& c, std::vector<std::uint32_t>& out);
+    /// Whether a comes before b in the tree's order (the order of their keys), found by
+    /// climbing from both objects to where their paths meet, without building keys.
+    static bool TreeLess(const Component* a, const Component* b);
     /// Whether the component was live when this frame took its lists of calls: it was, if it
     /// has been live since, or if it stopped being live during the frame after being on them.
     bool InFrameSnapshot(const Component& c) const {
@@ -169,37 +174,64 @@ private:
 #endif
 
     /// A list of components that knows each one's place through a member index.
+    ///
+    /// Its first `sorted` entries are in the tree's order; those after joined since. A leaver's
+    /// entry is emptied (nullptr) rather than filled from elsewhere, so leaving never unsorts
+    /// the list: a hide that takes thousands of components out costs a store each, and the
+    /// list is closed up (order kept) when next read. Sorting again then means sorting only
+    /// those that joined since and merging them in (Engine::SortCalls).
     struct CallList {
         std::vector<Component*> items;
-        /// Set when a component was appended or swapped into a leaver's place, or an object
-        /// moved: sorted again before use.
-        bool unsorted = false;
+        std::size_t sorted = 0;
+        /// Emptied entries in items.
+        std::size_t holes = 0;
         void Add(Component& c, std::size_t Component::*index) {
             if (c.*index != SIZE_MAX) return;
+            // A list that is seldom read (a class's) is closed up when mostly empty entries.
+            if (holes > kHolesAtLeast && holes * 2 > items.size())
+                Compact(index, [](Component*) { return false; });
             c.*index = items.size();
             items.push_back(&c);
-            if (items.size() > 1) unsorted = true;
         }
         void Remove(Component& c, std::size_t Component::*index) {
             const std::size_t at = c.*index;
             if (at == SIZE_MAX) return;
             c.*index = SIZE_MAX;
-            if (!unsorted && items.size() - at <= kShiftedAtMost) {
-                // Near the end of a sorted list: the ones after it close up, still sorted.
-                items.erase(items.begin() + static_cast<std::ptrdiff_t>(at));
-                for (std::size_t i = at; i < items.size(); ++i) items[i]->*index = i;
+            if (at + 1 == items.size()) {
+                items.pop_back();
+                sorted = std::min(sorted, items.size());
                 return;
             }
-            // Else swapped with the last (a hide takes many components out of long lists).
-            Component* last = items.back();
-            items[at] = last;
-            last->*index = at;
-            items.pop_back();
-            c.*index = SIZE_MAX;  // again, when it was the last
-            if (last != &c) unsorted = true;
+            items[at] = nullptr;
+            ++holes;
         }
-        /// How many components a leaver's removal may shift to keep a sorted list sorted.
-        static constexpr std::size_t kShiftedAtMost = 48;
+        /// Closes up the emptied entries and those drop answers true for (drop may clear
+        /// their index), keeping the order of the rest.
+        template <class Drop> void Compact(std::size_t Component::*index, Drop drop) {
+            std::size_t out = 0;
+            std::size_t keptSorted = 0;
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                Component* c = items[i];
+                if (!c || drop(c)) continue;
+                if (i < sorted) ++keptSorted;
+                c->*index = out;
+                items[out++] = c;
+            }
+            items.resize(out);
+            sorted = keptSorted;
+            holes = 0;
+        }
+        /// Takes a member out of the sorted ones and puts it with those joined since, for the
+        /// next sort to find its place (its object is about to move).
+        void Requeue(Component& c, std::size_t Component::*index) {
+            const std::size_t at = c.*index;
+            if (at == SIZE_MAX || at >= sorted) return;
+            items[at] = nullptr;
+            ++holes;
+            c.*index = items.size();
+            items.push_back(&c);
+        }
+        static constexpr std::size_t kHolesAtLeast = 32;
     };
     /// Sorts the list into the tree's order when it may be out of it.
     void SortCalls(CallList& list, std::size_t Component::*index) const;
@@ -244,6 +276,8 @@ private:
     mutable std::vector<std::pair<std::uint32_t, std::uint32_t>> keySpans_;
     mutable std::vector<std::uint32_t> keyOrder_;
     mutable std::vector<Component*> sortScratch_;
+    mutable std::vector<Component*> joinedScratch_;
+    mutable std::vector<Component*> mergeScratch_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<std::unique_ptr<SceneObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;

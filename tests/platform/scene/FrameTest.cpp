@@ -313,5 +313,63 @@ TEST(Frame, AMoveDuringTheFrameTakesEffectOnTheNextFrame) {
     EXPECT_EQ(Only(journal, ":Update"), (Journal{"y:Update", "mover:Update", "x:Update"}));
 }
 
+
+TEST(Frame, LongListsKeepTheTreesOrderThroughHidesShowsAndMovesOfWholeSubtrees) {
+    // Enough components that a hide leaves many gaps in the lists, a show of one panel is a
+    // few joiners into a long sorted list and a show of all is as many joiners as members.
+    Journal journal;
+    Engine engine;
+    SceneObject& sheet = engine.CreateObject("Sheet");
+    SceneObject& other = engine.CreateObject("Other");
+    std::vector<SceneObject*> panels;
+    int made = 0;
+    auto add = [&](SceneObject& on, bool steps) {
+        auto& actor = on.AddComponent<Actor>(journal, on.Name() + "#" + std::to_string(made++));
+        if (steps) actor.StartStep(actor.Steps());
+    };
+    for (int p = 0; p < 12; ++p) {
+        SceneObject& panel = engine.CreateObject("P" + std::to_string(p), &sheet);
+        panels.push_back(&panel);
+        add(panel, p % 3 == 0);
+        for (int c = 0; c < 8; ++c) add(engine.CreateObject("C" + std::to_string(c), &panel), c % 2 == 0);
+    }
+    add(other, true);
+    auto names = [](const std::vector<Actor*>& actors) {
+        Journal out;
+        for (const Actor* a : actors) out.push_back(a->Name());
+        return out;
+    };
+    auto frame = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(names(engine.LiveComponents<Actor>()), TreeOrder(engine, ""));
+        const Journal updates = TreeOrder(engine, ":Update");
+        const Journal steps = TreeOrder(engine, ":Step", true);
+        journal.clear();
+        engine.Tick(0.016f);
+        EXPECT_EQ(Only(journal, ":Update"), updates);
+        EXPECT_EQ(Only(journal, ":Step"), steps);
+    };
+    frame("built");
+    for (std::size_t p = 0; p < panels.size(); p += 2) panels[p]->SetActive(false);
+    frame("every other panel hidden");
+    panels[4]->SetActive(true);
+    frame("one panel shown into the middle");
+    for (SceneObject* panel : panels) panel->SetActive(true);
+    frame("all shown");
+    panels[9]->SetSiblingIndex(0);
+    panels[3]->Child(5)->SetParent(panels[10]);
+    frame("a panel moved first, a cell moved to another panel");
+    panels[1]->SetActive(false);
+    panels[7]->SetParent(&other);
+    panels[1]->SetActive(true);
+    panels[2]->Child(0)->GetComponent<Actor>()->SetEnabled(false);
+    panels[2]->Child(0)->GetComponent<Actor>()->SetEnabled(true);
+    frame("hidden and shown around a move, a cell disabled and enabled again");
+    sheet.SetActive(false);
+    frame("the sheet hidden");
+    sheet.SetActive(true);
+    frame("the sheet shown again");
+    EXPECT_EQ(TreeOrder(engine, "").size(), 12u * 9u + 1u);
+}
 }  // namespace
 }  // namespace rh
