@@ -25,7 +25,7 @@ class FieldController;
 class Engine;
 class GamePlayMofifiersController;
 class Resource;
-class ResourceContainer;
+struct ResourceContainer;
 class SceneObject;
 class Template;
 class TreasuryController;

@@ -7,7 +7,7 @@
 namespace rh {
 
 class Engine;
-class LoadContext;
+struct LoadContext;
 class Random;
 
 /// One sound effect as configured: a clip, volume and pitch ranges and a default delay. It
