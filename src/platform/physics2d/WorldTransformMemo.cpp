@@ -16,11 +16,6 @@ std::size_t SlotOf(const SceneObject& object, std::size_t bits) {
 }
 }  // namespace
 
-SceneObject::WorldTransform WorldTransformMemo::Compose(const WorldTransform& parent, const SceneObject& child) {
-    return {parent.position + parent.rotation.Rotate(child.localPosition.Scaled(parent.scale)),
-            parent.rotation * child.localRotation, parent.scale.Scaled(child.localScale)};
-}
-
 Vec3 WorldTransformMemo::WorldScaleOf(const SceneObject& object) {
     // The walk World() makes, keeping the scale only.
     const SceneObject* chain[kMaxDepth];
@@ -35,7 +30,7 @@ Vec3 WorldTransformMemo::WorldScaleOf(const SceneObject& object) {
 SceneObject::WorldTransform WorldTransformMemo::Of(const SceneObject& object) {
     const SceneObject* parent = object.Parent();
     if (!parent) return {object.localPosition, object.localRotation, object.localScale};
-    return Compose(Ancestor(*parent, 1), object);
+    return SceneObject::ComposeChild(Ancestor(*parent, 1), object);
 }
 
 SceneObject::WorldTransform WorldTransformMemo::Ancestor(const SceneObject& object, int depth) {
@@ -43,7 +38,7 @@ SceneObject::WorldTransform WorldTransformMemo::Ancestor(const SceneObject& obje
     if (slot.object == &object) return slot.world;
     WorldTransform world;
     if (const SceneObject* parent = object.Parent())
-        world = depth < kMaxDepth ? Compose(Ancestor(*parent, depth + 1), object) : object.World();
+        world = depth < kMaxDepth ? SceneObject::ComposeChild(Ancestor(*parent, depth + 1), object) : object.World();
     else
         world = {object.localPosition, object.localRotation, object.localScale};
     slot.object = &object;

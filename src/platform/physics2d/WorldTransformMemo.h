@@ -10,10 +10,10 @@ namespace rh {
 /// once and reused by every object below it, so a sheet of boxes under one grid costs one
 /// composition per box instead of a walk from the root per box.
 ///
-/// The answers are the bits `SceneObject::World()` gives: the same compositions in the same
-/// order, from the root down. A memo is only valid while no transform in the tree changes, no
-/// object moves to another parent and none is freed: make one per query, on the stack, and
-/// drop it before anything else runs. A full slot is replaced (a collision only costs a
+/// The answers are the bits `SceneObject::World()` gives: the same compositions
+/// (`SceneObject::ComposeChild`) in the same order, from the root down. A memo is only valid
+/// while no transform in the tree changes, no object moves to another parent and none is
+/// freed: make one per query, on the stack, and drop it before anything else runs. A full slot is replaced (a collision only costs a
 /// recomputation), so it holds a fixed few kilobytes and never allocates.
 class WorldTransformMemo {
 public:
@@ -27,8 +27,6 @@ public:
     /// object itself (the colliders of a query are mostly leaves).
     WorldTransform Of(const SceneObject& object);
 
-    /// A child's world transform from its parent's: what World() does at each level.
-    static WorldTransform Compose(const WorldTransform& parent, const SceneObject& child);
     /// The object's world scale alone: World() composes a scale from the scales above it only
     /// (each level's local scale times its parent's, from the root down), so this gives the
     /// bits of World().scale with three products a level instead of a rotation and a turn.

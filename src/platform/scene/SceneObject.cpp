@@ -258,7 +258,7 @@ void SceneObject::RefreshWorld() const {
         WorldCache& c = o.cache_;
         if (c.stamp == 0 || c.parentStamp != parentStamp || !SameBits(c.position, o.localPosition) ||
             !SameBits(c.rotation, o.localRotation) || !SameBits(c.scale, o.localScale)) {
-            const WorldTransform t = parentWorld ? Child(*parentWorld, o)
+            const WorldTransform t = parentWorld ? ComposeChild(*parentWorld, o)
                                                  : WorldTransform{o.localPosition, o.localRotation, o.localScale};
             const bool same = c.stamp != 0 && SameBits(t.position, c.world.position) &&
                               SameBits(t.rotation, c.world.rotation) && SameBits(t.scale, c.world.scale);
@@ -276,7 +276,7 @@ void SceneObject::RefreshWorld() const {
     }
 }
 
-SceneObject::WorldTransform SceneObject::Child(const WorldTransform& parent, const SceneObject& child) {
+SceneObject::WorldTransform SceneObject::ComposeChild(const WorldTransform& parent, const SceneObject& child) {
     return {parent.position + parent.rotation.Rotate(child.localPosition.Scaled(parent.scale)),
             parent.rotation * child.localRotation, parent.scale.Scaled(child.localScale)};
 }

@@ -90,6 +90,9 @@ public:
         Vec3 scale = Vec3::One();
     };
     WorldTransform World() const;
+    /// A child's world transform from its parent's: the one step World() takes at each level,
+    /// for whoever composes transforms of many objects at once and must get World()'s bits.
+    static WorldTransform ComposeChild(const WorldTransform& parent, const SceneObject& child);
 
     // --- components -----------------------------------------------------------------------
     template <class T, class... Args> T& AddComponent(Args&&... args) {
@@ -145,8 +148,6 @@ private:
     }
 
     static bool IsGone(const Component& c);
-    /// A child's world transform from its parent's.
-    static WorldTransform Child(const WorldTransform& parent, const SceneObject& child);
     /// Makes cache_ current for this object, its parent's first (see WorldCache).
     void RefreshWorld() const;
     void Attach(std::unique_ptr<Component> component);
