@@ -12,6 +12,7 @@
 #include "game/HudVfxBuildingAbilityGain.h"
 #include "platform/content/TemplateLibrary.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "shell/Vector2Extensions.h"
 
@@ -95,10 +96,34 @@ void HudController::VfxBuildingAbilityTxt(Vec3 startingWorldPosition, const std:
         GetEngine().Destroy(*copy);
 }
 
+namespace {
+/// The HUD's buttons that follow the game's state, each list as GetComponentsInChildren finds
+/// it (depth first, an object before its children, inactive objects skipped), gathered in one
+/// walk of the HUD instead of one per kind.
+struct HudStateButtons {
+    std::vector<ButtonTurnEnd*> turnEnd;
+    std::vector<ButtonUndo*> undo;
+    std::vector<ButtonToken*> token;
+};
+
+void CollectHudStateButtons(const SceneObject& object, HudStateButtons& out) {
+    if (!object.ActiveInHierarchy()) return;
+    for (auto* b : object.GetComponents<ButtonTurnEnd>()) out.turnEnd.push_back(b);
+    for (auto* b : object.GetComponents<ButtonUndo>()) out.undo.push_back(b);
+    for (auto* b : object.GetComponents<ButtonToken>()) out.token.push_back(b);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectHudStateButtons(*object.Child(i), out);
+}
+}  // namespace
+
 void HudController::StatusRefresh() {
-    for (auto* button : Object().GetComponentsInChildren<ButtonTurnEnd>()) button->StatusRefresh();
-    for (auto* button : Object().GetComponentsInChildren<ButtonUndo>()) button->StatusRefresh();
-    for (auto* button : Object().GetComponentsInChildren<ButtonToken>()) button->StatusRefresh();
+    // The end-turn and undo refreshes only set their buttons' interactable flags, so the
+    // tree the token buttons are found in is the one they were found in before. A token
+    // button shows or hides its exclamation mark, so the round captions are looked for after.
+    HudStateButtons buttons;
+    CollectHudStateButtons(Object(), buttons);
+    for (auto* button : buttons.turnEnd) button->StatusRefresh();
+    for (auto* button : buttons.undo) button->StatusRefresh();
+    for (auto* button : buttons.token) button->StatusRefresh();
     for (auto* round : Object().GetComponentsInChildren<HudRoundLabel>()) round->Refresh();
 }
 
