@@ -97,34 +97,44 @@ void HudController::VfxBuildingAbilityTxt(Vec3 startingWorldPosition, const std:
 }
 
 namespace {
-/// The HUD's buttons that follow the game's state, each list as GetComponentsInChildren finds
+/// The HUD's parts that follow the game's state, each list as GetComponentsInChildren finds
 /// it (depth first, an object before its children, inactive objects skipped), gathered in one
 /// walk of the HUD instead of one per kind.
-struct HudStateButtons {
+struct HudStateParts {
     std::vector<ButtonTurnEnd*> turnEnd;
     std::vector<ButtonUndo*> undo;
     std::vector<ButtonToken*> token;
+    std::vector<HudRoundLabel*> round;
 };
 
-void CollectHudStateButtons(const SceneObject& object, HudStateButtons& out) {
+void CollectHudStateParts(const SceneObject& object, HudStateParts& out) {
     if (!object.ActiveInHierarchy()) return;
     for (auto* b : object.GetComponents<ButtonTurnEnd>()) out.turnEnd.push_back(b);
     for (auto* b : object.GetComponents<ButtonUndo>()) out.undo.push_back(b);
     for (auto* b : object.GetComponents<ButtonToken>()) out.token.push_back(b);
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectHudStateButtons(*object.Child(i), out);
+    for (auto* r : object.GetComponents<HudRoundLabel>()) out.round.push_back(r);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectHudStateParts(*object.Child(i), out);
 }
 }  // namespace
 
 void HudController::StatusRefresh() {
     // The end-turn and undo refreshes only set their buttons' interactable flags, so the
-    // tree the token buttons are found in is the one they were found in before. A token
-    // button shows or hides its exclamation mark, so the round captions are looked for after.
-    HudStateButtons buttons;
-    CollectHudStateButtons(Object(), buttons);
-    for (auto* button : buttons.turnEnd) button->StatusRefresh();
-    for (auto* button : buttons.undo) button->StatusRefresh();
-    for (auto* button : buttons.token) button->StatusRefresh();
-    for (auto* round : Object().GetComponentsInChildren<HudRoundLabel>()) round->Refresh();
+    // tree stays the one the later lists were gathered from. A token button may show or hide
+    // its exclamation mark, which runs hooks that may change the tree: the round captions are
+    // then looked for again, as they always were, after the token buttons.
+    HudStateParts parts;
+    CollectHudStateParts(Object(), parts);
+    for (auto* button : parts.turnEnd) button->StatusRefresh();
+    for (auto* button : parts.undo) button->StatusRefresh();
+    bool treeChanged = false;
+    for (auto* button : parts.token) {
+        const SceneObject* mark = button->ExclamationMark;
+        const bool shown = mark && mark->ActiveSelf();
+        button->StatusRefresh();
+        if (mark && mark->ActiveSelf() != shown) treeChanged = true;
+    }
+    if (treeChanged) parts.round = Object().GetComponentsInChildren<HudRoundLabel>();
+    for (auto* round : parts.round) round->Refresh();
 }
 
 }  // namespace rh
