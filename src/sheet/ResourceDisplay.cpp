@@ -16,7 +16,8 @@ ResourceDisplay::Look ResourceDisplay::CurrentLook() const {
     static const std::string kNoSprite;
     Look look;
     look.sprite = &kNoSprite;
-    if (const Resource* resource = Container.resource) look.sprite = isEgible_ ? &resource->Icon : &resource->IconInactive;
+    if (const Resource* resource = Container.resource)
+        look.sprite = isEgible_ ? &resource->Icon : &resource->IconInactive;
     if (IconColor) look.iconColor = IconColor->Color(isEgible_);
     if (CounterColor) look.counterColor = CounterColor->Color(isEgible_);
     if (Container.Quantity >= 2) look.text = std::to_string(Container.Quantity);
