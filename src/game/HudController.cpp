@@ -12,6 +12,7 @@
 #include "game/HudVfxBuildingAbilityGain.h"
 #include "platform/content/TemplateLibrary.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "shell/Vector2Extensions.h"
 
@@ -95,11 +96,45 @@ void HudController::VfxBuildingAbilityTxt(Vec3 startingWorldPosition, const std:
         GetEngine().Destroy(*copy);
 }
 
+namespace {
+/// The HUD's parts that follow the game's state, each list as GetComponentsInChildren finds
+/// it (depth first, an object before its children, inactive objects skipped), gathered in one
+/// walk of the HUD instead of one per kind.
+struct HudStateParts {
+    std::vector<ButtonTurnEnd*> turnEnd;
+    std::vector<ButtonUndo*> undo;
+    std::vector<ButtonToken*> token;
+    std::vector<HudRoundLabel*> round;
+};
+
+void CollectHudStateParts(const SceneObject& object, HudStateParts& out) {
+    if (!object.ActiveInHierarchy()) return;
+    for (auto* b : object.GetComponents<ButtonTurnEnd>()) out.turnEnd.push_back(b);
+    for (auto* b : object.GetComponents<ButtonUndo>()) out.undo.push_back(b);
+    for (auto* b : object.GetComponents<ButtonToken>()) out.token.push_back(b);
+    for (auto* r : object.GetComponents<HudRoundLabel>()) out.round.push_back(r);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectHudStateParts(*object.Child(i), out);
+}
+}  // namespace
+
 void HudController::StatusRefresh() {
-    for (auto* button : Object().GetComponentsInChildren<ButtonTurnEnd>()) button->StatusRefresh();
-    for (auto* button : Object().GetComponentsInChildren<ButtonUndo>()) button->StatusRefresh();
-    for (auto* button : Object().GetComponentsInChildren<ButtonToken>()) button->StatusRefresh();
-    for (auto* round : Object().GetComponentsInChildren<HudRoundLabel>()) round->Refresh();
+    // The end-turn and undo refreshes only set their buttons' interactable flags, so the
+    // tree stays the one the later lists were gathered from. A token button may show or hide
+    // its exclamation mark, which runs hooks that may change the tree: the round captions are
+    // then looked for again, as they always were, after the token buttons.
+    HudStateParts parts;
+    CollectHudStateParts(Object(), parts);
+    for (auto* button : parts.turnEnd) button->StatusRefresh();
+    for (auto* button : parts.undo) button->StatusRefresh();
+    bool treeChanged = false;
+    for (auto* button : parts.token) {
+        const SceneObject* mark = button->ExclamationMark;
+        const bool shown = mark && mark->ActiveSelf();
+        button->StatusRefresh();
+        if (mark && mark->ActiveSelf() != shown) treeChanged = true;
+    }
+    if (treeChanged) parts.round = Object().GetComponentsInChildren<HudRoundLabel>();
+    for (auto* round : parts.round) round->Refresh();
 }
 
 }  // namespace rh

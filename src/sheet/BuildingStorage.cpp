@@ -1,6 +1,7 @@
 #include "sheet/BuildingStorage.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/events/GameEvent.h"
 #include "platform/scene/SceneObject.h"
@@ -46,28 +47,54 @@ bool BuildingStorage::AllUsed() const {
     return std::all_of(Boxes().begin(), Boxes().end(), [](const StorageBoxUI* b) { return b->IsUsed(); });
 }
 
-void BuildingStorage::StatusRefresh() {
-    std::vector<StorageBoxUI*> sorted = Boxes();
-    std::stable_sort(sorted.begin(), sorted.end(), [](const StorageBoxUI* a, const StorageBoxUI* b) {
-        return a->Tier > b->Tier;
-    });
-    std::int32_t tier = sorted.empty() ? 0 : sorted.front()->Tier;
-    for (const StorageBoxUI* box : sorted)
-        if (!box->IsUsed()) tier = box->Tier;
+void BuildingStorage::StatusRefresh() { TierRefresh(); }
+
+bool BuildingStorage::TierRefresh() {
+    // The lowest tier with a box still to fill; the highest tier once all are filled; 0 for
+    // a storage without boxes.
+    const std::vector<StorageBoxUI*>& boxes = Boxes();
+    std::optional<std::int32_t> lowestOpen;
+    std::int32_t highest = boxes.empty() ? 0 : boxes.front()->Tier;
+    for (const StorageBoxUI* box : boxes) {
+        highest = std::max(highest, box->Tier);
+        if (!box->IsUsed()) lowestOpen = lowestOpen ? std::min(*lowestOpen, box->Tier) : box->Tier;
+    }
+    const std::int32_t tier = lowestOpen.value_or(highest);
+    bool raised = false;
     if (tier != HighestAvailableTier) {
         HighestAvailableTier = tier;
-        if (OnAvailableTierChangeEvent) OnAvailableTierChangeEvent->Trigger(nullptr);
+        if (OnAvailableTierChangeEvent) {
+            OnAvailableTierChangeEvent->Trigger(nullptr);
+            raised = true;
+        }
     }
     const bool allUsed = AllUsed();
     const bool completed = allUsed && !wasAllUsed_;
     wasAllUsed_ = allUsed;
-    if (completed && OnAllStorageBoxesUsedEvent) OnAllStorageBoxesUsedEvent->Trigger(&Object());
+    if (completed && OnAllStorageBoxesUsedEvent) {
+        OnAllStorageBoxesUsedEvent->Trigger(&Object());
+        raised = true;
+    }
+    return raised;
 }
 
 void BuildingStorage::BoxesRefresh() {
-    for (StorageBoxUI* box : Boxes()) box->StatusRefresh();
-    StatusRefresh();
-    for (StorageBoxUI* box : Boxes()) box->AvailabilityTest();
+    // Every box is refreshed, then the tier, then every box's availability, which refreshes
+    // the box again. A box's refresh reads only its own tier flag, its inner boxes, the
+    // treasury, the peons and the tutorial, and writes only its own state and views, so the
+    // second refresh repeats the first exactly (same reads, same writes, no event) unless
+    // something ran in between: a box that became used or not (points, its event), an event
+    // of the storage, or a change of the box's tier flag. While the storage is hidden its
+    // views' writes run no hooks either. Then the repeat is left out: it is a third of the
+    // work of every undo made from the sheet, once per closed building popup.
+    bool settled = !Object().ActiveInHierarchy();
+    for (StorageBoxUI* box : Boxes())
+        if (box->StatusRefreshReport()) settled = false;
+    if (TierRefresh()) settled = false;
+    for (StorageBoxUI* box : Boxes()) {
+        if (settled && !box->AvailabilityWouldChange()) continue;
+        if (box->AvailabilityTestReport()) settled = false;
+    }
 }
 
 void BuildingStorage::Rearrange() {

@@ -65,6 +65,8 @@ private:
     bool wasAllUsed_ = false;
 
     bool AllUsed() const;
+    /// StatusRefresh; true when it raised an event (the tier or the completion).
+    bool TierRefresh();
 };
 
 }  // namespace rh

@@ -68,6 +68,7 @@ public:
 
     bool IsAvailable() const override;
     std::string GetName() const override;
+    bool IsConstructionBox() const override { return true; }
     const std::vector<InnerBox*>& InnerBoxes() const;
     /// Crossed off: every inner box paid (the box's own usage counter records it).
     bool IsCrossedOff() const { return IsUsed(); }

@@ -11,6 +11,10 @@ public:
     virtual ~IAvailable() = default;
     virtual bool IsAvailable() const = 0;
     virtual std::string GetName() const = 0;
+    /// Whether this holder is a construction box (its inner boxes pay for Construct, with the
+    /// construction discount) rather than a building's storage box. Asked at every refresh of
+    /// an inner box, so it is a virtual call rather than a cast.
+    virtual bool IsConstructionBox() const { return false; }
 };
 
 }  // namespace rh

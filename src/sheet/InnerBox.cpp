@@ -17,10 +17,15 @@
 
 namespace rh {
 
-std::vector<ResourceDisplay*> InnerBox::Displays() const {
-    std::vector<ResourceDisplay*> out;
+void InnerBox::CollectDisplays(std::vector<ResourceDisplay*>& out) const {
+    out.clear();
     for (std::size_t i = 0; i < Object().ChildCount(); ++i)
         if (auto* d = Object().Child(i)->GetComponent<ResourceDisplay>()) out.push_back(d);
+}
+
+std::vector<ResourceDisplay*> InnerBox::Displays() const {
+    std::vector<ResourceDisplay*> out;
+    CollectDisplays(out);
     return out;
 }
 
@@ -33,22 +38,33 @@ std::vector<ResourceContainer> InnerBox::CostOf(const std::vector<ResourceDispla
 
 std::vector<ResourceContainer> InnerBox::GrabResources() const { return CostOf(Displays()); }
 
-bool InnerBox::IsConstructionPart() const { return dynamic_cast<ConstructionBox*>(ParentBox) != nullptr; }
+bool InnerBox::IsConstructionPart() const { return ParentBox && ParentBox->IsConstructionBox(); }
 
 void InnerBox::StatusRefresh() { StatusRefreshWith(EmpireOf(*this)); }
 
 void InnerBox::StatusRefreshWith(EmpireServices& empire) {
     // One walk of the displays serves the whole refresh (the sheet refreshes every box after
-    // each change).
-    const std::vector<ResourceDisplay*> displays = Displays();
+    // each change, thousands of times a game). The lists are the box's own scratch, taken for
+    // the call so that their storage is reused; a refresh reached from inside this one (none
+    // is known) would find them empty and use fresh ones.
+    std::vector<ResourceDisplay*> displays = std::move(displaysScratch_);
+    CollectDisplays(displays);
     if (empire.Active() == nullptr) {
         isEgible_ = !IsUsed();
     } else {
         const bool construction = IsConstructionPart();
         const PeonAction action = construction ? PeonAction::Construct : PeonAction::VillageSheet;
         const DiscountType discount = construction ? DiscountType::Construction : DiscountType::None;
-        isEgible_ = ParentBox && ParentBox->IsAvailable() && empire.PeonsTest(Peons, action) &&
-                    empire.ResourcesTest(CostOf(displays), discount, true) && !IsUsed() && !isLockedInTutorial();
+        // The same order of tests as ever: each one runs only when those before it passed.
+        bool egible = ParentBox && ParentBox->IsAvailable() && empire.PeonsTest(Peons, action);
+        if (egible) {
+            std::vector<ResourceContainer> cost = std::move(costScratch_);
+            cost.clear();
+            for (const ResourceDisplay* d : displays) cost.push_back(d->Container);
+            egible = empire.ResourcesTest(cost, discount, true);
+            costScratch_ = std::move(cost);
+        }
+        isEgible_ = egible && !IsUsed() && !isLockedInTutorial();
     }
     const bool used = UsageCounter() > 0;
     for (ResourceDisplay* d : displays) {
@@ -56,6 +72,7 @@ void InnerBox::StatusRefreshWith(EmpireServices& empire) {
         d->SetIsUsed(used);
         d->AppearanceRefresh();
     }
+    displaysScratch_ = std::move(displays);
     if (Background) Background->SetActive(!IsUsed());
     if (UsedMark) UsedMark->SetActive(IsUsed());
     if (TapButton) TapButton->interactable = isEgible_ && !IsUsed();

@@ -68,7 +68,13 @@ private:
     /// once for all its boxes, which share one engine).
     void StatusRefreshWith(EmpireServices& empire);
     std::vector<ResourceDisplay*> Displays() const;
+    /// The resource displays among the children, in child order, into `out` (cleared first).
+    void CollectDisplays(std::vector<ResourceDisplay*>& out) const;
     static std::vector<ResourceContainer> CostOf(const std::vector<ResourceDisplay*>& displays);
+
+    /// Storage StatusRefreshWith reuses from call to call; it holds nothing between calls.
+    std::vector<ResourceDisplay*> displaysScratch_;
+    std::vector<ResourceContainer> costScratch_;
 };
 
 }  // namespace rh

@@ -1,6 +1,7 @@
 #include "sheet/ResourceDisplay.h"
 
 #include <string>
+#include <utility>
 
 #include "commands/EmpireServices.h"
 #include "platform/render/SpriteRenderer.h"
@@ -12,8 +13,11 @@
 namespace rh {
 
 ResourceDisplay::Look ResourceDisplay::CurrentLook() const {
+    static const std::string kNoSprite;
     Look look;
-    if (const Resource* resource = Container.resource) look.sprite = isEgible_ ? resource->Icon : resource->IconInactive;
+    look.sprite = &kNoSprite;
+    if (const Resource* resource = Container.resource)
+        look.sprite = isEgible_ ? &resource->Icon : &resource->IconInactive;
     if (IconColor) look.iconColor = IconColor->Color(isEgible_);
     if (CounterColor) look.counterColor = CounterColor->Color(isEgible_);
     if (Container.Quantity >= 2) look.text = std::to_string(Container.Quantity);
@@ -22,18 +26,19 @@ ResourceDisplay::Look ResourceDisplay::CurrentLook() const {
 }
 
 void ResourceDisplay::AppearanceRefresh() {
-    const Look look = CurrentLook();
+    Look look = CurrentLook();
+    const bool hasText = !look.text.empty();
     if (Icon) {
-        Icon->sprite = look.sprite;
+        if (Icon->sprite != *look.sprite) Icon->sprite = *look.sprite;
         Icon->color = look.iconColor;
         Icon->SetEnabled(look.visible);
     }
     if (Counter) {
-        Counter->SetText(look.text);
+        Counter->SetText(std::move(look.text));
         Counter->color = look.counterColor;
         Counter->SetEnabled(look.visible);
     }
-    if (CounterBadge) CounterBadge->SetEnabled(look.visible && !look.text.empty());
+    if (CounterBadge) CounterBadge->SetEnabled(look.visible && hasText);
 }
 
 TreasuryController* ResourceDisplay::Treasury() const {

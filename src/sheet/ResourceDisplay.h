@@ -57,7 +57,9 @@ private:
 };
 
 struct ResourceDisplay::Look {
-    std::string sprite;
+    /// The resource's own icon name (an empty name without a resource): a refresh copies it
+    /// into the renderer only when it differs from what the renderer has.
+    const std::string* sprite = nullptr;
     Color iconColor = Color::White();
     Color counterColor = Color::White();
     std::string text;

@@ -47,15 +47,22 @@ bool StorageBoxUI::IsAvailable() const {
 
 std::string StorageBoxUI::GetName() const { return Object().Name(); }
 
-void StorageBoxUI::AvailabilityTest() {
-    isAvailable_ = ParentStorage && ParentStorage->HighestAvailableTier >= Tier;
-    StatusRefresh();
+bool StorageBoxUI::TierOpen() const { return ParentStorage && ParentStorage->HighestAvailableTier >= Tier; }
+
+void StorageBoxUI::AvailabilityTest() { AvailabilityTestReport(); }
+
+bool StorageBoxUI::AvailabilityTestReport() {
+    isAvailable_ = TierOpen();
+    return StatusRefreshReport();
 }
 
-void StorageBoxUI::StatusRefresh() {
+void StorageBoxUI::StatusRefresh() { StatusRefreshReport(); }
+
+bool StorageBoxUI::StatusRefreshReport() {
     const auto [anyEgible, allUsed] = InnerBox::RefreshAll(InnerBoxes());
     isEgible_ = isAvailable_ && !allUsed && anyEgible;
-    if (allUsed != IsUsed()) {
+    const bool changed = allUsed != IsUsed();
+    if (changed) {
         if (usageCounter_ != 0) {
             // The last payment was undone; its snapshot already took the points back.
             usageCounter_ = 0;
@@ -67,6 +74,7 @@ void StorageBoxUI::StatusRefresh() {
         if (OnStatusChangeEvent) OnStatusChangeEvent->Trigger(&Object());
     }
     Looks(allUsed);
+    return changed;
 }
 
 void StorageBoxUI::Looks(bool allUsed) {

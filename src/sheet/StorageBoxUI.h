@@ -66,6 +66,12 @@ public:
     /// The tier is open when the storage's highest available tier reaches it; then refreshes.
     void AvailabilityTest();
     void StatusRefresh();
+    /// StatusRefresh / AvailabilityTest, telling whether the box became used or not used
+    /// (which scores or takes back its points and raises OnStatusChangeEvent).
+    bool StatusRefreshReport();
+    bool AvailabilityTestReport();
+    /// Whether AvailabilityTest would change the tier flag now.
+    bool AvailabilityWouldChange() const { return TierOpen() != isAvailable_; }
 
     StorageBoxSaveData GenerateSaveData() const;
     void Restore(const StorageBoxSaveData& data);
@@ -76,6 +82,7 @@ protected:
 
 private:
     void Looks(bool allUsed);
+    bool TierOpen() const;
 
     mutable std::vector<InnerBox*> innerBoxes_;
     mutable bool innerBoxesCollected_ = false;

@@ -72,11 +72,17 @@ void TreasuryController::Sink(const ResourceContainer& resource, DiscountType di
 
 bool TreasuryController::Test(const ResourceContainer& resource, DiscountType discountType,
                               bool isJokerAllowed) const {
-    return Test(std::vector<ResourceContainer>{resource}, discountType, isJokerAllowed);
+    // A one-element view: the sheet tests single costs after every change, so no list is made.
+    return TestAll(std::span<const ResourceContainer>(&resource, 1), discountType, isJokerAllowed);
 }
 
 bool TreasuryController::Test(const std::vector<ResourceContainer>& resources, DiscountType discountType,
                               bool isJokerAllowed) const {
+    return TestAll(std::span<const ResourceContainer>(resources), discountType, isJokerAllowed);
+}
+
+bool TreasuryController::TestAll(std::span<const ResourceContainer> resources, DiscountType discountType,
+                                 bool isJokerAllowed) const {
     const ResourceContainer* joker = JokerResourceContainer();
     std::int32_t jokerLeft = isJokerAllowed && joker ? joker->Quantity : 0;
     for (const ResourceContainer& c : resources) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,10 @@ public:
     void RestoreSnapshot(const TreasurySaveData& data);
 
 private:
+    /// Whether the stock (discounts taken off, the shortfall from the joker when allowed)
+    /// covers every container; placeholders cost nothing.
+    bool TestAll(std::span<const ResourceContainer> resources, DiscountType discountType,
+                 bool isJokerAllowed) const;
     std::int32_t& PoolOf(PeonAction action);
     std::int32_t PoolOf(PeonAction action) const;
     std::int32_t& DiscountOf(std::string_view name);

@@ -130,6 +130,33 @@ TEST(BuildingStorage, WithoutBoxesTierZeroAndCompleteFromTheStart) {
     EXPECT_EQ(rig.storage->BoxesUsed(), 0);
 }
 
+// A closed popup's storage is refreshed as a whole (an undo from the sheet). Without an event
+// to announce it, a tier that opened in the middle still reaches its boxes, and the hidden
+// storage ends as a shown one refreshed the same way does.
+TEST(BuildingStorage, BoxesRefreshOfAHiddenStorageFollowsATierThatOpens) {
+    auto run = [](bool hidden) {
+        StorageRig rig({1, 2, 2});
+        rig.storage->OnAvailableTierChangeEvent = nullptr;
+        rig.storage->StatusRefresh();
+        for (StorageBoxUI* box : rig.boxes) box->AvailabilityTest();
+        for (InnerBox* inner : rig.boxes[0]->InnerBoxes()) inner->UsageIncrease();
+        rig.boxes[0]->StatusRefresh();  // the box knows it is used; the tier is not worked out yet
+        if (hidden) rig.root.SetActive(false);
+        rig.storage->BoxesRefresh();
+        std::vector<bool> state;
+        for (StorageBoxUI* box : rig.boxes) {
+            state.push_back(box->IsTierAvailable());
+            state.push_back(box->IsEgible());
+            state.push_back(box->InnerBoxes()[0]->IsEgible());
+        }
+        EXPECT_EQ(rig.storage->HighestAvailableTier, 2);
+        return state;
+    };
+    const std::vector<bool> hidden = run(true);
+    EXPECT_EQ(hidden, (std::vector<bool>{true, false, false, true, true, true, true, true, true}));
+    EXPECT_EQ(hidden, run(false));
+}
+
 // In the tutorial game only the listed steps open a box, whatever its tier; outside it the
 // tier decides.
 TEST(StorageBoxUI, TutorialStepsDecideAvailabilityInTheTutorial) {

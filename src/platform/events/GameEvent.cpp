@@ -7,8 +7,11 @@
 namespace rh {
 
 GameEvent::~GameEvent() {
-    for (GameEventListener* l : eventListeners_)
-        if (l && l->registeredWith_ == this) l->registeredWith_ = nullptr;
+    for (GameEventListener* l : eventListeners_) {
+        if (!l) continue;
+        --l->eventsHolding_;
+        if (l->registeredWith_ == this) l->registeredWith_ = nullptr;
+    }
 }
 
 void GameEvent::Trigger(SceneObject* sender) {
@@ -30,14 +33,19 @@ void GameEvent::Trigger(SceneObject* sender) {
 }
 
 void GameEvent::RegisterListener(GameEventListener* listener) {
-    if (!listener || IsRegistered(listener)) return;
+    if (!listener) return;
+    // A listener no event holds is not in this list: no search (a panel shown again
+    // registers each of its listeners, with scores of listeners on the same event).
+    if (listener->eventsHolding_ > 0 && IsRegistered(listener)) return;
     eventListeners_.push_back(listener);
+    ++listener->eventsHolding_;
 }
 
 void GameEvent::UnregisterListener(GameEventListener* listener) {
     if (!listener) return;
     auto it = std::find(eventListeners_.begin(), eventListeners_.end(), listener);
     if (it == eventListeners_.end()) return;
+    --listener->eventsHolding_;
     if (raiseDepth_ > 0)
         *it = nullptr;  // a running raise still walks these positions
     else

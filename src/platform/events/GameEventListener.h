@@ -34,6 +34,9 @@ private:
     void Unregister();
 
     GameEvent* registeredWith_ = nullptr;
+    /// How many events' lists hold this listener (kept by GameEvent): at 0 a registration
+    /// needs no search for a duplicate.
+    int eventsHolding_ = 0;
 };
 
 }  // namespace rh

@@ -56,6 +56,40 @@ TEST_F(GameEventTest, RegisteringTwiceAddsOnceAndUnregisteringRemoves) {
     EXPECT_TRUE(calls_.empty());
 }
 
+// Whether a registration is a duplicate is known per event: a listener that another event
+// also holds, or held once and let go, is refused or taken by each list on its own.
+TEST_F(GameEventTest, ListenerHeldBySeveralEventsIsRegisteredOnceInEach) {
+    auto& a = AddListener("A");
+    GameEvent other;
+    other.RegisterListener(&a);
+    other.RegisterListener(&a);
+    event_.RegisterListener(&a);
+    EXPECT_EQ(other.ListenerCount(), 1u);
+    EXPECT_EQ(event_.ListenerCount(), 1u);
+
+    event_.UnregisterListener(&a);
+    other.RegisterListener(&a);  // still in `other`
+    EXPECT_EQ(other.ListenerCount(), 1u);
+    event_.RegisterListener(&a);
+    event_.RegisterListener(&a);
+    EXPECT_EQ(event_.ListenerCount(), 1u);
+
+    other.UnregisterListener(&a);
+    event_.UnregisterListener(&a);
+    event_.RegisterListener(&a);
+    event_.RegisterListener(&a);
+    event_.Trigger();
+    EXPECT_EQ(calls_, (std::vector<std::string>{"A"}));
+    {
+        GameEvent shortLived;
+        shortLived.RegisterListener(&a);
+    }
+    event_.RegisterListener(&a);  // the dead event's hold is gone, event_'s remains
+    calls_.clear();
+    event_.Trigger();
+    EXPECT_EQ(calls_, (std::vector<std::string>{"A"}));
+}
+
 TEST_F(GameEventTest, DisabledOrHiddenListenersReceiveNothingUntilEnabledAgain) {
     auto& a = AddListener("A");
     SceneObject& panel = engine_.CreateObject("Panel");
