@@ -113,21 +113,43 @@ ComponentRegistry::BoundAction& ComponentRegistry::AttachUnlinked(const std::sha
                                                                   ActionList& list) {
     // The listener's index keeps the list's order until the target is linked. The callback
     // holds only this one pointer.
-    auto bound = std::make_shared<BoundAction>(BoundAction{ObjectRef{}, entry});
+    auto bound = std::make_shared<BoundAction>(BoundAction{ObjectRef{}, nullptr, entry});
     BoundAction& out = *bound;
     list.AddListener([bound = std::move(bound)](const ActionArgs& a) {
-        if (SceneObject* o = bound->slot.Get()) bound->entry->Run(*o, a);
+        // A link not made yet (or to an object that is gone) has expired.
+        if (!bound->slot.Expired()) bound->entry->Run(*bound->target, a);
     });
     return out;
 }
 
-std::string ComponentRegistry::LinkTarget(BoundAction& bound, SceneObject& target) {
-    bound.slot = target.Ref();
-    const ActionEntry& e = *bound.entry;
+namespace {
+/// Why an entry's target does not fit it ("" when it does).
+std::string TargetMismatch(const ComponentRegistry::ActionEntry& e, const SceneObject& target) {
     if (!e.isA) return {};
     for (const auto& comp : target.Components())
         if (e.isA(*comp)) return {};
     return "'" + (e.targetPath.empty() ? std::string(".") : e.targetPath) + "' has no " + e.typeName;
+}
+}  // namespace
+
+std::string ComponentRegistry::LinkTarget(BoundAction& bound, SceneObject& target) {
+    bound.slot = target.Ref();
+    bound.target = &target;
+    return TargetMismatch(*bound.entry, target);
+}
+
+std::string ComponentRegistry::AttachLinked(const std::shared_ptr<const ActionEntry>& entry, ActionList& list,
+                                            SceneObject* target) {
+    if (entry->op == ActionEntry::Op::OnAsset) {
+        list.AddListener([entry](const ActionArgs& a) { entry->onAsset(a); });
+        return {};
+    }
+    // The link lives in the callback itself: one block per listener, one step from the call
+    // to the target's link.
+    list.AddListener([bound = BoundAction{target->Ref(), target, entry}](const ActionArgs& a) {
+        if (!bound.slot.Expired()) bound.entry->Run(*bound.target, a);
+    });
+    return TargetMismatch(*entry, *target);
 }
 
 void ComponentRegistry::AttachEntry(const std::shared_ptr<const ActionEntry>& entry, ActionList& list,

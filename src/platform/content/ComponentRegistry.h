@@ -104,9 +104,12 @@ public:
         void Run(SceneObject& target, const ActionArgs& args) const;
     };
     using PreparedActions = std::vector<std::shared_ptr<const ActionEntry>>;
-    /// A listener's link to its target, filled once the copy is complete.
+    /// A listener's link to its target, filled once the copy is complete: the target's link,
+    /// and the object it was made from, reached while the link has not expired (a test
+    /// without taking a reference, on every call).
     struct BoundAction {
         ObjectRef slot;
+        SceneObject* target = nullptr;
         std::shared_ptr<const ActionEntry> entry;
     };
     /// The entries of an action list as BindActions reads them, faults reported to ctx; nullopt
@@ -124,6 +127,10 @@ public:
     static BoundAction& AttachUnlinked(const std::shared_ptr<const ActionEntry>& entry, ActionList& list);
     /// Links a listener to its target; "" when the target fits, else why not (the fault).
     static std::string LinkTarget(BoundAction& bound, SceneObject& target);
+    /// Adds one prepared entry to `list` already linked to its target (ignored for an action
+    /// on an asset); "" when the target fits, else why not (the fault).
+    static std::string AttachLinked(const std::shared_ptr<const ActionEntry>& entry, ActionList& list,
+                                    SceneObject* target);
 
 private:
     template <class Base> using Table = std::map<std::string, std::unique_ptr<TypeInfo<Base>>, std::less<>>;

@@ -39,6 +39,10 @@ struct TemplateLibrary::PlanNode {
         alignas(std::max_align_t) unsigned char plain[16] = {};
         /// The plain value is a property's: handed to its setter rather than copied in.
         bool property = false;
+        /// A list member of plain elements decoded when the plan was made: its elements'
+        /// bytes, copied into every copy's list (sized as the list decoder sizes it).
+        std::optional<std::vector<unsigned char>> plainList;
+        std::size_t plainListCount = 0;
         /// An action list member read without a fault when the plan was made: each copy
         /// binds these entries to its own objects instead of reading the JSON again.
         std::optional<ComponentRegistry::PreparedActions> actions;
@@ -52,6 +56,9 @@ struct TemplateLibrary::PlanNode {
         /// By element (one for a single link) or by action entry: the target's index in the
         /// copy's build order, or kByPath when it is looked up by its path as before.
         std::vector<std::uint32_t> targets;
+        /// An action list none of whose entries is looked up by its path: its listeners are
+        /// all added, already linked, once the copy is complete (nothing reads the list before).
+        bool actionsLinkedWhole = false;
     };
     struct Part {
         const TypeInfo<Component>* info = nullptr;
@@ -89,6 +96,8 @@ struct TemplateLibrary::PlanNode {
     static std::uint32_t FindShadow(const std::vector<Shadow>& shadows, std::uint32_t from, std::string_view path);
     /// Finds, for every link field and action list below node, the targets it can link by index.
     static void PlanLinks(PlanNode& node, const std::vector<Shadow>& shadows);
+    /// Fills a copy's list member from the plan's decoded elements.
+    static void CopyPlainList(const Field& field, Component& component);
 };
 
 struct TemplateLibrary::Build {
@@ -172,6 +181,8 @@ TemplateLibrary::~TemplateLibrary() = default;
 void TemplateLibrary::AddDocument(const nlohmann::json& document, const std::string& file, ContentFaults& faults) {
     {
         const std::lock_guard lock(plansMutex_);
+        for (const auto& [tmpl, plan] : plans_)
+            if (&tmpl->Library() == this) tmpl->plan_.store(nullptr, std::memory_order_release);
         plans_.clear();
     }
     if (!CheckTopLevel(document, "templates", file, faults)) return;
@@ -480,6 +491,26 @@ bool TemplateLibrary::Compile(const nlohmann::json& node, const std::string& fil
 }
 
 template <class Field> void TemplateLibrary::DecodeAhead(Field& field, const LoadContext& ctx) {
+    if (const FieldKind* list = field.loader->MemberKind(); list && list->decode == &field_decoders::List) {
+        // A list of plain elements: decoded element by element into bytes, as the list decoder
+        // decodes them into the list's own (value-initialised) elements.
+        const FieldKind& element = list->element();
+        if (!element.plainSize || !field.value->is_array()) return;
+        ContentFaults faults;
+        LoadContext ahead = ctx;
+        ahead.faults = &faults;
+        ahead.anchor = nullptr;
+        ahead.pending = nullptr;
+        const std::size_t count = field.value->size();
+        std::vector<unsigned char> bytes(count * element.plainSize);
+        for (std::size_t i = 0; i < count; ++i)
+            element.decode((*field.value)[i], bytes.data() + i * element.plainSize, element, ahead,
+                           JsonChild(field.path, i));
+        if (!faults.empty()) return;
+        field.plainList = std::move(bytes);
+        field.plainListCount = count;
+        return;
+    }
     const FieldKind* kind = field.loader->PlainKind();
     const bool property = !kind;
     if (property) kind = field.loader->PlainPropertyKind();
@@ -509,6 +540,11 @@ template <class Field> void TemplateLibrary::PrepareAhead(Field& field, const Lo
 }
 
 const TemplateLibrary::Plan* TemplateLibrary::PlanOf(const Template& tmpl) const {
+    // A template of this library keeps its plan once made; one of another library, or one
+    // whose tree has a fault (no plan), is looked up under the lock.
+    const bool own = &tmpl.Library() == this;
+    if (own)
+        if (const void* kept = tmpl.plan_.load(std::memory_order_acquire)) return static_cast<const Plan*>(kept);
     const std::lock_guard lock(plansMutex_);
     if (const auto found = plans_.find(&tmpl); found != plans_.end()) return found->second.get();
     auto plan = std::make_unique<Plan>();
@@ -523,7 +559,9 @@ const TemplateLibrary::Plan* TemplateLibrary::PlanOf(const Template& tmpl) const
     } else {
         plan.reset();
     }
-    return plans_.emplace(&tmpl, std::move(plan)).first->second.get();
+    const Plan* made = plans_.emplace(&tmpl, std::move(plan)).first->second.get();
+    if (own && made) tmpl.plan_.store(made, std::memory_order_release);
+    return made;
 }
 
 std::uint32_t TemplateLibrary::PlanNode::Layout(PlanNode& node, std::uint32_t parent, std::vector<Shadow>& shadows) {
@@ -572,14 +610,16 @@ void TemplateLibrary::PlanNode::PlanLinks(PlanNode& node, const std::vector<Shad
         for (PlanNode::Field& field : part.fields) {
             if (field.actions) {
                 // An entry whose target the layout does not hold keeps its path (and its fault).
-                for (const auto& entry : *field.actions)
-                    field.targets.push_back(entry->op == ComponentRegistry::ActionEntry::Op::OnAsset
-                                                ? kByPath
-                                                : FindShadow(shadows, node.object, entry->targetPath));
+                field.actionsLinkedWhole = true;
+                for (const auto& entry : *field.actions) {
+                    const bool onAsset = entry->op == ComponentRegistry::ActionEntry::Op::OnAsset;
+                    field.targets.push_back(onAsset ? kByPath : FindShadow(shadows, node.object, entry->targetPath));
+                    if (!onAsset && field.targets.back() == kByPath) field.actionsLinkedWhole = false;
+                }
                 continue;
             }
             const FieldKind* kind = field.loader ? field.loader->MemberKind() : nullptr;
-            if (!kind || field.plainSize) continue;
+            if (!kind || field.plainSize || field.plainList) continue;
             const bool list = kind->decode == &field_decoders::List;
             const FieldKind* one = list ? &kind->element() : kind;
             LinkKind link = LinkKind::None;
@@ -634,6 +674,7 @@ SceneObject* TemplateLibrary::BuildPlanned(const PlanNode& node, SceneObject& pa
             for (const PlanNode::Field& field : part.fields) {
                 if (field.plainSize && field.property) field.loader->SetDecoded(component, field.plain);
                 else if (field.plainSize) std::memcpy(field.loader->Member(component), field.plain, field.plainSize);
+                else if (field.plainList) PlanNode::CopyPlainList(field, component);
                 else if (field.actions) build.BindPlanned(node, field, component, ctx);
                 else if (field.link != PlanNode::Field::LinkKind::None) build.LinkPlanned(node, field, component);
                 else if (field.loader) (*field.loader)(component, *field.value, ctx, field.path);
@@ -645,11 +686,23 @@ SceneObject* TemplateLibrary::BuildPlanned(const PlanNode& node, SceneObject& pa
     return object;
 }
 
+void TemplateLibrary::PlanNode::CopyPlainList(const Field& field, Component& component) {
+    void* member = field.loader->Member(component);
+    const FieldKind& kind = *field.loader->MemberKind();
+    kind.clear(member);
+    kind.resize(member, field.plainListCount);
+    if (field.plainListCount) std::memcpy(kind.at(member, 0), field.plainList->data(), field.plainList->size());
+}
+
 void TemplateLibrary::Build::BindPlanned(const PlanNode& node, const PlanNode::Field& field, Component& component,
                                          const LoadContext& ctx) {
     // BindPrepared, with the targets the plan found linked by index.
     auto& list = *static_cast<ActionList*>(field.loader->Member(component));
     list.Clear();
+    if (field.actionsLinkedWhole) {
+        links.push_back({&node, &field, &list, 0, 0, pending.size()});
+        return;
+    }
     const auto& entries = *field.actions;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (field.targets[i] == kByPath) {
@@ -680,20 +733,35 @@ void TemplateLibrary::Build::LinkPlanned(const PlanNode& node, const PlanNode::F
 void TemplateLibrary::Build::ResolveLink(const Link& link) {
     using LinkKind = PlanNode::Field::LinkKind;
     const PlanNode::Field& field = *link.field;
-    SceneObject& target = *objects[link.target];
     // The plan read the copy's layout from its nodes; nothing that builds a copy may add,
     // move or rename its objects before its references are linked.
-    assert(objects[link.node->object]->FindByPath(
-               field.actions ? std::string_view((*field.actions)[link.item]->targetPath)
-                             : std::string_view((field.linkList ? (*field.value)[link.item] : *field.value)
-                                                    .get_ref<const std::string&>())) == &target);
+    [[maybe_unused]] const auto laidOut = [&](std::string_view path, std::uint32_t target) {
+        return objects[link.node->object]->FindByPath(path) == objects[target];
+    };
+    if (field.actionsLinkedWhole) {
+        auto& list = *static_cast<ActionList*>(link.out);
+        const auto& entries = *field.actions;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const std::uint32_t at = field.targets[i];
+            assert(at == kByPath || laidOut(entries[i]->targetPath, at));
+            if (std::string why =
+                    ComponentRegistry::AttachLinked(entries[i], list, at == kByPath ? nullptr : objects[at]);
+                !why.empty())
+                faults.push_back({link.node->file, entries[i]->targetJsonPath, std::move(why)});
+        }
+        return;
+    }
+    SceneObject& target = *objects[link.target];
     if (field.actions) {
+        assert(laidOut((*field.actions)[link.item]->targetPath, link.target));
         if (std::string why = ComponentRegistry::LinkTarget(*static_cast<ComponentRegistry::BoundAction*>(link.out),
                                                             target);
             !why.empty())
             faults.push_back({link.node->file, (*field.actions)[link.item]->targetJsonPath, std::move(why)});
         return;
     }
+    assert(laidOut((field.linkList ? (*field.value)[link.item] : *field.value).get_ref<const std::string&>(),
+                   link.target));
     switch (field.link) {
         case LinkKind::Ref: *static_cast<ObjectRef*>(link.out) = target.Ref(); return;
         case LinkKind::Object: field.linkKind->storePointer(link.out, &target); return;

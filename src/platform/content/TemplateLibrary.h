@@ -103,7 +103,8 @@ private:
     bool Compile(const nlohmann::json& node, const std::string& file, const std::string& path,
                  std::vector<const Template*>& embedding, PlanNode& out) const;
     SceneObject* BuildPlanned(const PlanNode& node, SceneObject& parent, Build& build, LoadContext& ctx) const;
-    /// Decodes a plain member or property field into the plan once, when it decodes without a fault.
+    /// Decodes a plain member or property field, or a list member of plain elements, into the
+    /// plan once, when it decodes without a fault.
     template <class Field> static void DecodeAhead(Field& field, const LoadContext& ctx);
     /// Reads an action list member into the plan once, when it reads without a fault.
     template <class Field> void PrepareAhead(Field& field, const LoadContext& ctx) const;

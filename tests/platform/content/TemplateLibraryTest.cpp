@@ -258,16 +258,21 @@ TEST(TemplateLibrary, PlainValuesReachEveryCopyUnsharedBesideAFaultyOne) {
     Content c(R"({"assets": [{"type": "Signalled", "name": "E"}]})",
               R"({"templates": [{"name": "Plain", "components": [
           {"type": "Counter", "Count": 7, "Scale": 0.25, "Flag": true, "Size": [3, 4], "Offset": [1, 2],
-           "Tint": [0, 0.5, 1], "Mood": "Angry", "Event": "E", "Spawn": "Plain", "Precise": "wide"}]}]})");
+           "Tint": [0, 0.5, 1], "Mood": "Angry", "Event": "E", "Spawn": "Plain", "Precise": "wide", "Values": [4, 5]},
+          {"type": "Counter", "Values": [6, "seven"]}]}]})");
     ASSERT_TRUE(c.faults.empty()) << c.faults.front().ToString();
     Engine engine;
     for (int copy = 0; copy < 3; ++copy) {
         ContentFaults faults;
         SceneObject* o = c.templates.Instantiate("Plain", engine, &faults);
         ASSERT_NE(o, nullptr);
-        ASSERT_EQ(faults.size(), 1u) << "copy " << copy;
+        ASSERT_EQ(faults.size(), 2u) << "copy " << copy;
         EXPECT_EQ(faults[0].path, "/templates/0/components/0/Precise");
-        auto* k = o->GetComponent<Counter>();
+        EXPECT_EQ(faults[1].path, "/templates/0/components/1/Values/1");
+        const auto counters = o->GetComponents<Counter>();
+        ASSERT_EQ(counters.size(), 2u);
+        EXPECT_EQ(counters[1]->Values, (std::vector<int>{6, 0})) << "read as far as it goes, as before";
+        auto* k = counters[0];
         EXPECT_EQ(k->Count, 7) << "copy " << copy;
         EXPECT_EQ(k->Scale, 0.25f);
         EXPECT_TRUE(k->Flag);
@@ -278,7 +283,9 @@ TEST(TemplateLibrary, PlainValuesReachEveryCopyUnsharedBesideAFaultyOne) {
         EXPECT_EQ(k->Event, c.assets.Get<Signalled>("E"));
         EXPECT_EQ(k->Spawn, c.templates.Find("Plain"));
         EXPECT_EQ(k->Precise, 0.0) << "left as the component made it";
+        EXPECT_EQ(k->Values, (std::vector<int>{4, 5}));
         // Changed copies must not reach the next one.
+        k->Values.push_back(copy);
         k->Count = 100 + copy;
         k->Size = Vec2(-1, -1);
         k->mood = Mood{};
