@@ -62,21 +62,21 @@ std::vector<std::string> ComponentRegistry::ComponentTypeNames() const {
     return out;
 }
 
-/// One entry of an action list, as content wrote it: everything but the link to the target,
-/// which each copy makes for its own objects.
-struct ComponentRegistry::ActionEntry {
-    /// An action on an asset, bound at once (assets live for the whole run).
-    std::function<void(const ActionArgs&)> onAsset;
-    /// Else the call on the target object.
-    std::function<void(SceneObject&, const ActionArgs&)> call;
-    /// The target's path from the component's object ("" for the object itself), and where a
-    /// target that does not fit is reported.
-    std::string targetPath;
-    std::string targetJsonPath;
-    /// For "Type.Action": the component type the target must have, and its name for faults.
-    bool (*isA)(const Component&) = nullptr;
-    std::string typeName;
-};
+void ComponentRegistry::ActionEntry::Run(SceneObject& target, const ActionArgs& args) const {
+    switch (op) {
+        case Op::SetActive: return target.SetActive(on);
+        case Op::SetActiveFromValue:
+            if (args.values.empty()) return Log::Warning("SetActive skipped: no arg and no value passed");
+            return target.SetActive(args.values.front() != 0.0f);
+        case Op::Destroy: return target.GetEngine().Destroy(target);
+        case Op::Call:
+            // Looked up at each call: the component may have been removed since binding.
+            for (const auto& comp : target.Components())
+                if (!comp->IsDestroyed() && isA(*comp)) return (*call)(*comp, args);
+            return;
+        case Op::OnAsset: return;
+    }
+}
 
 std::optional<ComponentRegistry::PreparedActions> ComponentRegistry::PrepareActions(const nlohmann::json& value,
                                                                                    const LoadContext& ctx,
@@ -109,32 +109,60 @@ void ComponentRegistry::BindActions(const nlohmann::json& value, ActionList& lis
         if (auto entry = PrepareEntry(value[i], ctx, JsonChild(path, i))) AttachEntry(entry, list, ctx);
 }
 
+ComponentRegistry::BoundAction& ComponentRegistry::AttachUnlinked(const std::shared_ptr<const ActionEntry>& entry,
+                                                                  ActionList& list) {
+    // The listener's index keeps the list's order until the target is linked. The callback
+    // holds only this one pointer.
+    auto bound = std::make_shared<BoundAction>(BoundAction{ObjectRef{}, nullptr, entry});
+    BoundAction& out = *bound;
+    list.AddListener([bound = std::move(bound)](const ActionArgs& a) {
+        // A link not made yet (or to an object that is gone) has expired.
+        if (!bound->slot.Expired()) bound->entry->Run(*bound->target, a);
+    });
+    return out;
+}
+
+namespace {
+/// Why an entry's target does not fit it ("" when it does).
+std::string TargetMismatch(const ComponentRegistry::ActionEntry& e, const SceneObject& target) {
+    if (!e.isA) return {};
+    for (const auto& comp : target.Components())
+        if (e.isA(*comp)) return {};
+    return "'" + (e.targetPath.empty() ? std::string(".") : e.targetPath) + "' has no " + e.typeName;
+}
+}  // namespace
+
+std::string ComponentRegistry::LinkTarget(BoundAction& bound, SceneObject& target) {
+    bound.slot = target.Ref();
+    bound.target = &target;
+    return TargetMismatch(*bound.entry, target);
+}
+
+std::string ComponentRegistry::AttachLinked(const std::shared_ptr<const ActionEntry>& entry, ActionList& list,
+                                            SceneObject* target) {
+    if (entry->op == ActionEntry::Op::OnAsset) {
+        list.AddListener([entry](const ActionArgs& a) { entry->onAsset(a); });
+        return {};
+    }
+    // The link lives in the callback itself: one block per listener, one step from the call
+    // to the target's link.
+    list.AddListener([bound = BoundAction{target->Ref(), target, entry}](const ActionArgs& a) {
+        if (!bound.slot.Expired()) bound.entry->Run(*bound.target, a);
+    });
+    return TargetMismatch(*entry, *target);
+}
+
 void ComponentRegistry::AttachEntry(const std::shared_ptr<const ActionEntry>& entry, ActionList& list,
                                     const LoadContext& ctx) {
-    if (entry->onAsset) {
+    if (entry->op == ActionEntry::Op::OnAsset) {
         list.AddListener([entry](const ActionArgs& a) { entry->onAsset(a); });
         return;
     }
-    // The target, filled once the copy is complete; the listener's index keeps the list's
-    // order meanwhile. Both callbacks hold only this one pointer, within std::function's own
-    // storage.
-    struct Bound {
-        ObjectRef slot;
-        std::shared_ptr<const ActionEntry> entry;
-    };
-    auto bound = std::make_shared<Bound>(Bound{ObjectRef{}, entry});
-    list.AddListener([bound](const ActionArgs& a) {
-        if (SceneObject* o = bound->slot.Get()) bound->entry->call(*o, a);
-    });
+    BoundAction* bound = &AttachUnlinked(entry, list);
+    // The listener owns the link; the binder runs while the copy is built, before anyone
+    // can call or drop it.
     ctx.Defer(entry->targetJsonPath, entry->targetPath,
-              [bound](SceneObject& t, const PendingReference&) -> std::string {
-                  bound->slot = t.Ref();
-                  const ActionEntry& e = *bound->entry;
-                  if (!e.isA) return {};
-                  for (const auto& comp : t.Components())
-                      if (e.isA(*comp)) return {};
-                  return "'" + (e.targetPath.empty() ? std::string(".") : e.targetPath) + "' has no " + e.typeName;
-              });
+              [bound](SceneObject& t, const PendingReference&) { return LinkTarget(*bound, t); });
 }
 
 std::shared_ptr<const ComponentRegistry::ActionEntry> ComponentRegistry::PrepareEntry(const nlohmann::json& entry,
@@ -197,6 +225,7 @@ std::shared_ptr<const ComponentRegistry::ActionEntry> ComponentRegistry::Prepare
         auto call = act->second(arg, ctx, argPath);
         if (!call) return nullptr;
         // Assets live for the whole run, so the pointer cannot dangle.
+        out->op = ActionEntry::Op::OnAsset;
         out->onAsset = [found, c = std::move(*call)](const ActionArgs& a) { c(*found, a); };
         return out;
     }
@@ -207,17 +236,14 @@ std::shared_ptr<const ComponentRegistry::ActionEntry> ComponentRegistry::Prepare
             if (arg && !arg->is_boolean())
                 return ctx.Fault(argPath, "expected a boolean, found " + JsonKind(*arg)), nullptr;
             if (arg) {
-                const bool on = arg->get<bool>();
-                out->call = [on](SceneObject& o, const ActionArgs&) { o.SetActive(on); };
+                out->op = ActionEntry::Op::SetActive;
+                out->on = arg->get<bool>();
             } else {
-                out->call = [](SceneObject& o, const ActionArgs& a) {
-                    if (a.values.empty()) return Log::Warning("SetActive skipped: no arg and no value passed");
-                    o.SetActive(a.values.front() != 0.0f);
-                };
+                out->op = ActionEntry::Op::SetActiveFromValue;
             }
         } else if (member == "Destroy") {
             if (arg) return ctx.Fault(argPath, "Destroy takes no \"arg\""), nullptr;
-            out->call = [](SceneObject& o, const ActionArgs&) { o.GetEngine().Destroy(o); };
+            out->op = ActionEntry::Op::Destroy;
         } else {
             return ctx.Fault(actionPath,
                              "unknown action '" + name + "' (write \"Type.Action\", or SetActive, Destroy)"),
@@ -228,15 +254,10 @@ std::shared_ptr<const ComponentRegistry::ActionEntry> ComponentRegistry::Prepare
         if (!info) return ctx.Fault(actionPath, "unknown component type in action '" + name + "'"), nullptr;
         auto act = info->actions.find(member);
         if (act == info->actions.end()) return ctx.Fault(actionPath, "unknown action '" + name + "'"), nullptr;
-        auto prepared = act->second(arg, ctx, argPath);
-        if (!prepared) return nullptr;
-        auto isA = info->isA;
-        out->call = [isA, c = std::move(*prepared)](SceneObject& o, const ActionArgs& a) {
-            // Looked up at each call: the component may have been removed since binding.
-            for (const auto& comp : o.Components())
-                if (!comp->IsDestroyed() && isA(*comp)) return c(*comp, a);
-        };
-        out->isA = isA;
+        out->call = act->second(arg, ctx, argPath);
+        if (!out->call) return nullptr;
+        out->op = ActionEntry::Op::Call;
+        out->isA = info->isA;
         out->typeName = typeName;
     }
     out->targetPath = target == entry.end() ? std::string{} : target->get<std::string>();

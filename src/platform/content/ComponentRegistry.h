@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,6 +15,8 @@
 #include "platform/assets/Asset.h"
 #include "platform/content/TypeInfo.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/SceneObject.h"
 
 namespace rh {
 
@@ -78,10 +81,37 @@ public:
     void BindActions(const nlohmann::json& value, ActionList& list, const LoadContext& ctx,
                      const std::string& path) const;
 
-    /// An action list read once: each entry's action found, its "arg" decoded and its target's
-    /// path and JSON path written, so that binding it to a copy only links the copy's objects.
-    struct ActionEntry;
+    /// One entry of an action list, as content wrote it: everything but the link to the
+    /// target, which each copy makes for its own objects.
+    struct ActionEntry {
+        enum class Op : std::uint8_t { OnAsset, SetActive, SetActiveFromValue, Destroy, Call };
+        Op op = Op::Call;
+        /// SetActive's argument.
+        bool on = false;
+        /// An action on an asset, bound at once (assets live for the whole run).
+        std::function<void(const ActionArgs&)> onAsset;
+        /// "Type.Action": the call on the target's first live component that is a Type, the
+        /// type test, and the type's name for faults.
+        std::optional<ActionCall<Component>> call;
+        bool (*isA)(const Component&) = nullptr;
+        std::string typeName;
+        /// The target's path from the component's object ("" for the object itself), and
+        /// where a target that does not fit is reported.
+        std::string targetPath;
+        std::string targetJsonPath;
+
+        /// Runs the action on its target object (not for an action on an asset).
+        void Run(SceneObject& target, const ActionArgs& args) const;
+    };
     using PreparedActions = std::vector<std::shared_ptr<const ActionEntry>>;
+    /// A listener's link to its target, filled once the copy is complete: the target's link,
+    /// and the object it was made from, reached while the link has not expired (a test
+    /// without taking a reference, on every call).
+    struct BoundAction {
+        ObjectRef slot;
+        SceneObject* target = nullptr;
+        std::shared_ptr<const ActionEntry> entry;
+    };
     /// The entries of an action list as BindActions reads them, faults reported to ctx; nullopt
     /// when the value is not an array. An entry with a fault is left out, as BindActions does.
     std::optional<PreparedActions> PrepareActions(const nlohmann::json& value, const LoadContext& ctx,
@@ -89,6 +119,18 @@ public:
     /// Fills `list` from prepared entries, as BindActions does from their JSON: the targets are
     /// deferred through ctx, resolved once the copy is complete.
     void BindPrepared(const PreparedActions& actions, ActionList& list, const LoadContext& ctx) const;
+    /// Adds one prepared entry to `list` with its target deferred through ctx, by its path.
+    static void AttachEntry(const std::shared_ptr<const ActionEntry>& entry, ActionList& list, const LoadContext& ctx);
+    /// Adds one prepared entry on an object (not an asset) to `list` and hands back its link,
+    /// for a caller that finds the target itself and then calls LinkTarget. The link lives as
+    /// long as the listener.
+    static BoundAction& AttachUnlinked(const std::shared_ptr<const ActionEntry>& entry, ActionList& list);
+    /// Links a listener to its target; "" when the target fits, else why not (the fault).
+    static std::string LinkTarget(BoundAction& bound, SceneObject& target);
+    /// Adds one prepared entry to `list` already linked to its target (ignored for an action
+    /// on an asset); "" when the target fits, else why not (the fault).
+    static std::string AttachLinked(const std::shared_ptr<const ActionEntry>& entry, ActionList& list,
+                                    SceneObject* target);
 
 private:
     template <class Base> using Table = std::map<std::string, std::unique_ptr<TypeInfo<Base>>, std::less<>>;
@@ -100,7 +142,14 @@ private:
         else
             return std::make_unique<T>();
     }
-    template <class T, class Base> static bool IsA(const Base& b) { return dynamic_cast<const T*>(&b) != nullptr; }
+    template <class T, class Base> static bool IsA(const Base& b) {
+        // A component's test goes through its class's cast table: the dynamic_cast's answer,
+        // worked out once per class (bound actions test their target's components per call).
+        if constexpr (std::is_same_v<Base, Component>)
+            return detail::ComponentCast<T>(const_cast<Component*>(&b)) != nullptr;
+        else
+            return dynamic_cast<const T*>(&b) != nullptr;
+    }
     // Out of line (ComponentRegistry.cpp), for components and assets: registering a type
     // costs its two small functions above, not a copy of the table code per type.
     template <class Base>
@@ -114,7 +163,6 @@ private:
 
     std::shared_ptr<const ActionEntry> PrepareEntry(const nlohmann::json& entry, const LoadContext& ctx,
                                                     const std::string& path) const;
-    static void AttachEntry(const std::shared_ptr<const ActionEntry>& entry, ActionList& list, const LoadContext& ctx);
 
     Table<Component> components_;
     Table<Asset> assets_;

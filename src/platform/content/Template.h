@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -26,11 +27,16 @@ public:
     const TemplateLibrary& Library() const { return *library_; }
 
 private:
+    friend class TemplateLibrary;
+
     std::string name_;
     std::string file_;
     std::string jsonPath_;
     std::unique_ptr<const nlohmann::json> node_;
     const TemplateLibrary* library_;
+    /// The library's plan of this template once made (an opaque pointer its library owns and
+    /// drops with its plans), so that a copy finds it without a lock or a lookup.
+    mutable std::atomic<const void*> plan_{nullptr};
 };
 
 }  // namespace rh

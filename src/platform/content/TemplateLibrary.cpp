@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cassert>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <set>
@@ -19,13 +21,10 @@ namespace rh {
 static_assert(std::is_trivially_copyable_v<Vec2> && std::is_trivially_copyable_v<Vec3> &&
               std::is_trivially_copyable_v<Color>);
 
-struct TemplateLibrary::Build {
-    Engine* engine = nullptr;
-    ContentFaults faults;
-    std::vector<PendingReference> pending;
-    /// Templates being built, outermost first: a template that embeds itself is a fault.
-    std::vector<const Template*> embedding;
-};
+namespace {
+/// A reference target the plan could not place in the copy: it is looked up by its path.
+constexpr std::uint32_t kByPath = UINT32_MAX;
+}  // namespace
 
 struct TemplateLibrary::PlanNode {
     struct Field {
@@ -38,9 +37,28 @@ struct TemplateLibrary::PlanNode {
         /// member of every copy instead of decoding the JSON again (0: decoded per copy).
         std::size_t plainSize = 0;
         alignas(std::max_align_t) unsigned char plain[16] = {};
+        /// The plain value is a property's: handed to its setter rather than copied in.
+        bool property = false;
+        /// A list member of plain elements decoded when the plan was made: its elements'
+        /// bytes, copied into every copy's list (sized as the list decoder sizes it).
+        std::optional<std::vector<unsigned char>> plainList;
+        std::size_t plainListCount = 0;
         /// An action list member read without a fault when the plan was made: each copy
         /// binds these entries to its own objects instead of reading the JSON again.
         std::optional<ComponentRegistry::PreparedActions> actions;
+        /// A member linking to objects of the copy (a path, or an array of paths) whose every
+        /// target the plan found: each copy links them by index (`targets`).
+        enum class LinkKind : std::uint8_t { None, Ref, Object, Component };
+        LinkKind link = LinkKind::None;
+        bool linkList = false;
+        /// The kind that stores one link (the list's element kind for a list).
+        const FieldKind* linkKind = nullptr;
+        /// By element (one for a single link) or by action entry: the target's index in the
+        /// copy's build order, or kByPath when it is looked up by its path as before.
+        std::vector<std::uint32_t> targets;
+        /// An action list none of whose entries is looked up by its path: its listeners are
+        /// all added, already linked, once the copy is complete (nothing reads the list before).
+        bool actionsLinkedWhole = false;
     };
     struct Part {
         const TypeInfo<Component>* info = nullptr;
@@ -60,13 +78,72 @@ struct TemplateLibrary::PlanNode {
     std::optional<Quat> rotation;
     std::vector<Part> parts;
     std::vector<PlanNode> children;
+    /// This node's object's index in the copy's build order (an embedding node shares it
+    /// with the root of the template it embeds).
+    std::uint32_t object = 0;
+
+    /// An object of a copy as its plan lays it out: its final name, its parent and children
+    /// (indices in the copy's build order).
+    struct Shadow {
+        std::string_view name;
+        std::uint32_t parent;
+        std::vector<std::uint32_t> children;
+    };
+    /// Gives every node its object's index in build order and lays the copy out in `shadows`.
+    static std::uint32_t Layout(PlanNode& node, std::uint32_t parent, std::vector<Shadow>& shadows);
+    /// The object a path from `from` reaches in the layout, or kByPath when it climbs out of
+    /// the layout or finds nothing there.
+    static std::uint32_t FindShadow(const std::vector<Shadow>& shadows, std::uint32_t from, std::string_view path);
+    /// Finds, for every link field and action list below node, the targets it can link by index.
+    static void PlanLinks(PlanNode& node, const std::vector<Shadow>& shadows);
+    /// Fills a copy's list member from the plan's decoded elements.
+    static void CopyPlainList(const Field& field, Component& component);
+};
+
+struct TemplateLibrary::Build {
+    /// A reference whose target the plan found inside the copy: the target's index in the
+    /// copy's build order, linked once the copy is complete without walking names.
+    struct Link {
+        const PlanNode* node = nullptr;
+        const PlanNode::Field* field = nullptr;
+        /// The member, the list's element, or the action's listener link.
+        void* out = nullptr;
+        std::uint32_t target = 0;
+        /// The element of a list, or the entry of an action list.
+        std::uint32_t item = 0;
+        /// How many references went by path before this one: faults keep the order in which
+        /// the copy met its references.
+        std::size_t pendingBefore = 0;
+    };
+
+    Engine* engine = nullptr;
+    ContentFaults faults;
+    std::vector<PendingReference> pending;
+    std::vector<Link> links;
+    /// The copy's objects in build order, while a plan builds it.
+    std::vector<SceneObject*> objects;
+
+    /// Binds a planned action list, its targets the plan found linked by index.
+    void BindPlanned(const PlanNode& node, const PlanNode::Field& field, Component& component,
+                     const LoadContext& ctx);
+    /// Queues a planned link field's links.
+    void LinkPlanned(const PlanNode& node, const PlanNode::Field& field, Component& component);
+    void ResolveLink(const Link& link);
+    /// Templates being built, outermost first: a template that embeds itself is a fault.
+    std::vector<const Template*> embedding;
 };
 
 struct TemplateLibrary::Plan {
     PlanNode root;
+    /// How many objects a copy has, and the names of its staging object and of the copy.
+    std::size_t objectCount = 0;
+    std::string stagingName;
+    std::string cloneName;
     /// How many references the last copy deferred, so that the next one reserves room for
     /// them at once (copies may be made on any thread).
     mutable std::atomic<std::size_t> pendingHint{0};
+    /// The same for the references linked by index.
+    mutable std::atomic<std::size_t> linkHint{0};
 };
 
 namespace {
@@ -104,6 +181,8 @@ TemplateLibrary::~TemplateLibrary() = default;
 void TemplateLibrary::AddDocument(const nlohmann::json& document, const std::string& file, ContentFaults& faults) {
     {
         const std::lock_guard lock(plansMutex_);
+        for (const auto& [tmpl, plan] : plans_)
+            if (&tmpl->Library() == this) tmpl->plan_.store(nullptr, std::memory_order_release);
         plans_.clear();
     }
     if (!CheckTopLevel(document, "templates", file, faults)) return;
@@ -412,7 +491,29 @@ bool TemplateLibrary::Compile(const nlohmann::json& node, const std::string& fil
 }
 
 template <class Field> void TemplateLibrary::DecodeAhead(Field& field, const LoadContext& ctx) {
+    if (const FieldKind* list = field.loader->MemberKind(); list && list->decode == &field_decoders::List) {
+        // A list of plain elements: decoded element by element into bytes, as the list decoder
+        // decodes them into the list's own (value-initialised) elements.
+        const FieldKind& element = list->element();
+        if (!element.plainSize || !field.value->is_array()) return;
+        ContentFaults faults;
+        LoadContext ahead = ctx;
+        ahead.faults = &faults;
+        ahead.anchor = nullptr;
+        ahead.pending = nullptr;
+        const std::size_t count = field.value->size();
+        std::vector<unsigned char> bytes(count * element.plainSize);
+        for (std::size_t i = 0; i < count; ++i)
+            element.decode((*field.value)[i], bytes.data() + i * element.plainSize, element, ahead,
+                           JsonChild(field.path, i));
+        if (!faults.empty()) return;
+        field.plainList = std::move(bytes);
+        field.plainListCount = count;
+        return;
+    }
     const FieldKind* kind = field.loader->PlainKind();
+    const bool property = !kind;
+    if (property) kind = field.loader->PlainPropertyKind();
     if (!kind || kind->plainSize > sizeof field.plain) return;
     // A value with a fault stays with its loader, which reports it at every copy as before.
     ContentFaults faults;
@@ -421,7 +522,9 @@ template <class Field> void TemplateLibrary::DecodeAhead(Field& field, const Loa
     ahead.anchor = nullptr;
     ahead.pending = nullptr;
     kind->decode(*field.value, field.plain, *kind, ahead, field.path);
-    if (faults.empty()) field.plainSize = kind->plainSize;
+    if (!faults.empty()) return;
+    field.plainSize = kind->plainSize;
+    field.property = property;
 }
 
 template <class Field> void TemplateLibrary::PrepareAhead(Field& field, const LoadContext& ctx) const {
@@ -437,12 +540,115 @@ template <class Field> void TemplateLibrary::PrepareAhead(Field& field, const Lo
 }
 
 const TemplateLibrary::Plan* TemplateLibrary::PlanOf(const Template& tmpl) const {
+    // A template of this library keeps its plan once made; one of another library, or one
+    // whose tree has a fault (no plan), is looked up under the lock.
+    const bool own = &tmpl.Library() == this;
+    if (own)
+        if (const void* kept = tmpl.plan_.load(std::memory_order_acquire)) return static_cast<const Plan*>(kept);
     const std::lock_guard lock(plansMutex_);
     if (const auto found = plans_.find(&tmpl); found != plans_.end()) return found->second.get();
     auto plan = std::make_unique<Plan>();
     std::vector<const Template*> embedding{&tmpl};
-    if (!Compile(tmpl.Node(), tmpl.File(), tmpl.JsonPath(), embedding, plan->root)) plan.reset();
-    return plans_.emplace(&tmpl, std::move(plan)).first->second.get();
+    if (Compile(tmpl.Node(), tmpl.File(), tmpl.JsonPath(), embedding, plan->root)) {
+        std::vector<PlanNode::Shadow> shadows;
+        PlanNode::Layout(plan->root, kByPath, shadows);
+        PlanNode::PlanLinks(plan->root, shadows);
+        plan->objectCount = shadows.size();
+        plan->stagingName = "(staging " + tmpl.Name() + ")";
+        plan->cloneName = tmpl.Name() + "(Clone)";
+    } else {
+        plan.reset();
+    }
+    const Plan* made = plans_.emplace(&tmpl, std::move(plan)).first->second.get();
+    if (own && made) tmpl.plan_.store(made, std::memory_order_release);
+    return made;
+}
+
+std::uint32_t TemplateLibrary::PlanNode::Layout(PlanNode& node, std::uint32_t parent, std::vector<Shadow>& shadows) {
+    // The order and names BuildPlanned gives the copy's objects: an embedded template's root
+    // is this node's object, renamed by the node; children follow their parent, depth first.
+    if (node.embedded) {
+        node.object = Layout(*node.embedded, parent, shadows);
+        if (!node.name.empty()) shadows[node.object].name = node.name;
+    } else {
+        node.object = static_cast<std::uint32_t>(shadows.size());
+        shadows.push_back({node.name, parent, {}});
+        if (parent != kByPath) shadows[parent].children.push_back(node.object);
+    }
+    for (PlanNode& child : node.children) Layout(child, node.object, shadows);
+    return node.object;
+}
+
+std::uint32_t TemplateLibrary::PlanNode::FindShadow(const std::vector<Shadow>& shadows, std::uint32_t from,
+                                                    std::string_view path) {
+    // SceneObject::FindByPath on the copy's layout. A path that climbs above the copy's root
+    // leaves the template: it is looked up by its path, as the copy sees it then.
+    std::uint32_t at = from;
+    while (!path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            at = shadows[at].parent;
+            if (at == kByPath) return kByPath;
+            continue;
+        }
+        const auto& children = shadows[at].children;
+        const auto found = std::find_if(children.begin(), children.end(),
+                                        [&](std::uint32_t c) { return shadows[c].name == part; });
+        if (found == children.end()) return kByPath;
+        at = *found;
+    }
+    return at;
+}
+
+void TemplateLibrary::PlanNode::PlanLinks(PlanNode& node, const std::vector<Shadow>& shadows) {
+    using LinkKind = PlanNode::Field::LinkKind;
+    if (node.embedded) PlanLinks(*node.embedded, shadows);
+    for (PlanNode::Part& part : node.parts)
+        for (PlanNode::Field& field : part.fields) {
+            if (field.actions) {
+                // An entry whose target the layout does not hold keeps its path (and its fault).
+                field.actionsLinkedWhole = true;
+                for (const auto& entry : *field.actions) {
+                    const bool onAsset = entry->op == ComponentRegistry::ActionEntry::Op::OnAsset;
+                    field.targets.push_back(onAsset ? kByPath : FindShadow(shadows, node.object, entry->targetPath));
+                    if (!onAsset && field.targets.back() == kByPath) field.actionsLinkedWhole = false;
+                }
+                continue;
+            }
+            const FieldKind* kind = field.loader ? field.loader->MemberKind() : nullptr;
+            if (!kind || field.plainSize || field.plainList) continue;
+            const bool list = kind->decode == &field_decoders::List;
+            const FieldKind* one = list ? &kind->element() : kind;
+            LinkKind link = LinkKind::None;
+            if (one->decode == &field_decoders::Reference) link = LinkKind::Ref;
+            else if (one->decode == &field_decoders::ObjectPointer) link = LinkKind::Object;
+            else if (one->decode == &field_decoders::ComponentPointer) link = LinkKind::Component;
+            if (link == LinkKind::None) continue;
+            // Only paths the layout holds, every one of them: anything else (null, a fault, a
+            // path leaving the template) is decoded per copy as before.
+            std::vector<std::uint32_t> targets;
+            const auto add = [&](const nlohmann::json& value) {
+                if (!value.is_string()) return false;
+                targets.push_back(FindShadow(shadows, node.object, value.get_ref<const std::string&>()));
+                return targets.back() != kByPath;
+            };
+            bool ok = true;
+            if (list) {
+                if (!field.value->is_array()) continue;
+                for (const auto& item : *field.value) ok = ok && add(item);
+            } else {
+                ok = add(*field.value);
+            }
+            if (!ok) continue;
+            field.link = link;
+            field.linkList = list;
+            field.linkKind = one;
+            field.targets = std::move(targets);
+        }
+    for (PlanNode& child : node.children) PlanLinks(child, shadows);
 }
 
 SceneObject* TemplateLibrary::BuildPlanned(const PlanNode& node, SceneObject& parent, Build& build,
@@ -453,6 +659,7 @@ SceneObject* TemplateLibrary::BuildPlanned(const PlanNode& node, SceneObject& pa
         if (!node.name.empty()) object->SetName(node.name);
     } else {
         object = &build.engine->CreateObject(node.name, &parent);
+        build.objects.push_back(object);
     }
     if (node.active) object->SetActive(*node.active);
     if (node.layer) object->layer = *node.layer;
@@ -465,10 +672,11 @@ SceneObject* TemplateLibrary::BuildPlanned(const PlanNode& node, SceneObject& pa
         for (const PlanNode::Part& part : node.parts) {
             Component& component = object->AddComponent(part.info->factory());
             for (const PlanNode::Field& field : part.fields) {
-                if (field.plainSize) std::memcpy(field.loader->Member(component), field.plain, field.plainSize);
-                else if (field.actions)
-                    registry_->BindPrepared(*field.actions, *static_cast<ActionList*>(field.loader->Member(component)),
-                                            ctx);
+                if (field.plainSize && field.property) field.loader->SetDecoded(component, field.plain);
+                else if (field.plainSize) std::memcpy(field.loader->Member(component), field.plain, field.plainSize);
+                else if (field.plainList) PlanNode::CopyPlainList(field, component);
+                else if (field.actions) build.BindPlanned(node, field, component, ctx);
+                else if (field.link != PlanNode::Field::LinkKind::None) build.LinkPlanned(node, field, component);
                 else if (field.loader) (*field.loader)(component, *field.value, ctx, field.path);
                 else component.SetEnabled(field.enabled);
             }
@@ -478,9 +686,107 @@ SceneObject* TemplateLibrary::BuildPlanned(const PlanNode& node, SceneObject& pa
     return object;
 }
 
+void TemplateLibrary::PlanNode::CopyPlainList(const Field& field, Component& component) {
+    void* member = field.loader->Member(component);
+    const FieldKind& kind = *field.loader->MemberKind();
+    kind.clear(member);
+    kind.resize(member, field.plainListCount);
+    if (field.plainListCount) std::memcpy(kind.at(member, 0), field.plainList->data(), field.plainList->size());
+}
+
+void TemplateLibrary::Build::BindPlanned(const PlanNode& node, const PlanNode::Field& field, Component& component,
+                                         const LoadContext& ctx) {
+    // BindPrepared, with the targets the plan found linked by index.
+    auto& list = *static_cast<ActionList*>(field.loader->Member(component));
+    list.Clear();
+    if (field.actionsLinkedWhole) {
+        links.push_back({&node, &field, &list, 0, 0, pending.size()});
+        return;
+    }
+    const auto& entries = *field.actions;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (field.targets[i] == kByPath) {
+            ComponentRegistry::AttachEntry(entries[i], list, ctx);
+            continue;
+        }
+        ComponentRegistry::BoundAction& bound = ComponentRegistry::AttachUnlinked(entries[i], list);
+        links.push_back(
+            {&node, &field, &bound, field.targets[i], static_cast<std::uint32_t>(i), pending.size()});
+    }
+}
+
+void TemplateLibrary::Build::LinkPlanned(const PlanNode& node, const PlanNode::Field& field, Component& component) {
+    void* member = field.loader->Member(component);
+    if (!field.linkList) {
+        links.push_back({&node, &field, member, field.targets[0], 0, pending.size()});
+        return;
+    }
+    // As the list decoder does: sized once, so that the elements keep their addresses.
+    const FieldKind& kind = *field.loader->MemberKind();
+    kind.clear(member);
+    kind.resize(member, field.targets.size());
+    for (std::size_t i = 0; i < field.targets.size(); ++i)
+        links.push_back(
+            {&node, &field, kind.at(member, i), field.targets[i], static_cast<std::uint32_t>(i), pending.size()});
+}
+
+void TemplateLibrary::Build::ResolveLink(const Link& link) {
+    using LinkKind = PlanNode::Field::LinkKind;
+    const PlanNode::Field& field = *link.field;
+    // The plan read the copy's layout from its nodes; nothing that builds a copy may add,
+    // move or rename its objects before its references are linked.
+    [[maybe_unused]] const auto laidOut = [&](std::string_view path, std::uint32_t target) {
+        return objects[link.node->object]->FindByPath(path) == objects[target];
+    };
+    if (field.actionsLinkedWhole) {
+        auto& list = *static_cast<ActionList*>(link.out);
+        const auto& entries = *field.actions;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const std::uint32_t at = field.targets[i];
+            assert(at == kByPath || laidOut(entries[i]->targetPath, at));
+            if (std::string why =
+                    ComponentRegistry::AttachLinked(entries[i], list, at == kByPath ? nullptr : objects[at]);
+                !why.empty())
+                faults.push_back({link.node->file, entries[i]->targetJsonPath, std::move(why)});
+        }
+        return;
+    }
+    SceneObject& target = *objects[link.target];
+    if (field.actions) {
+        assert(laidOut((*field.actions)[link.item]->targetPath, link.target));
+        if (std::string why = ComponentRegistry::LinkTarget(*static_cast<ComponentRegistry::BoundAction*>(link.out),
+                                                            target);
+            !why.empty())
+            faults.push_back({link.node->file, (*field.actions)[link.item]->targetJsonPath, std::move(why)});
+        return;
+    }
+    assert(laidOut((field.linkList ? (*field.value)[link.item] : *field.value).get_ref<const std::string&>(),
+                   link.target));
+    switch (field.link) {
+        case LinkKind::Ref: *static_cast<ObjectRef*>(link.out) = target.Ref(); return;
+        case LinkKind::Object: field.linkKind->storePointer(link.out, &target); return;
+        case LinkKind::Component:
+            if (void* c = field.linkKind->findComponent(target)) {
+                field.linkKind->storePointer(link.out, c);
+                return;
+            }
+            {
+                const nlohmann::json& text = field.linkList ? (*field.value)[link.item] : *field.value;
+                faults.push_back({link.node->file, field.linkList ? JsonChild(field.path, link.item) : field.path,
+                                  "'" + text.get<std::string>() + "' has no component of the kind this field takes"});
+            }
+            return;
+        case LinkKind::None: return;
+    }
+}
+
 void TemplateLibrary::ResolvePending(Build& build, const SceneObject& scope, bool scopeIncluded) {
+    // In the order the copy met its references, those linked by index among those by path.
+    std::size_t nextLink = 0;
     // Index loop: binding one reference never adds another, but keep it safe if it does.
     for (std::size_t i = 0; i < build.pending.size(); ++i) {
+        for (; nextLink < build.links.size() && build.links[nextLink].pendingBefore <= i; ++nextLink)
+            build.ResolveLink(build.links[nextLink]);
         PendingReference& ref = build.pending[i];
         SceneObject* target = ref.anchor->FindByPath(ref.targetPath);
         const bool inside = target && ((scopeIncluded && target == &scope) || target->IsDescendantOf(scope));
@@ -492,7 +798,9 @@ void TemplateLibrary::ResolvePending(Build& build, const SceneObject& scope, boo
         if (std::string why = ref.bind(*target, ref); !why.empty())
             build.faults.push_back({ref.file, ref.jsonPath, std::move(why)});
     }
+    for (; nextLink < build.links.size(); ++nextLink) build.ResolveLink(build.links[nextLink]);
     build.pending.clear();
+    build.links.clear();
 }
 
 void TemplateLibrary::TellBuilt(SceneObject& object) {
@@ -526,10 +834,12 @@ SceneObject* TemplateLibrary::Copy(const Template& tmpl, Engine& engine, SceneOb
     Build build;
     build.engine = &engine;
     build.embedding.push_back(&tmpl);
-    SceneObject& staging = build.engine->CreateObject("(staging " + tmpl.Name() + ")");
+    const Plan* plan = PlanOf(tmpl);
+    SceneObject& staging =
+        build.engine->CreateObject(plan ? plan->stagingName : "(staging " + tmpl.Name() + ")");
     staging.SetActive(false);
     SceneObject* copy = nullptr;
-    if (const Plan* plan = PlanOf(tmpl)) {
+    if (plan) {
         LoadContext ctx;
         ctx.faults = &build.faults;
         ctx.registry = registry_;
@@ -537,13 +847,16 @@ SceneObject* TemplateLibrary::Copy(const Template& tmpl, Engine& engine, SceneOb
         ctx.templates = this;
         ctx.pending = &build.pending;
         build.pending.reserve(plan->pendingHint.load(std::memory_order_relaxed));
+        build.links.reserve(plan->linkHint.load(std::memory_order_relaxed));
+        build.objects.reserve(plan->objectCount);
         copy = BuildPlanned(plan->root, staging, build, ctx);
         plan->pendingHint.store(build.pending.size(), std::memory_order_relaxed);
+        plan->linkHint.store(build.links.size(), std::memory_order_relaxed);
     } else {
         copy = BuildNode(tmpl.Node(), tmpl.File(), tmpl.JsonPath(), staging, build);
     }
     if (copy) {
-        copy->SetName(tmpl.Name() + "(Clone)");
+        copy->SetName(plan ? plan->cloneName : tmpl.Name() + "(Clone)");
         ResolvePending(build, *copy, true);
     }
     Report(build.faults, faults);

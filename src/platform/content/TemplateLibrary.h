@@ -81,10 +81,13 @@ private:
     struct Build;
     /// A template's tree as read once: every key checked, names and transforms decoded, each
     /// component's type and each field's loader found and its JSON path written, and the
-    /// plain values (numbers, flags, enums, vectors, colours, asset and template links)
-    /// decoded. A copy is built from it without walking keys or formatting paths: plain values
-    /// are copied as bytes, and only the other fields are decoded again (they hold links into
-    /// the copy, or values that are not plain bytes).
+    /// plain values (numbers, flags, enums, vectors, colours, asset and template links, of
+    /// members and of properties) decoded. The copy's objects are laid out from it, so that
+    /// each path to an object of the copy (a link field, an action's target) is found once, as
+    /// the index of its target in the copy's build order. A copy is built from it without
+    /// walking keys or formatting paths: plain values are copied as bytes (or handed to their
+    /// property's setter), links go by index, and only the other fields are decoded again
+    /// (paths leaving the template, and values that are not plain bytes).
     struct Plan;
     struct PlanNode;
 
@@ -100,7 +103,8 @@ private:
     bool Compile(const nlohmann::json& node, const std::string& file, const std::string& path,
                  std::vector<const Template*>& embedding, PlanNode& out) const;
     SceneObject* BuildPlanned(const PlanNode& node, SceneObject& parent, Build& build, LoadContext& ctx) const;
-    /// Decodes a plain member field into the plan once, when it decodes without a fault.
+    /// Decodes a plain member or property field, or a list member of plain elements, into the
+    /// plan once, when it decodes without a fault.
     template <class Field> static void DecodeAhead(Field& field, const LoadContext& ctx);
     /// Reads an action list member into the plan once, when it reads without a fault.
     template <class Field> void PrepareAhead(Field& field, const LoadContext& ctx) const;

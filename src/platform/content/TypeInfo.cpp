@@ -46,6 +46,22 @@ void TypeInfo<Base>::AddField(std::string_view fieldName, typename FieldLoader::
 }
 
 template <class Base>
+void TypeInfo<Base>::AddProperty(std::string_view fieldName, typename FieldLoader::Thunk thunk,
+                                 typename FieldLoader::Apply apply, const FieldKind& kind, const void* bytes,
+                                 std::size_t size) {
+    if (!fields.emplace(std::string(fieldName), FieldLoader(thunk, CalleeOf(bytes, size), apply, kind)).second)
+        Refuse("field", fieldName, name);
+}
+
+template <class Base>
+void TypeInfo<Base>::AddProperty(std::string_view fieldName, typename FieldLoader::Thunk thunk,
+                                 typename FieldLoader::Apply apply, const FieldKind& kind,
+                                 std::shared_ptr<const void> object) {
+    if (!fields.emplace(std::string(fieldName), FieldLoader(thunk, CalleeOf(std::move(object)), apply, kind)).second)
+        Refuse("field", fieldName, name);
+}
+
+template <class Base>
 void TypeInfo<Base>::AddAction(std::string_view actionName, typename ActionMaker::Make make, const void* bytes,
                                std::size_t size) {
     if (!actions.emplace(std::string(actionName), ActionMaker(make, CalleeOf(bytes, size))).second)
@@ -77,11 +93,17 @@ namespace field_detail {
 
 bool DecodeClean(const FieldKind& kind, const nlohmann::json& j, void* out, const LoadContext& ctx,
                  const std::string& path) {
+    // Decoders only add faults, so counting the context's tells; a context without a list
+    // gets one of its own for the call.
+    if (ctx.faults) {
+        const std::size_t before = ctx.faults->size();
+        kind.decode(j, out, kind, ctx, path);
+        return ctx.faults->size() == before;
+    }
     ContentFaults found;
     LoadContext local = ctx;
     local.faults = &found;
     kind.decode(j, out, kind, local, path);
-    if (ctx.faults) ctx.faults->insert(ctx.faults->end(), found.begin(), found.end());
     return found.empty();
 }
 

@@ -63,10 +63,15 @@ template <class Base> class FieldLoader {
 public:
     using Access = void* (*)(Base&, const MemberBytes&);
     using Thunk = void (*)(Base&, const nlohmann::json&, const LoadContext&, const std::string&, const CalleeBytes&);
+    /// A property's setter given a value already decoded (a `kind` value at `value`).
+    using Apply = void (*)(Base&, const void* value, const CalleeBytes&);
 
     FieldLoader(Access access, const MemberBytes& member, const FieldKind& kind)
         : access_(access), member_(member), kind_(&kind) {}
     FieldLoader(Thunk thunk, CalleeBytes callee) : thunk_(thunk), callee_(std::move(callee)) {}
+    /// A property whose values the setter may be handed already decoded.
+    FieldLoader(Thunk thunk, CalleeBytes callee, Apply apply, const FieldKind& kind)
+        : kind_(&kind), thunk_(thunk), callee_(std::move(callee)), apply_(apply) {}
 
     void operator()(Base& b, const nlohmann::json& j, const LoadContext& ctx, const std::string& path) const {
         if (thunk_) return thunk_(b, j, ctx, path, callee_);
@@ -80,6 +85,11 @@ public:
     const FieldKind* MemberKind() const { return thunk_ ? nullptr : kind_; }
     /// The member's storage in b, for a member field.
     void* Member(Base& b) const { return access_(b, member_); }
+    /// The kind of a property's value when it is plain (FieldKind::plainSize set) and its
+    /// setter may be handed it decoded ahead (SetDecoded), else nullptr.
+    const FieldKind* PlainPropertyKind() const { return apply_ && kind_->plainSize ? kind_ : nullptr; }
+    /// Hands a value decoded without a fault to the property's setter, as loading it would.
+    void SetDecoded(Base& b, const void* value) const { apply_(b, value, callee_); }
 
 private:
     Access access_ = nullptr;
@@ -87,6 +97,7 @@ private:
     const FieldKind* kind_ = nullptr;
     Thunk thunk_ = nullptr;
     CalleeBytes callee_;
+    Apply apply_ = nullptr;
 };
 
 /// A named action bound to content: the action's plain caller, its callee and, when content
@@ -160,6 +171,12 @@ void PropertyThunk(Base& b, const nlohmann::json& j, const LoadContext& ctx, con
 }
 
 template <class T, class Base, class P, class F>
+void PropertyApplyThunk(Base& b, const void* value, const CalleeBytes& callee) {
+    P copy = *static_cast<const P*>(value);
+    CalleeInvoke<F>(callee, static_cast<T&>(b), std::move(copy));
+}
+
+template <class T, class Base, class P, class F>
 void PropertyLinkThunk(Base& b, const nlohmann::json& j, const LoadContext& ctx, const std::string& path,
                        const CalleeBytes& callee) {
     using Pointee = std::remove_pointer_t<P>;
@@ -201,6 +218,12 @@ template <class Base> struct TypeInfo {
                   const FieldKind& kind);
     void AddField(std::string_view fieldName, typename FieldLoader::Thunk thunk, const void* bytes, std::size_t size);
     void AddField(std::string_view fieldName, typename FieldLoader::Thunk thunk, std::shared_ptr<const void> object);
+    /// A property whose plain values may be decoded ahead: its loader and its setter of a
+    /// decoded value, with the callee both use.
+    void AddProperty(std::string_view fieldName, typename FieldLoader::Thunk thunk, typename FieldLoader::Apply apply,
+                     const FieldKind& kind, const void* bytes, std::size_t size);
+    void AddProperty(std::string_view fieldName, typename FieldLoader::Thunk thunk, typename FieldLoader::Apply apply,
+                     const FieldKind& kind, std::shared_ptr<const void> object);
     void AddAction(std::string_view actionName, typename ActionMaker::Make make, const void* bytes, std::size_t size);
     void AddAction(std::string_view actionName, typename ActionMaker::Make make, std::shared_ptr<const void> object);
 };
@@ -347,6 +370,16 @@ private:
         typename FieldLoader<Base>::Thunk thunk = nullptr;
         if constexpr (std::is_pointer_v<P> && std::is_base_of_v<Component, std::remove_pointer_t<P>>) {
             thunk = &field_detail::PropertyLinkThunk<T, Base, P, F>;
+        } else if constexpr (std::is_trivially_copyable_v<P>) {
+            // Plain values (FieldKind::plainSize) may be decoded once, by a template's plan.
+            const typename FieldLoader<Base>::Apply apply = &field_detail::PropertyApplyThunk<T, Base, P, F>;
+            thunk = &field_detail::PropertyThunk<T, Base, P, F>;
+            if constexpr (callee_detail::kInBytes<F>) {
+                info_->AddProperty(name, thunk, apply, FieldKindOf<P>(), &set, sizeof set);
+            } else {
+                info_->AddProperty(name, thunk, apply, FieldKindOf<P>(), std::make_shared<const F>(std::move(set)));
+            }
+            return *this;
         } else {
             thunk = &field_detail::PropertyThunk<T, Base, P, F>;
         }

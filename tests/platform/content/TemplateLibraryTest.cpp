@@ -258,16 +258,21 @@ TEST(TemplateLibrary, PlainValuesReachEveryCopyUnsharedBesideAFaultyOne) {
     Content c(R"({"assets": [{"type": "Signalled", "name": "E"}]})",
               R"({"templates": [{"name": "Plain", "components": [
           {"type": "Counter", "Count": 7, "Scale": 0.25, "Flag": true, "Size": [3, 4], "Offset": [1, 2],
-           "Tint": [0, 0.5, 1], "Mood": "Angry", "Event": "E", "Spawn": "Plain", "Precise": "wide"}]}]})");
+           "Tint": [0, 0.5, 1], "Mood": "Angry", "Event": "E", "Spawn": "Plain", "Precise": "wide", "Values": [4, 5]},
+          {"type": "Counter", "Values": [6, "seven"]}]}]})");
     ASSERT_TRUE(c.faults.empty()) << c.faults.front().ToString();
     Engine engine;
     for (int copy = 0; copy < 3; ++copy) {
         ContentFaults faults;
         SceneObject* o = c.templates.Instantiate("Plain", engine, &faults);
         ASSERT_NE(o, nullptr);
-        ASSERT_EQ(faults.size(), 1u) << "copy " << copy;
+        ASSERT_EQ(faults.size(), 2u) << "copy " << copy;
         EXPECT_EQ(faults[0].path, "/templates/0/components/0/Precise");
-        auto* k = o->GetComponent<Counter>();
+        EXPECT_EQ(faults[1].path, "/templates/0/components/1/Values/1");
+        const auto counters = o->GetComponents<Counter>();
+        ASSERT_EQ(counters.size(), 2u);
+        EXPECT_EQ(counters[1]->Values, (std::vector<int>{6, 0})) << "read as far as it goes, as before";
+        auto* k = counters[0];
         EXPECT_EQ(k->Count, 7) << "copy " << copy;
         EXPECT_EQ(k->Scale, 0.25f);
         EXPECT_TRUE(k->Flag);
@@ -278,7 +283,9 @@ TEST(TemplateLibrary, PlainValuesReachEveryCopyUnsharedBesideAFaultyOne) {
         EXPECT_EQ(k->Event, c.assets.Get<Signalled>("E"));
         EXPECT_EQ(k->Spawn, c.templates.Find("Plain"));
         EXPECT_EQ(k->Precise, 0.0) << "left as the component made it";
+        EXPECT_EQ(k->Values, (std::vector<int>{4, 5}));
         // Changed copies must not reach the next one.
+        k->Values.push_back(copy);
         k->Count = 100 + copy;
         k->Size = Vec2(-1, -1);
         k->mood = Mood{};
@@ -320,6 +327,133 @@ TEST(TemplateLibrary, PlannedActionListsBindEveryCopyToItsOwnObjects) {
     copies[2]->GetComponent<Listener>()->Response.Invoke();
     EXPECT_EQ(copies[2]->GetComponent<Counter>()->Count, 1);
     EXPECT_EQ(copies[0]->GetComponent<Counter>()->Count, 0);
+}
+
+// A template's plan links the references whose targets it holds by their place in the copy: in
+// templates nested inside templates, under the names the embedding nodes give them, the first
+// of two siblings of one name, and not the children an embedding node adds beside the embedded
+// template's own.
+TEST(TemplateLibrary, ReferencesInNestedTemplatesFindTheirTargetsUnderOverriddenNames) {
+    Content c(kAssets, R"({"templates": [
+      {"name": "Part", "components": [{"type": "Counter", "Peer": "Knob", "Weak": "..", "Peers": ["Knob", "."]}],
+       "children": [{"name": "Knob", "components": [{"type": "Counter", "Target": "../../Sibling"}]}]},
+      {"name": "Whole", "components": [{"type": "Counter", "Target": "Right/Knob", "Peer": "Dup",
+           "Peers": ["Left", "Right/Knob", "Dup/Knob"], "Weak": "Part",
+           "OnFired": [{"target": "Right/Knob", "action": "Counter.Bump"}, {"target": "Left", "action": "Counter.Add", "arg": 2}]}],
+       "children": [
+         {"template": "Part", "name": "Left", "children": [{"name": "Knob", "components": [{"type": "Counter", "Count": 50}]}]},
+         {"template": "Part", "name": "Dup"},
+         {"name": "Dup", "components": [{"type": "Counter", "Count": 9}]},
+         {"template": "Part", "name": "Right"},
+         {"name": "Sibling"}]}]})");
+    ASSERT_TRUE(c.faults.empty()) << c.faults.front().ToString();
+    Engine engine;
+    for (int copy = 0; copy < 2; ++copy) {
+        ContentFaults faults;
+        SceneObject* w = c.templates.Instantiate("Whole", engine, &faults);
+        ASSERT_NE(w, nullptr);
+        // "Part" is the embedded template's own name, replaced by the nodes': nothing has it.
+        ASSERT_EQ(faults.size(), 1u) << "copy " << copy;
+        EXPECT_EQ(faults[0].path, "/templates/1/components/0/Weak");
+        EXPECT_EQ(faults[0].reason, "path 'Part' does not resolve inside the template");
+        ASSERT_EQ(w->ChildCount(), 5u);
+        SceneObject* left = w->Child(0);
+        SceneObject* dup = w->Child(1);
+        SceneObject* right = w->Child(3);
+        SceneObject* sibling = w->Child(4);
+        const auto counter = [](SceneObject* o) { return o->GetComponent<Counter>(); };
+        Counter* k = counter(w);
+        EXPECT_EQ(k->Target, right->Child(0));
+        EXPECT_EQ(k->Peer, counter(dup)) << "the first of two siblings named Dup";
+        EXPECT_EQ(k->Peers, (std::vector<Counter*>{counter(left), counter(right->Child(0)), counter(dup->Child(0))}));
+        for (SceneObject* part : {left, dup, right}) {
+            ASSERT_EQ(part->Child(0)->Name(), "Knob");
+            EXPECT_EQ(counter(part)->Peer, counter(part->Child(0))) << part->Name();
+            EXPECT_EQ(counter(part)->Peers, (std::vector<Counter*>{counter(part->Child(0)), counter(part)}));
+            EXPECT_EQ(counter(part)->Weak.Get(), w);
+            EXPECT_EQ(counter(part->Child(0))->Target, sibling) << "a path out of the embedded template";
+        }
+        EXPECT_EQ(counter(left->Child(1))->Count, 50) << "the embedding node's own Knob comes second";
+        k->Fire();
+        EXPECT_EQ(counter(right->Child(0))->Count, 1);
+        EXPECT_EQ(counter(left)->Count, 2);
+    }
+    // Copied alone, the embedded template's paths out of it have nowhere to go.
+    ContentFaults alone;
+    ASSERT_NE(c.templates.Instantiate("Part", engine, &alone), nullptr);
+    ASSERT_EQ(alone.size(), 2u);
+    EXPECT_EQ(alone[0].ToString(),
+              "templates/t.json: /templates/0/components/0/Weak: path '..' does not resolve inside the template");
+    EXPECT_EQ(alone[1].ToString(), "templates/t.json: /templates/0/children/0/components/0/Target: "
+                                   "path '../../Sibling' does not resolve inside the template");
+}
+
+// A path that climbs out of the copy is looked up by its names once the copy is complete, as
+// the copy then stands (its root renamed, under its staging object).
+TEST(TemplateLibrary, PathsLeavingTheTemplateAreLookedUpAsTheCopyStands) {
+    struct Case {
+        const char* path;
+        const char* target;  // from the copy's root; nullptr: a fault
+    };
+    for (const Case& test : {Case{"..", nullptr}, Case{"../Self(Clone)", "."}, Case{"../Self", nullptr},
+                             Case{"Child/../..", nullptr}, Case{"Child/../../Self(Clone)/Child", "Child"}}) {
+        const std::string json =
+            std::string(R"({"templates": [{"name": "Self", "components": [{"type": "Counter", "Target": ")") +
+            test.path + R"("}], "children": [{"name": "Child"}]}]})";
+        Content c(kAssets, json.c_str());
+        Engine engine;
+        for (int copy = 0; copy < 2; ++copy) {
+            ContentFaults faults;
+            SceneObject* o = c.templates.Instantiate("Self", engine, &faults);
+            ASSERT_NE(o, nullptr);
+            if (test.target) {
+                EXPECT_TRUE(faults.empty()) << test.path;
+                EXPECT_EQ(o->GetComponent<Counter>()->Target, o->FindByPath(test.target)) << test.path;
+            } else {
+                ASSERT_EQ(faults.size(), 1u) << test.path;
+                EXPECT_EQ(faults[0].reason,
+                          "path '" + std::string(test.path) + "' does not resolve inside the template");
+                EXPECT_EQ(o->GetComponent<Counter>()->Target, nullptr);
+            }
+        }
+    }
+}
+
+// Every copy made from one plan reports the faults of its references, those the plan links by
+// index among those looked up by path, in the order the copy meets them, each at its own file.
+TEST(TemplateLibrary, EveryCopyOfAPlanReportsItsReferenceFaultsInOrder) {
+    Content c(kAssets, R"({"templates": [{"name": "F", "components": [
+        {"type": "Counter", "Peer": "Plain", "Peers": ["Plain", ".", "Missing"], "Target": "Nowhere", "Weak": "..",
+         "OnFired": [{"target": "Plain", "action": "Counter.Bump"}, {"target": "Gone", "action": "Counter.Bump"}]},
+        {"type": "Counter", "Peers": ["Plain", "."]}],
+        "children": [{"name": "Plain"}, {"template": "Lacking"}]}]})");
+    c.templates.AddDocument(ParseJson(R"({"templates": [{"name": "Lacking", "components": [
+        {"type": "Listener", "Response": [{"action": "Counter.Bump"}]}]}]})"),
+                            "templates/l.json", c.faults);
+    ASSERT_TRUE(c.faults.empty()) << c.faults.front().ToString();
+    const std::vector<std::string> expected{
+        "templates/t.json: /templates/0/components/0/OnFired/0/target: 'Plain' has no Counter",
+        "templates/t.json: /templates/0/components/0/OnFired/1/target: path 'Gone' does not resolve inside the template",
+        "templates/t.json: /templates/0/components/0/Peer: 'Plain' has no component of the kind this field takes",
+        "templates/t.json: /templates/0/components/0/Peers/0: 'Plain' has no component of the kind this field takes",
+        "templates/t.json: /templates/0/components/0/Peers/2: path 'Missing' does not resolve inside the template",
+        "templates/t.json: /templates/0/components/0/Target: path 'Nowhere' does not resolve inside the template",
+        "templates/t.json: /templates/0/components/0/Weak: path '..' does not resolve inside the template",
+        "templates/t.json: /templates/0/components/1/Peers/0: 'Plain' has no component of the kind this field takes",
+        "templates/l.json: /templates/0/components/0/Response/0: '.' has no Counter"};
+    Engine engine;
+    for (int copy = 0; copy < 3; ++copy) {
+        ContentFaults faults;
+        SceneObject* o = c.templates.Instantiate("F", engine, &faults);
+        ASSERT_NE(o, nullptr);
+        std::vector<std::string> seen;
+        for (const auto& f : faults) seen.push_back(f.ToString());
+        EXPECT_EQ(seen, expected) << "copy " << copy;
+        const auto counters = o->GetComponents<Counter>();
+        ASSERT_EQ(counters.size(), 2u);
+        EXPECT_EQ(counters[0]->Peer, nullptr);
+        EXPECT_EQ(counters[1]->Peers, (std::vector<Counter*>{nullptr, counters[0]})) << "'.': the first Counter";
+    }
 }
 
 TEST(TemplateLibrary, NumbersBeyondFloatRangeAreFaultsAndLeaveTheFieldAsItWas) {
