@@ -17,4 +17,5 @@
 #pragma GCC diagnostic ignored "-Wclass-memaccess"  // a g++-only warning
 #endif
 #include <btBulletDynamicsCommon.h>
+#include <LinearMath/btPoolAllocator.h>  // DiceWorld checks that its contact pools are empty
 #pragma GCC diagnostic pop
