@@ -290,17 +290,9 @@ bool RandomBot::Act(BotGameResult& result) {
     if (popup && !popup->IsVisible()) return false;
     if (BotAbilityAnswers::Step(*engine_)) return true;
     if (BotTradingAnswers::Step(*engine_)) return true;
-    struct Choice {
-        Button* button = nullptr;
-        int weight = 0;
-        HarvestingBox* harvest = nullptr;
-        InnerBox* inner = nullptr;
-        Toggle* toggle = nullptr;
-        BuildingBox* buildingBox = nullptr;
-        BuildingController* building = nullptr;
-        const BotShapeDrag::Target* shape = nullptr;
-    };
-    std::vector<Choice> choices;
+    // Member scratch lists, cleared for each action: Act runs every frame a player could press.
+    std::vector<Choice>& choices = choices_;
+    choices.clear();
     std::vector<std::vector<BotShapeDrag::Target>> shapeOptions;
     for (Button* b : engine_->LiveComponents<Button>()) {
         // The cheap questions first: with a popup open most buttons are behind it.
@@ -321,7 +313,8 @@ bool RandomBot::Act(BotGameResult& result) {
     // while a popup is open.
     EmpireController* empire = GamePlayController::Empire(*engine_);
     if (!popup && empire && empire->IsInteractable() && !empire->StageIsDone()) {
-        std::vector<Choice> sheet;
+        std::vector<Choice>& sheet = sheetChoices_;
+        sheet.clear();
         for (HarvestingBox* h : engine_->LiveComponents<HarvestingBox>())
             if (h->IsEgible()) sheet.push_back({nullptr, 0, h, nullptr});
         for (InnerBox* i : engine_->LiveComponents<InnerBox>())
@@ -333,7 +326,8 @@ bool RandomBot::Act(BotGameResult& result) {
         }
         // Building boxes are a choice of their own: a building pays nothing by itself, so
         // paying one stays rarer than harvesting and crossing off.
-        std::vector<BuildingBox*> boxes;
+        std::vector<BuildingBox*>& boxes = boxes_;
+        boxes.clear();
         for (BuildingBox* b : engine_->LiveComponents<BuildingBox>())
             if (b->IsEgible() && !b->IsUsed()) boxes.push_back(b);
         if (!boxes.empty()) {
@@ -353,7 +347,8 @@ bool RandomBot::Act(BotGameResult& result) {
             choices.push_back(c);
         }
         // A building is always there to tap; its popup shows what it holds.
-        std::vector<BuildingController*> buildings;
+        std::vector<BuildingController*>& buildings = buildings_;
+        buildings.clear();
         for (BuildingController* b : engine_->LiveComponents<BuildingController>())
             if (b->Popup()) buildings.push_back(b);
         if (!buildings.empty()) {
@@ -363,8 +358,8 @@ bool RandomBot::Act(BotGameResult& result) {
             choices.push_back(c);
         }
     }
-    std::vector<int> weights;
-    weights.reserve(choices.size());
+    std::vector<int>& weights = weights_;
+    weights.clear();
     for (const auto& c : choices) weights.push_back(c.weight);
     const std::size_t picked = engine_->Rng().WeightedIndex(weights);
     if (picked < choices.size()) {
