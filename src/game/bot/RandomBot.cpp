@@ -294,17 +294,22 @@ bool RandomBot::Act(BotGameResult& result) {
     std::vector<Choice>& choices = choices_;
     choices.clear();
     std::vector<std::vector<BotShapeDrag::Target>> shapeOptions;
+    // Nothing changes while the choices are gathered: the buttons' shared ancestors are
+    // searched for a locking group once.
+    interactable_.Clear();
     for (Button* b : engine_->LiveComponents<Button>()) {
         // The cheap questions first: with a popup open most buttons are behind it.
         if (popup && !b->Object().IsDescendantOf(popup->Object())) continue;
-        if (!b->IsActiveAndEnabled() || !b->IsInteractable()) continue;
+        if (!b->IsActiveAndEnabled() || !b->IsInteractable(interactable_)) continue;
         if (int w = WeightOf(*b); w > 0) choices.push_back({b, w});
     }
     // A popup's choices (tokens, dice, goods): toggles a player could flip now. One that is on
     // in a group that keeps one on would not change.
     if (popup) {
         for (Toggle* t : engine_->LiveComponents<Toggle>()) {
-            if (!t->Object().IsDescendantOf(popup->Object()) || !t->IsActiveAndEnabled() || !t->IsInteractable()) continue;
+            if (!t->Object().IsDescendantOf(popup->Object()) || !t->IsActiveAndEnabled() ||
+                !t->IsInteractable(interactable_))
+                continue;
             if (t->IsOn() && t->Group() && !t->Group()->allowSwitchOff) continue;
             choices.push_back({nullptr, kWeightOther, nullptr, nullptr, t});
         }

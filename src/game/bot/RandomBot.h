@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/bot/BotShapeDrag.h"
+#include "platform/ui/Selectable.h"
 
 namespace rh {
 
@@ -157,6 +158,7 @@ private:
     std::vector<BuildingBox*> boxes_;
     std::vector<BuildingController*> buildings_;
     std::vector<int> weights_;
+    InteractableMemo interactable_;
 };
 
 }  // namespace rh
