@@ -103,13 +103,13 @@ DiceWorld::DiceWorld(DiceWorldConfig config)
         throw std::invalid_argument("DiceWorld: the table needs a positive width, depth, height and wall");
     config_.MaxStepsPerAdvance = std::max(config_.MaxStepsPerAdvance, 1);
 
-    BuildTable();
+    BuildTable(*impl_);
 }
 
-void DiceWorld::BuildTable() {
+void DiceWorld::BuildTable(Impl& impl) const {
     // Process-wide in Bullet (see DiceWorldConfig::TimeToSleep).
     gDeactivationTime = config_.TimeToSleep;
-    impl_->world->setGravity(btVector3(0.0f, -config_.Gravity, 0.0f));
+    impl.world->setGravity(btVector3(0.0f, -config_.Gravity, 0.0f));
 
     // A closed box of thick slabs. Walls and ceiling overlap the floor's corners so that no
     // seam is left for a die to slip through.
@@ -118,14 +118,14 @@ void DiceWorld::BuildTable() {
     const float h = config_.WallHeight;
     const float t = config_.WallThickness;
     const float ht = 0.5f * t;
-    impl_->AddSlab({0.0f, -ht, 0.0f}, {w + t, ht, d + t}, config_.FloorFriction, config_.FloorRestitution);
-    impl_->AddSlab({0.0f, h + ht, 0.0f}, {w + t, ht, d + t}, config_.WallFriction, config_.WallRestitution);
+    impl.AddSlab({0.0f, -ht, 0.0f}, {w + t, ht, d + t}, config_.FloorFriction, config_.FloorRestitution);
+    impl.AddSlab({0.0f, h + ht, 0.0f}, {w + t, ht, d + t}, config_.WallFriction, config_.WallRestitution);
     const Vec3 sideHalf{ht, 0.5f * h + t, d + t};
-    impl_->AddSlab({-w - ht, 0.5f * h, 0.0f}, sideHalf, config_.WallFriction, config_.WallRestitution);
-    impl_->AddSlab({w + ht, 0.5f * h, 0.0f}, sideHalf, config_.WallFriction, config_.WallRestitution);
+    impl.AddSlab({-w - ht, 0.5f * h, 0.0f}, sideHalf, config_.WallFriction, config_.WallRestitution);
+    impl.AddSlab({w + ht, 0.5f * h, 0.0f}, sideHalf, config_.WallFriction, config_.WallRestitution);
     const Vec3 endHalf{w + t, 0.5f * h + t, ht};
-    impl_->AddSlab({0.0f, 0.5f * h, -d - ht}, endHalf, config_.WallFriction, config_.WallRestitution);
-    impl_->AddSlab({0.0f, 0.5f * h, d + ht}, endHalf, config_.WallFriction, config_.WallRestitution);
+    impl.AddSlab({0.0f, 0.5f * h, -d - ht}, endHalf, config_.WallFriction, config_.WallRestitution);
+    impl.AddSlab({0.0f, 0.5f * h, d + ht}, endHalf, config_.WallFriction, config_.WallRestitution);
 }
 
 void DiceWorld::Rebuild() {
@@ -136,10 +136,13 @@ void DiceWorld::Rebuild() {
     // was rolled before it). Only the collision configuration and dispatcher are kept, and
     // only while they hold nothing of the old bodies (Collision::Clean): making them is most
     // of the cost, their pools of a few hundred elements each written through.
-    impl_.reset();
-    if (!collision_->Clean()) collision_ = std::make_unique<Collision>();
-    impl_ = std::make_unique<Impl>(*collision_);
-    BuildTable();
+    // The old world goes only once the new one is built (a failure leaves the table as it
+    // was), and before the collision objects it was built on.
+    std::unique_ptr<Collision> fresh = collision_->Clean() ? nullptr : std::make_unique<Collision>();
+    auto rebuilt = std::make_unique<Impl>(fresh ? *fresh : *collision_);
+    BuildTable(*rebuilt);
+    impl_ = std::move(rebuilt);
+    if (fresh) collision_ = std::move(fresh);
     stale_ = false;
 }
 

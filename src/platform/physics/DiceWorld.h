@@ -94,7 +94,7 @@ private:
     Body& BodyOf(DieId die);
     const Body& BodyOf(DieId die) const;
     /// Adds the table's slabs to a new world.
-    void BuildTable();
+    void BuildTable(Impl& impl) const;
     /// A new Bullet world with only the table (the last die is gone).
     void Rebuild();
     /// The last die is gone: no pending time, and a new world before the next die.
