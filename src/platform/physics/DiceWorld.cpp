@@ -74,8 +74,8 @@ struct DiceWorld::Impl {
     std::vector<Body> dice;  // in the order added
 
     explicit Impl(Collision& collision)
-        : world(std::make_unique<btDiscreteDynamicsWorld>(collision.dispatcher.get(), broadphase.get(), solver.get(),
-                                                          collision.config.get())) {}
+        : world(std::make_unique<btDiscreteDynamicsWorld>(collision.dispatcher.get(), broadphase.get(),
+                                                          solver.get(), collision.config.get())) {}
 
     ~Impl() {
         for (auto& d : dice) world->removeRigidBody(d.body.get());

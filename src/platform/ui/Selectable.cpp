@@ -13,7 +13,8 @@ namespace {
 bool HoldsLockingGroup(const SceneObject& object) {
     for (const auto& c : object.Components()) {
         if (c->IsDestroyed()) continue;
-        if (const auto* g = detail::ComponentCast<OpacityGroup>(c.get()); g && g->Enabled() && !g->interactable)
+        if (const auto* g = detail::ComponentCast<OpacityGroup>(c.get());
+            g && g->Enabled() && !g->interactable)
             return true;
     }
     return false;

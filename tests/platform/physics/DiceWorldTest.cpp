@@ -139,14 +139,15 @@ std::vector<float> ThrowDice(DiceWorld& world, std::uint64_t seed, int n, int st
     std::vector<DieId> dice;
     for (int i = 0; i < n; ++i) dice.push_back(world.AddDie());
     for (int i = 0; i < n; ++i)
-        world.Throw(dice[static_cast<std::size_t>(i)],
-                    DieThrow::Typical(rng, world.Config(), world.ConfigOf(dice[static_cast<std::size_t>(i)]), i, n));
+        world.Throw(
+            dice[static_cast<std::size_t>(i)],
+            DieThrow::Typical(rng, world.Config(), world.ConfigOf(dice[static_cast<std::size_t>(i)]), i, n));
     for (int s = 0; s < steps; ++s) world.Step();
     std::vector<float> out;
     for (DieId d : dice) {
         const DiceWorld::Pose p = world.GetPose(d);
-        out.insert(out.end(), {p.position.x, p.position.y, p.position.z, p.rotation.x, p.rotation.y, p.rotation.z,
-                               p.rotation.w});
+        out.insert(out.end(), {p.position.x, p.position.y, p.position.z, p.rotation.x, p.rotation.y,
+                               p.rotation.z, p.rotation.w});
     }
     return out;
 }

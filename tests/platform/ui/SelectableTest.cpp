@@ -42,7 +42,8 @@ TEST(Selectable, InteractableWithAMemoAnswersAsAlone) {
     controls.push_back(&engine.CreateObject("UnderSelfLocked", &selfLocked).AddComponent<Button>());
 
     const std::array<bool, 8> expected = {false, false, true, true, true, false, false, false};
-    for (std::size_t i = 0; i < controls.size(); ++i) ASSERT_EQ(controls[i]->IsInteractable(), expected[i]) << i;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        ASSERT_EQ(controls[i]->IsInteractable(), expected[i]) << i;
 
     for (const bool reversed : {false, true}) {
         InteractableMemo memo;
@@ -52,7 +53,8 @@ TEST(Selectable, InteractableWithAMemoAnswersAsAlone) {
         }
         // Asked again with what the memo learnt from all of them.
         for (std::size_t i = 0; i < controls.size(); ++i)
-            EXPECT_EQ(controls[i]->IsInteractable(memo), expected[i]) << controls[i]->Object().Name() << " again";
+            EXPECT_EQ(controls[i]->IsInteractable(memo), expected[i])
+                << controls[i]->Object().Name() << " again";
     }
 }
 
