@@ -32,20 +32,20 @@ void DiceDummy::Awake() {
     view->die = RB;
     if (Appearance)
         for (int f = 0; f < DieFaces::kCount; ++f) view->faces[static_cast<std::size_t>(f)] = Appearance->FaceSprite(f);
-    CopyPose();
+    if (DiceWorld* world = World()) CopyPose(*world);
 }
 
-void DiceDummy::Update() { CopyPose(); }
+void DiceDummy::Update() {
+    if (DiceWorld* world = World()) CopyPose(*world);
+}
 
 void DiceDummy::OnDestroy() {
     if (DiceWorld* world = World()) world->RemoveDie(RB);
     RB = 0;
 }
 
-void DiceDummy::CopyPose() {
-    DiceWorld* world = World();
-    if (!world) return;
-    const DiceWorld::Pose pose = world->GetPose(RB);
+void DiceDummy::CopyPose(const DiceWorld& world) {
+    const DiceWorld::Pose pose = world.GetPose(RB);
     Object().SetWorldPosition(pose.position);
     const SceneObject* parent = Object().Parent();
     Object().localRotation = parent ? parent->WorldRotation().Conjugate() * pose.rotation : pose.rotation;
@@ -65,7 +65,7 @@ void DiceDummy::SetFaceUp(int rolledFace) {
     DiceWorld* world = World();
     if (!world) return;
     world->LayOut(RB, LayOutFaceFor(rolledFace), world->GetPose(RB).position);
-    CopyPose();
+    CopyPose(*world);
 }
 
 void DiceDummy::MoveTo(Vec3 position) {
@@ -73,14 +73,14 @@ void DiceDummy::MoveTo(Vec3 position) {
     if (!world) return;
     // LayOut with the face now up keeps the die's look while it moves it.
     world->LayOut(RB, world->FaceUp(RB), position);
-    CopyPose();
+    CopyPose(*world);
 }
 
 void DiceDummy::Throw(const DieThrow& t) {
     DiceWorld* world = World();
     if (!world) return;
     world->Throw(RB, t);
-    CopyPose();
+    CopyPose(*world);
 }
 
 }  // namespace rh

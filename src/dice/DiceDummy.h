@@ -50,7 +50,8 @@ protected:
 
 private:
     DiceWorld* World() const;
-    void CopyPose();
+    /// The object takes the body's pose; world is World(), asked once by the caller.
+    void CopyPose(const DiceWorld& world);
 };
 
 }  // namespace rh

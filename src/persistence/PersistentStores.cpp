@@ -29,14 +29,28 @@ ProfileData PersistentStores::ProfileDecode(const std::vector<std::uint8_t>& byt
 
 void PersistentStores::KeepProfileInMemory() { profileInMemory_ = true; }
 
+namespace {
+
+/// The profile record holds a text the profile file cannot carry (XmlRecordSerializer refuses a
+/// NUL character): encoding it fails.
+bool ProfileHasUnwritableText(const ProfileData& profileData) {
+    return profileData.Nick.find('\0') != std::string::npos;
+}
+
+}  // namespace
+
 bool PersistentStores::ProfileSave(const ProfileData& profileData, bool localOnly) {
     std::vector<std::uint8_t> bytes;
     try {
-        bytes = ProfileEncode(profileData);
         if (profileInMemory_) {
-            memoryProfile_ = std::move(bytes);
+            // Only ProfileLocalLoad reads what is kept, so the record is kept and encoded there,
+            // not at every save (one a game). A record that cannot be encoded fails here as it
+            // always did: the encoder itself says why, and the profile kept stays the last good one.
+            if (ProfileHasUnwritableText(profileData)) (void)ProfileEncode(profileData);
+            memoryProfile_ = profileData;
             return true;
         }
+        bytes = ProfileEncode(profileData);
         files_.Write(profileFileName_, bytes);
     } catch (const std::exception& error) {
         Log::Warning(std::string("Unable to save profile: ") + error.what());
@@ -50,8 +64,10 @@ bool PersistentStores::ProfileLocalLoad(std::optional<ProfileData>& profileData)
     profileData.reset();
     try {
         if (profileInMemory_) {
-            if (memoryProfile_.empty()) return false;
-            profileData = ProfileDecode(memoryProfile_);
+            if (!memoryProfile_) return false;
+            // Through the bytes the file would hold, so that what is read back is what a profile
+            // file gives (the decoder's normalisation, the text as XML carries it).
+            profileData = ProfileDecode(ProfileEncode(*memoryProfile_));
             return true;
         }
         if (!files_.Exists(profileFileName_)) return false;
@@ -65,7 +81,7 @@ bool PersistentStores::ProfileLocalLoad(std::optional<ProfileData>& profileData)
 }
 
 bool PersistentStores::ProfileFileExists() const {
-    if (profileInMemory_) return !memoryProfile_.empty();
+    if (profileInMemory_) return memoryProfile_.has_value();
     try {
         return files_.Exists(profileFileName_);
     } catch (const std::exception& error) {
@@ -75,8 +91,8 @@ bool PersistentStores::ProfileFileExists() const {
 }
 
 std::optional<std::string> PersistentStores::ProfileSetAside() {
-    // Bytes kept in memory were encoded by this run and are never set aside: without a name
-    // the caller makes no new profile over them.
+    // A profile kept in memory was saved by this run and is never set aside: without a name
+    // the caller makes no new profile over it.
     if (profileInMemory_) return std::nullopt;
     try {
         if (!files_.Exists(profileFileName_)) return std::nullopt;

@@ -45,8 +45,9 @@ public:
 
     // --- the profile file ------------------------------------------------------------------------
     /// From now on the profile lives in memory only (runs that write nothing to the data folder:
-    /// --no-save, --memory-store): ProfileSave keeps the bytes it would have written here and
-    /// ProfileLocalLoad reads them back, so a run's progression (stars, unlocks) holds within
+    /// --no-save, --memory-store): ProfileSave keeps the record it would have written here and
+    /// ProfileLocalLoad reads it back through the bytes the file would hold (encoded and decoded
+    /// then, not at every save), so a run's progression (stars, unlocks) holds within
     /// the run; the profile file and the cloud copy are neither read nor written. Call it before
     /// the first load: the run starts with no profile.
     void KeepProfileInMemory();
@@ -123,8 +124,9 @@ private:
     std::string profileFileName_;
     CloudLoadCallback cloudLoadCallback_;
     bool profileInMemory_ = false;
-    /// The profile's bytes while it is kept in memory; empty: no profile saved yet.
-    std::vector<std::uint8_t> memoryProfile_;
+    /// The profile last saved while it is kept in memory (encoded only when read back);
+    /// nothing: no profile saved yet.
+    std::optional<ProfileData> memoryProfile_;
 };
 
 template <Record T>

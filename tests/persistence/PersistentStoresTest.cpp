@@ -60,6 +60,44 @@ TEST_F(StoresFixture, ProfileInMemoryRoundTripsWithoutTouchingFolderOrCloud) {
     EXPECT_EQ(Log::Captured(), "");
 }
 
+// What a run in memory reads back is what the profile file would give: for awkward texts
+// (line ends, blank) and for a record the decoder changes (a short list of unlocks, filled in);
+// a profile the file cannot hold fails as it does on disk, and the last good one stays.
+TEST_F(StoresFixture, ProfileInMemoryReadsBackWhatTheFileGivesAndRefusesWhatItCannotHold) {
+    ProfileData shortProgress = SampleProfile();
+    shortProgress.progressInfo[1].BuildingUnlockStatus.resize(2);
+    ProfileData lineEnds = SampleProfile();
+    lineEnds.Nick = "a\r\nb\rc";
+    ProfileData blank = SampleProfile();
+    blank.Nick = "  \t ";
+    for (const ProfileData& profile : {SampleProfile(), shortProgress, lineEnds, blank}) {
+        test::TempFolder onDisk;
+        KeyValueStore diskValues(onDisk.Path());
+        PersistentStores disk(onDisk.Path(), diskValues);
+        ASSERT_TRUE(disk.ProfileSave(profile, true));
+        std::optional<ProfileData> fromFile;
+        ASSERT_TRUE(disk.ProfileLocalLoad(fromFile));
+
+        PersistentStores memory(onDisk.Path(), diskValues);
+        memory.KeepProfileInMemory();
+        ASSERT_TRUE(memory.ProfileSave(profile, false));
+        std::optional<ProfileData> fromMemory;
+        ASSERT_TRUE(memory.ProfileLocalLoad(fromMemory));
+        EXPECT_EQ(*fromMemory, *fromFile) << profile.Nick;
+    }
+
+    stores->KeepProfileInMemory();
+    ASSERT_TRUE(stores->ProfileSave(SampleProfile(), true));
+    ProfileData withNul = SampleProfile();
+    withNul.Nick = std::string("a\0b", 3);
+    withNul.Stars = 99;
+    EXPECT_FALSE(stores->ProfileSave(withNul, true));
+    EXPECT_EQ(Log::Captured().find("Unable to save profile: "), 2u) << Log::Captured();
+    std::optional<ProfileData> loaded;
+    ASSERT_TRUE(stores->ProfileLocalLoad(loaded));
+    EXPECT_EQ(*loaded, SampleProfile());
+}
+
 TEST_F(StoresFixture, ProfileThatDoesNotReadIsRefusedWithOneWarning) {
     std::optional<ProfileData> loaded;
     EXPECT_FALSE(stores->ProfileLocalLoad(loaded));

@@ -290,29 +290,26 @@ bool RandomBot::Act(BotGameResult& result) {
     if (popup && !popup->IsVisible()) return false;
     if (BotAbilityAnswers::Step(*engine_)) return true;
     if (BotTradingAnswers::Step(*engine_)) return true;
-    struct Choice {
-        Button* button = nullptr;
-        int weight = 0;
-        HarvestingBox* harvest = nullptr;
-        InnerBox* inner = nullptr;
-        Toggle* toggle = nullptr;
-        BuildingBox* buildingBox = nullptr;
-        BuildingController* building = nullptr;
-        const BotShapeDrag::Target* shape = nullptr;
-    };
-    std::vector<Choice> choices;
+    // Member scratch lists, cleared for each action: Act runs every frame a player could press.
+    std::vector<Choice>& choices = choices_;
+    choices.clear();
     std::vector<std::vector<BotShapeDrag::Target>> shapeOptions;
+    // Nothing changes while the choices are gathered: the buttons' shared ancestors are
+    // searched for a locking group once.
+    interactable_.Clear();
     for (Button* b : engine_->LiveComponents<Button>()) {
         // The cheap questions first: with a popup open most buttons are behind it.
         if (popup && !b->Object().IsDescendantOf(popup->Object())) continue;
-        if (!b->IsActiveAndEnabled() || !b->IsInteractable()) continue;
+        if (!b->IsActiveAndEnabled() || !b->IsInteractable(interactable_)) continue;
         if (int w = WeightOf(*b); w > 0) choices.push_back({b, w});
     }
     // A popup's choices (tokens, dice, goods): toggles a player could flip now. One that is on
     // in a group that keeps one on would not change.
     if (popup) {
         for (Toggle* t : engine_->LiveComponents<Toggle>()) {
-            if (!t->Object().IsDescendantOf(popup->Object()) || !t->IsActiveAndEnabled() || !t->IsInteractable()) continue;
+            if (!t->Object().IsDescendantOf(popup->Object()) || !t->IsActiveAndEnabled() ||
+                !t->IsInteractable(interactable_))
+                continue;
             if (t->IsOn() && t->Group() && !t->Group()->allowSwitchOff) continue;
             choices.push_back({nullptr, kWeightOther, nullptr, nullptr, t});
         }
@@ -321,7 +318,8 @@ bool RandomBot::Act(BotGameResult& result) {
     // while a popup is open.
     EmpireController* empire = GamePlayController::Empire(*engine_);
     if (!popup && empire && empire->IsInteractable() && !empire->StageIsDone()) {
-        std::vector<Choice> sheet;
+        std::vector<Choice>& sheet = sheetChoices_;
+        sheet.clear();
         for (HarvestingBox* h : engine_->LiveComponents<HarvestingBox>())
             if (h->IsEgible()) sheet.push_back({nullptr, 0, h, nullptr});
         for (InnerBox* i : engine_->LiveComponents<InnerBox>())
@@ -333,7 +331,8 @@ bool RandomBot::Act(BotGameResult& result) {
         }
         // Building boxes are a choice of their own: a building pays nothing by itself, so
         // paying one stays rarer than harvesting and crossing off.
-        std::vector<BuildingBox*> boxes;
+        std::vector<BuildingBox*>& boxes = boxes_;
+        boxes.clear();
         for (BuildingBox* b : engine_->LiveComponents<BuildingBox>())
             if (b->IsEgible() && !b->IsUsed()) boxes.push_back(b);
         if (!boxes.empty()) {
@@ -353,7 +352,8 @@ bool RandomBot::Act(BotGameResult& result) {
             choices.push_back(c);
         }
         // A building is always there to tap; its popup shows what it holds.
-        std::vector<BuildingController*> buildings;
+        std::vector<BuildingController*>& buildings = buildings_;
+        buildings.clear();
         for (BuildingController* b : engine_->LiveComponents<BuildingController>())
             if (b->Popup()) buildings.push_back(b);
         if (!buildings.empty()) {
@@ -363,8 +363,8 @@ bool RandomBot::Act(BotGameResult& result) {
             choices.push_back(c);
         }
     }
-    std::vector<int> weights;
-    weights.reserve(choices.size());
+    std::vector<int>& weights = weights_;
+    weights.clear();
     for (const auto& c : choices) weights.push_back(c.weight);
     const std::size_t picked = engine_->Rng().WeightedIndex(weights);
     if (picked < choices.size()) {

@@ -7,12 +7,18 @@
 #include <vector>
 
 #include "game/bot/BotShapeDrag.h"
+#include "platform/ui/Selectable.h"
 
 namespace rh {
 
-class Button;
 class BotReport;
+class BuildingBox;
+class BuildingController;
+class Button;
 class Engine;
+class HarvestingBox;
+class InnerBox;
+class Toggle;
 
 /// What one bot game ended with.
 struct BotGameResult {
@@ -125,6 +131,18 @@ private:
     /// been ticked; true while the drag (or its lift) is still to be ticked.
     bool DragStep(BotGameResult& result);
 
+    /// One thing the bot could do now, with its weight in the draw.
+    struct Choice {
+        Button* button = nullptr;
+        int weight = 0;
+        HarvestingBox* harvest = nullptr;
+        InnerBox* inner = nullptr;
+        Toggle* toggle = nullptr;
+        BuildingBox* buildingBox = nullptr;
+        BuildingController* building = nullptr;
+        const BotShapeDrag::Target* shape = nullptr;
+    };
+
     Engine* engine_;
     /// The shape drag under way: a finger on the screen over several frames.
     BotShapeDrag drag_;
@@ -134,6 +152,13 @@ private:
     bool placeShapes_ = true;
     /// Each game ends on the menu (Exit), the next begun with Play: the set rotation.
     bool toMenu_ = false;
+    /// Act's lists, kept for their capacity (their contents live for one action).
+    std::vector<Choice> choices_;
+    std::vector<Choice> sheetChoices_;
+    std::vector<BuildingBox*> boxes_;
+    std::vector<BuildingController*> buildings_;
+    std::vector<int> weights_;
+    InteractableMemo interactable_;
 };
 
 }  // namespace rh

@@ -16,5 +16,6 @@
 #if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wclass-memaccess"  // a g++-only warning
 #endif
+#include <LinearMath/btPoolAllocator.h>  // DiceWorld checks that its contact pools are empty
 #include <btBulletDynamicsCommon.h>
 #pragma GCC diagnostic pop

@@ -21,9 +21,10 @@ Quat FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
 constexpr float kHalfDiagonal = 0.8661f;
 
 // Bullet's pools hold 4096 contact manifolds and collision algorithms by default, every
-// element touched when the world is made: megabytes written each time an emptied table starts
-// afresh (once a roll). The table meets far fewer pairs (ten dice: 45 among them, 60 with the
-// slabs); past the pools Bullet allocates one by one, so the size is a cost, never a limit.
+// element touched when they are made: megabytes written each time the collision objects are
+// made anew (DiceWorld::Rebuild). The table meets far fewer pairs (ten dice: 45 among them, 60
+// with the slabs); past the pools Bullet allocates one by one, so the size is a cost, never a
+// limit.
 btDefaultCollisionConstructionInfo SmallPools() {
     btDefaultCollisionConstructionInfo info;
     info.m_defaultMaxPersistentManifoldPoolSize = 256;
@@ -40,21 +41,41 @@ struct DiceWorld::Body {
     std::unique_ptr<btRigidBody> body;
 };
 
-struct DiceWorld::Impl {
+struct DiceWorld::Collision {
     // Declared in the order Bullet needs them built; destroyed in reverse.
-    std::unique_ptr<btDefaultCollisionConfiguration> collisionConfig =
+    std::unique_ptr<btDefaultCollisionConfiguration> config =
         std::make_unique<btDefaultCollisionConfiguration>(SmallPools());
-    std::unique_ptr<btCollisionDispatcher> dispatcher =
-        std::make_unique<btCollisionDispatcher>(collisionConfig.get());
+    std::unique_ptr<btCollisionDispatcher> dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+
+    /// Nothing of earlier bodies is left here: the dispatcher lists no contact manifold and
+    /// every pooled manifold and collision algorithm is back in its pool. Then the two hold
+    /// only what they were made with (the algorithm tables and the pools' memory), and a world
+    /// built on them runs as one built on new ones. A step leaves the contacts it predicted for
+    /// fast dice listed until the next step, and a world being destroyed does not release them:
+    /// after a roll cut off while dice still flew, this is false.
+    bool Clean() const {
+        const btPoolAllocator* manifolds = config->getPersistentManifoldPool();
+        const btPoolAllocator* algorithms = config->getCollisionAlgorithmPool();
+        return dispatcher->getNumManifolds() == 0 && manifolds->getFreeCount() == manifolds->getMaxCount() &&
+               algorithms->getFreeCount() == algorithms->getMaxCount();
+    }
+};
+
+struct DiceWorld::Impl {
+    // Declared in the order Bullet needs them built; destroyed in reverse. The dispatcher (and
+    // the collision configuration under it) outlives this.
     std::unique_ptr<btDbvtBroadphase> broadphase = std::make_unique<btDbvtBroadphase>();
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver =
         std::make_unique<btSequentialImpulseConstraintSolver>();
-    std::unique_ptr<btDiscreteDynamicsWorld> world = std::make_unique<btDiscreteDynamicsWorld>(
-        dispatcher.get(), broadphase.get(), solver.get(), collisionConfig.get());
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
 
     std::vector<std::unique_ptr<btCollisionShape>> tableShapes;
     std::vector<std::unique_ptr<btRigidBody>> tableBodies;
     std::vector<Body> dice;  // in the order added
+
+    explicit Impl(Collision& collision)
+        : world(std::make_unique<btDiscreteDynamicsWorld>(collision.dispatcher.get(), broadphase.get(),
+                                                          solver.get(), collision.config.get())) {}
 
     ~Impl() {
         for (auto& d : dice) world->removeRigidBody(d.body.get());
@@ -74,20 +95,21 @@ struct DiceWorld::Impl {
     }
 };
 
-DiceWorld::DiceWorld(DiceWorldConfig config) : config_(config), impl_(std::make_unique<Impl>()) {
+DiceWorld::DiceWorld(DiceWorldConfig config)
+    : config_(config), collision_(std::make_unique<Collision>()), impl_(std::make_unique<Impl>(*collision_)) {
     if (!(config_.FixedStep > 0.0f)) throw std::invalid_argument("DiceWorld: FixedStep must be positive");
     if (!(config_.Width > 0.0f && config_.Depth > 0.0f && config_.WallHeight > 0.0f &&
           config_.WallThickness > 0.0f))
         throw std::invalid_argument("DiceWorld: the table needs a positive width, depth, height and wall");
     config_.MaxStepsPerAdvance = std::max(config_.MaxStepsPerAdvance, 1);
 
-    BuildTable();
+    BuildTable(*impl_);
 }
 
-void DiceWorld::BuildTable() {
+void DiceWorld::BuildTable(Impl& impl) const {
     // Process-wide in Bullet (see DiceWorldConfig::TimeToSleep).
     gDeactivationTime = config_.TimeToSleep;
-    impl_->world->setGravity(btVector3(0.0f, -config_.Gravity, 0.0f));
+    impl.world->setGravity(btVector3(0.0f, -config_.Gravity, 0.0f));
 
     // A closed box of thick slabs. Walls and ceiling overlap the floor's corners so that no
     // seam is left for a die to slip through.
@@ -96,25 +118,40 @@ void DiceWorld::BuildTable() {
     const float h = config_.WallHeight;
     const float t = config_.WallThickness;
     const float ht = 0.5f * t;
-    impl_->AddSlab({0.0f, -ht, 0.0f}, {w + t, ht, d + t}, config_.FloorFriction, config_.FloorRestitution);
-    impl_->AddSlab({0.0f, h + ht, 0.0f}, {w + t, ht, d + t}, config_.WallFriction, config_.WallRestitution);
+    impl.AddSlab({0.0f, -ht, 0.0f}, {w + t, ht, d + t}, config_.FloorFriction, config_.FloorRestitution);
+    impl.AddSlab({0.0f, h + ht, 0.0f}, {w + t, ht, d + t}, config_.WallFriction, config_.WallRestitution);
     const Vec3 sideHalf{ht, 0.5f * h + t, d + t};
-    impl_->AddSlab({-w - ht, 0.5f * h, 0.0f}, sideHalf, config_.WallFriction, config_.WallRestitution);
-    impl_->AddSlab({w + ht, 0.5f * h, 0.0f}, sideHalf, config_.WallFriction, config_.WallRestitution);
+    impl.AddSlab({-w - ht, 0.5f * h, 0.0f}, sideHalf, config_.WallFriction, config_.WallRestitution);
+    impl.AddSlab({w + ht, 0.5f * h, 0.0f}, sideHalf, config_.WallFriction, config_.WallRestitution);
     const Vec3 endHalf{w + t, 0.5f * h + t, ht};
-    impl_->AddSlab({0.0f, 0.5f * h, -d - ht}, endHalf, config_.WallFriction, config_.WallRestitution);
-    impl_->AddSlab({0.0f, 0.5f * h, d + ht}, endHalf, config_.WallFriction, config_.WallRestitution);
+    impl.AddSlab({0.0f, 0.5f * h, -d - ht}, endHalf, config_.WallFriction, config_.WallRestitution);
+    impl.AddSlab({0.0f, 0.5f * h, d + ht}, endHalf, config_.WallFriction, config_.WallRestitution);
 }
 
 void DiceWorld::Rebuild() {
     // Bullet keeps state from earlier bodies (its broadphase tree and pair cache, contact
-    // pools) that changes the order it solves contacts in, and the accumulator keeps a
-    // fraction of a step: either would make the same throw land differently after other
-    // throws. An empty table is rebuilt from nothing instead, so a throw onto it replays
-    // exactly (a seeded game gives the same rolls whatever was rolled before it).
-    impl_ = std::make_unique<Impl>();
+    // pools) that changes the order it solves contacts in: a throw onto the emptied table
+    // would land differently after other throws. The world is built again from nothing
+    // instead, so a throw onto it replays exactly (a seeded game gives the same rolls whatever
+    // was rolled before it). Only the collision configuration and dispatcher are kept, and
+    // only while they hold nothing of the old bodies (Collision::Clean): making them is most
+    // of the cost, their pools of a few hundred elements each written through.
+    // The old world goes only once the new one is built (a failure leaves the table as it
+    // was), and before the collision objects it was built on.
+    std::unique_ptr<Collision> fresh = collision_->Clean() ? nullptr : std::make_unique<Collision>();
+    auto rebuilt = std::make_unique<Impl>(fresh ? *fresh : *collision_);
+    BuildTable(*rebuilt);
+    impl_ = std::move(rebuilt);
+    if (fresh) collision_ = std::move(fresh);
+    stale_ = false;
+}
+
+void DiceWorld::Emptied() {
+    // The accumulator's fraction of a step goes at once; the world is built again at the next
+    // AddDie, once however often the table empties before it. Until then no Bullet call is
+    // made: every other operation needs a die.
     pending_ = 0.0;
-    BuildTable();
+    stale_ = true;
 }
 
 DiceWorld::~DiceWorld() = default;
@@ -122,6 +159,7 @@ DiceWorld::~DiceWorld() = default;
 DieId DiceWorld::AddDie(const DieConfig& die) {
     if (!(die.Edge > 0.0f && die.Mass > 0.0f))
         throw std::invalid_argument("DiceWorld: a die needs a positive edge and mass");
+    if (stale_) Rebuild();
     Body b;
     b.id = nextId_++;
     b.config = die;
@@ -167,13 +205,13 @@ void DiceWorld::RemoveDie(DieId die) {
         if (other.id != die) other.body->activate(true);
     impl_->world->removeRigidBody(it->body.get());
     list.erase(it);
-    if (list.empty()) Rebuild();
+    if (list.empty()) Emptied();
 }
 
 void DiceWorld::RemoveAllDice() {
     for (auto& b : impl_->dice) impl_->world->removeRigidBody(b.body.get());
     impl_->dice.clear();
-    Rebuild();
+    Emptied();
 }
 
 bool DiceWorld::Contains(DieId die) const {
@@ -204,7 +242,7 @@ void DiceWorld::Teleport(Body& b, Vec3 position, const Quat& rotation) {
     // Contacts cached from the old place would push the die on the next step.
     impl_->world->updateSingleAabb(&body);
     impl_->broadphase->getOverlappingPairCache()->cleanProxyFromPairs(body.getBroadphaseHandle(),
-                                                                      impl_->dispatcher.get());
+                                                                      collision_->dispatcher.get());
 }
 
 void DiceWorld::Throw(DieId die, const DieThrow& t) {

@@ -88,18 +88,25 @@ public:
     void Reset();
 
 private:
+    struct Collision;
     struct Impl;
     struct Body;
     Body& BodyOf(DieId die);
     const Body& BodyOf(DieId die) const;
     /// Adds the table's slabs to a new world.
-    void BuildTable();
-    /// A new Bullet world with only the table, and no pending time (the last die is gone).
+    void BuildTable(Impl& impl) const;
+    /// A new Bullet world with only the table (the last die is gone).
     void Rebuild();
+    /// The last die is gone: no pending time, and a new world before the next die.
+    void Emptied();
     void Teleport(Body& body, Vec3 position, const Quat& rotation);
 
     DiceWorldConfig config_;
+    // The world (impl_) is built on the collision objects and destroyed before them.
+    std::unique_ptr<Collision> collision_;
     std::unique_ptr<Impl> impl_;
+    /// The table emptied since the world was built: AddDie builds it again first.
+    bool stale_ = false;
     double pending_ = 0.0;  // seconds not yet stepped, below one step once Advance returns
     std::uint64_t steps_ = 0;
     DieId nextId_ = 1;

@@ -9,7 +9,9 @@
 namespace rh {
 
 void GridLayout::Arrange() {
-    std::vector<RectTransform*> cells;
+    // Runs every frame: the list keeps its capacity from one frame to the next.
+    std::vector<RectTransform*>& cells = cells_;
+    cells.clear();
     for (std::size_t i = 0; i < Object().ChildCount(); ++i) {
         SceneObject* child = Object().Child(i);
         if (child->IsDestroyed()) continue;

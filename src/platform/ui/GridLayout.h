@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/math/Vec2.h"
 #include "platform/scene/Component.h"
 
 namespace rh {
+
+class RectTransform;
 
 /// Lays its object's children out in a grid of fixed-size cells, row by row, `columns` to a
 /// row, the block centred in the object's rectangle. Every child with a RectTransform takes a
@@ -22,6 +25,10 @@ public:
 
 protected:
     void Update() override { Arrange(); }
+
+private:
+    /// Arrange's scratch list of the cells (its contents live for one call).
+    std::vector<RectTransform*> cells_;
 };
 
 }  // namespace rh

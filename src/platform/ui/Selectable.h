@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/math/Color.h"
 #include "platform/math/Vec2.h"
 #include "platform/scene/Component.h"
@@ -7,6 +9,20 @@
 namespace rh {
 
 class Graphic;
+class SceneObject;
+
+/// What IsInteractable learnt while it is asked of many controls in a scene that stays as it is
+/// in between (no object moved, no component or opacity group changed): the objects found with
+/// no locking group on them or on any ancestor, where a later walk up from another control can
+/// stop. Clear it, or use a new one, once anything may have changed.
+class InteractableMemo {
+public:
+    void Clear() { free_.clear(); }
+
+private:
+    friend class Selectable;
+    std::vector<const SceneObject*> free_;
+};
 
 /// The base of every pressable control (button, toggle, slider): an interactable flag, the
 /// colours of its four states and the pointer hooks the UI pointer calls.
@@ -27,6 +43,9 @@ public:
 
     /// Interactable itself and not inside a non-interactable opacity group.
     bool IsInteractable() const;
+    /// The same answer, reusing and extending what the memo learnt from the controls asked
+    /// before (their ancestors shared with this one are not walked again).
+    bool IsInteractable(InteractableMemo& memo) const;
     State CurrentState() const;
     /// The colour of the current state.
     Color StateColor() const;

@@ -131,6 +131,82 @@ TEST(DiceWorld, SeededThrowsRepeatExactly) {
     EXPECT_EQ(run(), run());
 }
 
+// The poses, bit for bit, after a seeded throw of n dice onto the (empty) table and some
+// steps; the world keeps the dice.
+std::vector<float> ThrowDice(DiceWorld& world, std::uint64_t seed, int n, int steps) {
+    Random rng;
+    rng.Seed(seed);
+    std::vector<DieId> dice;
+    for (int i = 0; i < n; ++i) dice.push_back(world.AddDie());
+    for (int i = 0; i < n; ++i)
+        world.Throw(
+            dice[static_cast<std::size_t>(i)],
+            DieThrow::Typical(rng, world.Config(), world.ConfigOf(dice[static_cast<std::size_t>(i)]), i, n));
+    for (int s = 0; s < steps; ++s) world.Step();
+    std::vector<float> out;
+    for (DieId d : dice) {
+        const DiceWorld::Pose p = world.GetPose(d);
+        out.insert(out.end(), {p.position.x, p.position.y, p.position.z, p.rotation.x, p.rotation.y,
+                               p.rotation.z, p.rotation.w});
+    }
+    return out;
+}
+
+// A throw onto a table that has been emptied lands exactly as onto a new table, however the
+// earlier dice left it: at rest (Bullet's broadphase and contact pools then remember them),
+// cut off while they flew so fast that Bullet still held contacts it predicted for them, or
+// only laid out; removed one by one or all at once, the table emptied again before the next
+// die or not.
+TEST(DiceWorld, AThrowOntoAnEmptiedTableLandsAsOntoANewOne) {
+    DiceWorld fresh;
+    const std::vector<float> expected = ThrowDice(fresh, 3, 4, 240);
+
+    enum class Earlier { AtRest, Flying, LaidOut };
+    struct Case {
+        const char* name;
+        Earlier earlier;
+        bool oneByOne;
+        bool emptyTwice;
+    };
+    const Case cases[] = {
+        {"at rest, one by one", Earlier::AtRest, true, false},
+        {"at rest, all at once", Earlier::AtRest, false, true},
+        {"flying, one by one", Earlier::Flying, true, false},
+        {"flying, all at once", Earlier::Flying, false, false},
+        {"laid out", Earlier::LaidOut, false, true},
+    };
+    for (const Case& c : cases) {
+        DiceWorld world;
+        switch (c.earlier) {
+            case Earlier::AtRest:
+                ThrowDice(world, 1021, 4, 400);
+                EXPECT_TRUE(world.AllSleeping()) << c.name;
+                break;
+            case Earlier::Flying:
+                for (int i = 0; i < 3; ++i) {
+                    DieThrow t;
+                    t.Position = {-1.5f + 1.5f * static_cast<float>(i), 3.0f, 0.0f};
+                    t.Impulse = Vec3{1.0f, -1.0f, 1.0f}.Normalized() * 2000.0f;
+                    t.Spin = {40.0f, -30.0f, 20.0f};
+                    world.Throw(world.AddDie(), t);
+                }
+                world.Step();
+                break;
+            case Earlier::LaidOut:
+                for (int face = 0; face < 4; ++face)
+                    world.LayOut(world.AddDie(), face, {-2.0f + 1.5f * static_cast<float>(face), 0.5f, 1.0f});
+                break;
+        }
+        if (c.oneByOne) {
+            for (DieId d : world.Dice()) world.RemoveDie(d);
+        } else {
+            world.RemoveAllDice();
+        }
+        if (c.emptyTwice) world.RemoveAllDice();
+        EXPECT_EQ(ThrowDice(world, 3, 4, 240), expected) << c.name;
+    }
+}
+
 TEST(DiceWorld, RemovingADieWakesTheDieLyingOnIt) {
     DiceWorld world;
     const DieId below = world.AddDie();
