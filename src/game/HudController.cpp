@@ -107,12 +107,23 @@ struct HudStateParts {
     std::vector<HudRoundLabel*> round;
 };
 
+template <class T> void CollectIf(Component* component, std::vector<T*>& out) {
+    if (T* part = detail::ComponentCast<T>(component)) out.push_back(part);
+}
+
 void CollectHudStateParts(const SceneObject& object, HudStateParts& out) {
     if (!object.ActiveInHierarchy()) return;
-    for (auto* b : object.GetComponents<ButtonTurnEnd>()) out.turnEnd.push_back(b);
-    for (auto* b : object.GetComponents<ButtonUndo>()) out.undo.push_back(b);
-    for (auto* b : object.GetComponents<ButtonToken>()) out.token.push_back(b);
-    for (auto* r : object.GetComponents<HudRoundLabel>()) out.round.push_back(r);
+    // One pass over the object's components fills every list in component order, as one
+    // GetComponents per kind would (destroyed components skipped likewise), without the four
+    // temporary lists per object.
+    for (const auto& owned : object.Components()) {
+        Component* component = owned.get();
+        if (component->IsDestroyed()) continue;
+        CollectIf(component, out.turnEnd);
+        CollectIf(component, out.undo);
+        CollectIf(component, out.token);
+        CollectIf(component, out.round);
+    }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectHudStateParts(*object.Child(i), out);
 }
 }  // namespace
