@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -19,9 +20,22 @@ public:
     }
     void Disconnect(int id) {
         if (!handlers_) return;
-        for (auto& h : *handlers_)
-            if (h.id == id) *h.alive = false;
-        std::erase_if(Writable(), [id](const auto& h) { return h.id == id; });
+        // Handlers are listed by ascending id (appended as connected, never reordered), so
+        // the one to drop is found by a search. It is left in place, dead, and the list is
+        // compacted only once the dead outnumber the rest: a panel hidden disconnects its
+        // handlers one by one, and erasing each from the middle moved every later handler.
+        if (handlers_.use_count() > 1) Writable();  // an emit reads the list: change a copy
+        std::vector<Entry>& list = *handlers_;
+        const auto it = std::lower_bound(list.begin(), list.end(), id,
+                                         [](const Entry& h, int wanted) { return h.id < wanted; });
+        if (it == list.end() || it->id != id || !*it->alive) return;
+        *it->alive = false;    // an emit in progress skips it through its own snapshot
+        it->handler = nullptr;  // what it captured goes now, as when it was erased
+        ++dead_;
+        if (dead_ > 16 && dead_ * 2 > list.size()) {
+            std::erase_if(list, [](const Entry& h) { return !*h.alive; });
+            dead_ = 0;
+        }
     }
     void Emit(Args... args) const {
         // Shared rather than copied: a change made during the call copies the list first
@@ -31,7 +45,8 @@ public:
         for (const auto& h : *snapshot)
             if (*h.alive) h.handler(args...);
     }
-    std::size_t Size() const { return handlers_ ? handlers_->size() : 0; }
+    /// Connected handlers.
+    std::size_t Size() const { return handlers_ ? handlers_->size() - dead_ : 0; }
 
 private:
     struct Entry {
@@ -47,6 +62,8 @@ private:
         return *handlers_;
     }
     std::shared_ptr<std::vector<Entry>> handlers_;
+    /// Disconnected handlers still in handlers_, awaiting compaction.
+    std::size_t dead_ = 0;
     int nextId_ = 1;
 };
 
