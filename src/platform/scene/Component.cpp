@@ -41,13 +41,15 @@ void Component::SetEnabled(bool enabled) {
 void Component::SetLive(bool live) {
     if (live_ == live) return;
     live_ = live;
+    Engine& engine = object_->GetEngine();
     if (live) {
-        object_->GetEngine().JoinLive(*this);
-        OnEnable();
+        engine.JoinLive(*this);
+        if (ownEnable_) OnEnable();
     } else {
-        object_->GetEngine().LeaveLive(*this);
-        StopAllSteps();
-        OnDisable();
+        engine.LeaveLive(*this);
+        // Leaving took it off the list of steps; only running steps are left to end.
+        if (!steps_.empty()) StopAllSteps();
+        if (ownDisable_) OnDisable();
     }
 }
 

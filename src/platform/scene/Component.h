@@ -78,6 +78,8 @@ public:
         Component& base = *made;
         base.typeSlot_ = ClassSlot<T>();
         base.ownUpdate_ = OverridesUpdate<T>();
+        base.ownEnable_ = OverridesOnEnable<T>();
+        base.ownDisable_ = OverridesOnDisable<T>();
         return made;
     }
 
@@ -123,6 +125,20 @@ private:
         else
             return true;
     }
+    /// The same question for OnEnable and OnDisable, so that a show or hide calls only the
+    /// hooks that do something.
+    template <class T> static constexpr bool OverridesOnEnable() {
+        if constexpr (requires { &T::OnEnable; })
+            return !std::is_same_v<decltype(&T::OnEnable), void (Component::*)()>;
+        else
+            return true;
+    }
+    template <class T> static constexpr bool OverridesOnDisable() {
+        if constexpr (requires { &T::OnDisable; })
+            return !std::is_same_v<decltype(&T::OnDisable), void (Component::*)()>;
+        else
+            return true;
+    }
 
     SceneObject* object_ = nullptr;
     bool enabled_ = true;
@@ -133,8 +149,11 @@ private:
     std::vector<std::unique_ptr<RunningStep>> steps_;
     int stepsDepth_ = 0;
     mutable std::size_t typeSlot_ = SIZE_MAX;
-    /// Whether its class has an Update of its own (see Create); true when not known.
+    /// Whether its class has an Update, an OnEnable, an OnDisable of its own (see Create);
+    /// true when not known.
     bool ownUpdate_ = true;
+    bool ownEnable_ = true;
+    bool ownDisable_ = true;
     /// Where it sits in its engine's live list of its class, while live.
     std::size_t liveIndex_ = SIZE_MAX;
     /// Where it sits in its engine's lists of the frame's calls (SIZE_MAX: not in it): live
@@ -188,6 +207,19 @@ template <class T> T* ComponentCast(Component* component) {
         }
         if (code == kCastNone) return nullptr;
         return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + (code >> 2));
+    }
+}
+
+/// Whether the components of the concrete class at slot are Ts, if ComponentCast was asked
+/// about that class before: 1 they are, 0 they are not, -1 not known yet.
+template <class T> int ClassIsKnownA(std::size_t slot) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return 1;
+    } else {
+        if (slot >= kCastSlots) return -1;
+        const std::ptrdiff_t code = CastTable<T>::slots[slot].load(std::memory_order_relaxed);
+        if (code == kCastUnknown) return -1;
+        return code == kCastNone ? 0 : 1;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 #include "platform/log/Log.h"
 #include "platform/scene/Component.h"
@@ -11,9 +12,18 @@
 namespace rh {
 
 SceneObject::SceneObject(Engine& engine, std::string name)
-    : engine_(&engine), name_(std::move(name)), aliveToken_(std::make_shared<SceneObject*>(this)) {}
+    : engine_(&engine), name_(std::move(name)) {}
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() { ReleaseToken(); }
+
+void ObjectRef::Free(detail::AliveToken* token) { delete token; }
+
+void SceneObject::ReleaseToken() {
+    detail::AliveToken* token = std::exchange(aliveToken_, nullptr);
+    if (!token) return;
+    token->object = nullptr;  // its links read nullptr from now on
+    ObjectRef::Release(token);
+}
 
 bool SceneObject::IsGone(const Component& c) { return c.destroyed_; }
 
@@ -24,8 +34,7 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::RefreshActive() {
-    const bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
-    const bool now = activeSelf_ && !destroyed_ && parentActive;
+    const bool now = activeSelf_ && !destroyed_ && (!parent_ || parent_->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     if (now) {
@@ -38,14 +47,16 @@ void SceneObject::RefreshActive() {
                 c->Awake();
                 if (!activeInHierarchy_) return;  // Awake hid the object: it handled the rest
             }
-            if (c->enabled_ && !c->destroyed_) c->SetLive(true);
+            if (c->enabled_ && !c->destroyed_ && !c->live_) c->SetLive(true);
         }
-        RefreshChildren();
     } else {
-        for (std::size_t i = 0; i < components_.size() && !activeInHierarchy_; ++i)
-            components_[i]->SetLive(false);
-        RefreshChildren();
+        for (std::size_t i = 0; i < components_.size() && !activeInHierarchy_; ++i) {
+            Component* c = components_[i].get();
+            if (c->live_) c->SetLive(false);
+        }
     }
+    // Children a hook added meanwhile refreshed themselves: none now, no walk.
+    if (!children_.empty()) RefreshChildren();
 }
 
 void SceneObject::RefreshChildren() {
@@ -306,7 +317,7 @@ void SceneObject::SetWorldPosition(Vec3 position) {
 
 void SceneObject::MarkDestroyed() {
     destroyed_ = true;
-    aliveToken_.reset();
+    ReleaseToken();
     for (auto& child : children_) child->MarkDestroyed();
 }
 

@@ -38,8 +38,13 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     Engine& GetEngine() const { return *engine_; }
-    /// A weak link that goes empty when this object is destroyed.
-    ObjectRef Ref() const { return ObjectRef(aliveToken_); }
+    /// A weak link that goes empty when this object is destroyed (an unset link once it is).
+    ObjectRef Ref() const {
+        if (destroyed_) return ObjectRef();
+        // Made on the first link asked for: most objects are never linked to.
+        if (!aliveToken_) aliveToken_ = new detail::AliveToken{const_cast<SceneObject*>(this), 1};
+        return ObjectRef(aliveToken_);
+    }
 
     /// Layer for cameras and 2D queries, 0..31. Colliders on layer 2 are ignored by taps.
     int layer = 0;
@@ -163,10 +168,13 @@ private:
     /// Takes this object out of its parent's (or the engine's) list.
     std::unique_ptr<SceneObject> Detach();
     void MarkDestroyed();
+    /// Empties this object's links and gives up its hold on their token.
+    void ReleaseToken();
 
     Engine* engine_;
     std::string name_;
-    std::shared_ptr<SceneObject*> aliveToken_;
+    /// Shared with this object's links while it is alive (see Ref); this object is one holder.
+    mutable detail::AliveToken* aliveToken_ = nullptr;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;
