@@ -140,24 +140,23 @@ private:
             return true;
     }
 
+    // What a show or a hide reads and writes comes first, in about the first cache line.
     SceneObject* object_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool live_ = false;
     bool destroyed_ = false;
-    std::vector<std::unique_ptr<RunningStep>> steps_;
-    int stepsDepth_ = 0;
-    mutable std::size_t typeSlot_ = SIZE_MAX;
     /// Whether its class has an Update, an OnEnable, an OnDisable of its own (see Create);
     /// true when not known.
     bool ownUpdate_ = true;
     bool ownEnable_ = true;
     bool ownDisable_ = true;
-    /// Where it sits in its engine's live list of its class, while live.
+    mutable std::size_t typeSlot_ = SIZE_MAX;
+    /// Where it sits in its engine's live list of its class, while live or parked there.
     std::size_t liveIndex_ = SIZE_MAX;
     /// Where it sits in its engine's lists of the frame's calls (SIZE_MAX: not in it): live
-    /// and not started yet; live with an Update of its own; live with steps.
+    /// and not started yet; live (or parked) with an Update of its own; live with steps.
     std::size_t startIndex_ = SIZE_MAX;
     std::size_t updateIndex_ = SIZE_MAX;
     std::size_t stepsIndex_ = SIZE_MAX;
@@ -167,6 +166,8 @@ private:
     /// The frame (Engine's pass count) in which it stopped being live after the frame's list
     /// was taken while it was on it: a frame's list keeps it though it left and came back.
     std::uint64_t leftPass_ = 0;
+    std::vector<std::unique_ptr<RunningStep>> steps_;
+    int stepsDepth_ = 0;
     /// The frame whose steps pass has already reached or scheduled it.
     std::uint64_t stepsPass_ = 0;
     /// Its place in the tree's order at the start of the frame whose number is in

@@ -14,7 +14,13 @@ namespace rh {
 SceneObject::SceneObject(Engine& engine, std::string name)
     : engine_(&engine), name_(std::move(name)) {}
 
-SceneObject::~SceneObject() { ReleaseToken(); }
+SceneObject::~SceneObject() {
+    // Components before children, then the links' token: a component's destructor still
+    // finds its object's children, name and links as it always did.
+    components_.clear();
+    children_.clear();
+    ReleaseToken();
+}
 
 void ObjectRef::Free(detail::AliveToken* token) { delete token; }
 
@@ -27,6 +33,19 @@ void SceneObject::ReleaseToken() {
 
 bool SceneObject::IsGone(const Component& c) { return c.destroyed_; }
 
+namespace {
+
+/// A hint that the memory at p is read soon (no effect on what the program does).
+inline void Prefetch(const void* p) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(p);
+#else
+    (void)p;
+#endif
+}
+
+}  // namespace
+
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
@@ -37,6 +56,10 @@ void SceneObject::RefreshActive() {
     const bool now = activeSelf_ && !destroyed_ && (!parent_ || parent_->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    // A walk is bound by waiting for memory: ask early for the components it is about to
+    // read and for the list of children it reads after them.
+    for (const auto& c : components_) Prefetch(c.get());
+    if (!children_.empty()) Prefetch(children_.data());
     if (now) {
         // Index loops: a hook may add components or children, which then handle themselves.
         for (std::size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
@@ -79,6 +102,8 @@ void SceneObject::RefreshChildren() {
         if (!walk.copied) {
             if (i >= children_.size()) return;
             child = children_[i].get();
+            // The next child's fields arrive while this one's subtree is walked.
+            if (i + 1 < children_.size()) Prefetch(children_[i + 1].get());
             if (child->destroyed_) continue;  // destroyed with an ancestor: its link is gone
         } else {
             if (i >= walk.copy.size()) return;
