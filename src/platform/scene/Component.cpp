@@ -38,21 +38,6 @@ void Component::SetEnabled(bool enabled) {
     SetLive(enabled);
 }
 
-void Component::SetLive(bool live) {
-    if (live_ == live) return;
-    live_ = live;
-    Engine& engine = object_->GetEngine();
-    if (live) {
-        engine.JoinLive(*this);
-        if (ownEnable_) OnEnable();
-    } else {
-        engine.LeaveLive(*this);
-        // Leaving took it off the list of steps; only running steps are left to end.
-        if (!steps_.empty()) StopAllSteps();
-        if (ownDisable_) OnDisable();
-    }
-}
-
 namespace {
 
 bool RunGuarded(const char* what, const std::function<bool()>& body) {

@@ -100,7 +100,7 @@ void Engine::SortCalls(CallList& list, std::size_t Component::*index) const {
 #endif
 }
 
-void Engine::JoinLive(Component& component) {
+inline void Engine::JoinLive(Component& component) {
     const std::size_t slot = component.TypeSlot();
     if (slot >= liveByClass_.size()) liveByClass_.resize(slot + 1);
     liveByClass_[slot].Add(component, &Component::liveIndex_);
@@ -110,7 +110,7 @@ void Engine::JoinLive(Component& component) {
     // No steps yet: leaving ended them all, and steps start only on a live component.
 }
 
-void Engine::LeaveLive(Component& component) {
+inline void Engine::LeaveLive(Component& component) {
     liveByClass_[component.TypeSlot()].Park(component, &Component::liveIndex_);
     if (InFrameSnapshot(component)) component.leftPass_ = passSerial_;
     toStart_.Remove(component, &Component::startIndex_);
@@ -122,6 +122,23 @@ void Engine::Unlist(Component& component) {
     if (component.liveIndex_ != SIZE_MAX)
         liveByClass_[component.TypeSlot()].Unlist(component, &Component::liveIndex_);
     toUpdate_.Unlist(component, &Component::updateIndex_);
+}
+
+// Defined here, beside JoinLive and LeaveLive, so that a show or a hide makes one call per
+// component instead of two.
+void Component::SetLive(bool live) {
+    if (live_ == live) return;
+    live_ = live;
+    Engine& engine = object_->GetEngine();
+    if (live) {
+        engine.JoinLive(*this);
+        if (ownEnable_) OnEnable();
+    } else {
+        engine.LeaveLive(*this);
+        // Leaving took it off the list of steps; only running steps are left to end.
+        if (!steps_.empty()) StopAllSteps();
+        if (ownDisable_) OnDisable();
+    }
 }
 
 void Engine::StepsChanged(Component& component) {
@@ -321,7 +338,7 @@ void Engine::Destroy(SceneObject& object) {
                 Component* c = o.components_[i].get();
                 if (!c || c->destroyed_) continue;
                 c->SetLive(false);
-                c->StopAllSteps();
+                if (!c->steps_.empty()) c->StopAllSteps();  // not live: off the list of steps
                 c->destroyed_ = true;
                 e.Unlist(*c);
                 if (c->awoken_) c->OnDestroy();
