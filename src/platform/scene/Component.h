@@ -77,6 +77,7 @@ public:
         auto made = std::make_unique<T>(std::forward<Args>(args)...);
         Component& base = *made;
         base.typeSlot_ = ClassSlot<T>();
+        base.ownStart_ = OverridesStart<T>();
         base.ownUpdate_ = OverridesUpdate<T>();
         base.ownEnable_ = OverridesOnEnable<T>();
         base.ownDisable_ = OverridesOnDisable<T>();
@@ -125,8 +126,15 @@ private:
         else
             return true;
     }
-    /// The same question for OnEnable and OnDisable, so that a show or hide calls only the
-    /// hooks that do something.
+    /// The same question for Start (a class without one never waits on the frame's list of
+    /// those not started yet), OnEnable and OnDisable (a show or hide calls only the hooks
+    /// that do something).
+    template <class T> static constexpr bool OverridesStart() {
+        if constexpr (requires { &T::Start; })
+            return !std::is_same_v<decltype(&T::Start), void (Component::*)()>;
+        else
+            return true;
+    }
     template <class T> static constexpr bool OverridesOnEnable() {
         if constexpr (requires { &T::OnEnable; })
             return !std::is_same_v<decltype(&T::OnEnable), void (Component::*)()>;
@@ -147,8 +155,9 @@ private:
     bool started_ = false;
     bool live_ = false;
     bool destroyed_ = false;
-    /// Whether its class has an Update, an OnEnable, an OnDisable of its own (see Create);
-    /// true when not known.
+    /// Whether its class has a Start, an Update, an OnEnable, an OnDisable of its own (see
+    /// Create); true when not known.
+    bool ownStart_ = true;
     bool ownUpdate_ = true;
     bool ownEnable_ = true;
     bool ownDisable_ = true;

@@ -105,7 +105,8 @@ inline void Engine::JoinLive(Component& component) {
     if (slot >= liveByClass_.size()) liveByClass_.resize(slot + 1);
     liveByClass_[slot].Add(component, &Component::liveIndex_);
     component.joinSerial_ = ++joinSerial_;
-    if (!component.started_) toStart_.Add(component, &Component::startIndex_);
+    // A class without a Start of its own has nothing to wait for (started_ is read nowhere else).
+    if (!component.started_ && component.ownStart_) toStart_.Add(component, &Component::startIndex_);
     if (component.ownUpdate_) toUpdate_.Add(component, &Component::updateIndex_);
     // No steps yet: leaving ended them all, and steps start only on a live component.
 }

@@ -72,7 +72,8 @@ protected:
     void Start() override { ++starts; }
 };
 
-/// Update declared by a base only, or public, or private: each must be called.
+/// Update declared by a base only, or public, or private (with every other hook private too):
+/// each must be called.
 class InheritsUpdate : public Actor {
 public:
     using Actor::Actor;
@@ -85,9 +86,15 @@ public:
 class PrivateUpdate : public Component {
 public:
     int updates = 0;
+    int starts = 0;
+    int enables = 0;
+    int disables = 0;
 
 private:
+    void Start() override { ++starts; }
     void Update() override { ++updates; }
+    void OnEnable() override { ++enables; }
+    void OnDisable() override { ++disables; }
 };
 
 /// The journal's lines that end with one of the suffixes.
@@ -128,8 +135,13 @@ TEST(Frame, CallsUpdateOnEveryClassThatHasOneAndStartAndStepsOnThoseThatDoNot) {
     EXPECT_EQ(Only(journal, ":Update"), (Journal{"inherits:Update", "inherits:Update", "inherits:Update"}));
     EXPECT_EQ(open.updates, 3);
     EXPECT_EQ(hidden.updates, 3);
+    EXPECT_EQ(hidden.starts, 1);
     EXPECT_EQ(bare.updates, 3);
     EXPECT_EQ(made.updates, 3);
+    o.SetActive(false);
+    o.SetActive(true);
+    EXPECT_EQ(hidden.enables, 2);
+    EXPECT_EQ(hidden.disables, 1);
 }
 
 // After every kind of change to the tree, the frame's Start, Update and steps passes go
