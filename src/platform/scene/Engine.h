@@ -231,8 +231,8 @@ private:
     /// costs a count each way. A parked entry is in the tree's order like a live one: an object
     /// about to move sends its parked components to the joiners too, and a destroyed
     /// component leaves for good (Unlist). A read lets the parked go (Compact) once they
-    /// outnumber the live ones. The list of those not started yet does not park: it empties
-    /// at every frame.
+    /// outnumber the live ones. The list of those not started yet does not park: each frame
+    /// takes out those it started.
     struct CallList {
         std::vector<Component*> items;
         std::size_t sorted = 0;
@@ -256,8 +256,8 @@ private:
         void Park(Component& c, std::size_t Component::*index) {
             if (c.*index != SIZE_MAX) ++parked;
         }
-        /// Takes the component off the list (live_ already false: counted as parked if listed,
-        /// for lists that park).
+        /// Takes the component off the list: a leaver of a list that does not park, or a
+        /// destroyed component through Unlist.
         void Remove(Component& c, std::size_t Component::*index) {
             const std::size_t at = c.*index;
             if (at == SIZE_MAX) return;
