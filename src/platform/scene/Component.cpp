@@ -38,19 +38,6 @@ void Component::SetEnabled(bool enabled) {
     SetLive(enabled);
 }
 
-void Component::SetLive(bool live) {
-    if (live_ == live) return;
-    live_ = live;
-    if (live) {
-        object_->GetEngine().JoinLive(*this);
-        OnEnable();
-    } else {
-        object_->GetEngine().LeaveLive(*this);
-        StopAllSteps();
-        OnDisable();
-    }
-}
-
 namespace {
 
 bool RunGuarded(const char* what, const std::function<bool()>& body) {

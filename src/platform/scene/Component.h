@@ -77,7 +77,10 @@ public:
         auto made = std::make_unique<T>(std::forward<Args>(args)...);
         Component& base = *made;
         base.typeSlot_ = ClassSlot<T>();
+        base.ownStart_ = OverridesStart<T>();
         base.ownUpdate_ = OverridesUpdate<T>();
+        base.ownEnable_ = OverridesOnEnable<T>();
+        base.ownDisable_ = OverridesOnDisable<T>();
         return made;
     }
 
@@ -123,22 +126,46 @@ private:
         else
             return true;
     }
+    /// The same question for Start (a class without one never waits on the frame's list of
+    /// those not started yet), OnEnable and OnDisable (a show or hide calls only the hooks
+    /// that do something).
+    template <class T> static constexpr bool OverridesStart() {
+        if constexpr (requires { &T::Start; })
+            return !std::is_same_v<decltype(&T::Start), void (Component::*)()>;
+        else
+            return true;
+    }
+    template <class T> static constexpr bool OverridesOnEnable() {
+        if constexpr (requires { &T::OnEnable; })
+            return !std::is_same_v<decltype(&T::OnEnable), void (Component::*)()>;
+        else
+            return true;
+    }
+    template <class T> static constexpr bool OverridesOnDisable() {
+        if constexpr (requires { &T::OnDisable; })
+            return !std::is_same_v<decltype(&T::OnDisable), void (Component::*)()>;
+        else
+            return true;
+    }
 
+    // What a show or a hide reads and writes comes first, in about the first cache line.
     SceneObject* object_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool live_ = false;
     bool destroyed_ = false;
-    std::vector<std::unique_ptr<RunningStep>> steps_;
-    int stepsDepth_ = 0;
-    mutable std::size_t typeSlot_ = SIZE_MAX;
-    /// Whether its class has an Update of its own (see Create); true when not known.
+    /// Whether its class has a Start, an Update, an OnEnable, an OnDisable of its own (see
+    /// Create); true when not known.
+    bool ownStart_ = true;
     bool ownUpdate_ = true;
-    /// Where it sits in its engine's live list of its class, while live.
+    bool ownEnable_ = true;
+    bool ownDisable_ = true;
+    mutable std::size_t typeSlot_ = SIZE_MAX;
+    /// Where it sits in its engine's live list of its class, while live or parked there.
     std::size_t liveIndex_ = SIZE_MAX;
     /// Where it sits in its engine's lists of the frame's calls (SIZE_MAX: not in it): live
-    /// and not started yet; live with an Update of its own; live with steps.
+    /// and not started yet; live (or parked) with an Update of its own; live with steps.
     std::size_t startIndex_ = SIZE_MAX;
     std::size_t updateIndex_ = SIZE_MAX;
     std::size_t stepsIndex_ = SIZE_MAX;
@@ -148,6 +175,8 @@ private:
     /// The frame (Engine's pass count) in which it stopped being live after the frame's list
     /// was taken while it was on it: a frame's list keeps it though it left and came back.
     std::uint64_t leftPass_ = 0;
+    std::vector<std::unique_ptr<RunningStep>> steps_;
+    int stepsDepth_ = 0;
     /// The frame whose steps pass has already reached or scheduled it.
     std::uint64_t stepsPass_ = 0;
     /// Its place in the tree's order at the start of the frame whose number is in
@@ -188,6 +217,19 @@ template <class T> T* ComponentCast(Component* component) {
         }
         if (code == kCastNone) return nullptr;
         return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + (code >> 2));
+    }
+}
+
+/// Whether the components of the concrete class at slot are Ts, if ComponentCast was asked
+/// about that class before: 1 they are, 0 they are not, -1 not known yet.
+template <class T> int ClassIsKnownA(std::size_t slot) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return 1;
+    } else {
+        if (slot >= kCastSlots) return -1;
+        const std::ptrdiff_t code = CastTable<T>::slots[slot].load(std::memory_order_relaxed);
+        if (code == kCastUnknown) return -1;
+        return code == kCastNone ? 0 : 1;
     }
 }
 

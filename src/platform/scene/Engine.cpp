@@ -13,11 +13,11 @@ namespace rh {
 namespace {
 
 #ifndef NDEBUG
-void CollectLive(const SceneObject& o, std::vector<const Component*>& out) {
-    if (!o.ActiveInHierarchy()) return;
+/// Every component in the tree, live or not: the lists keep parked ones in the same order.
+void CollectAll(const SceneObject& o, std::vector<const Component*>& out) {
     for (const auto& c : o.Components())
-        if (c->IsActiveAndEnabled()) out.push_back(c.get());
-    for (std::size_t i = 0; i < o.ChildCount(); ++i) CollectLive(*o.Child(i), out);
+        if (c) out.push_back(c.get());
+    for (std::size_t i = 0; i < o.ChildCount(); ++i) CollectAll(*o.Child(i), out);
 }
 #endif
 
@@ -31,6 +31,11 @@ std::size_t detail::NextLiveListSlot() {
     return next++;
 }
 
+std::size_t detail::NextQuerySlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
 Engine::Engine() = default;
 
 Engine::~Engine() {
@@ -38,8 +43,20 @@ Engine::~Engine() {
     FlushDestroyed();
 }
 
+void Engine::Tidy(CallList& list, std::size_t Component::*index) {
+    if (list.TooManyParked()) {
+        list.Compact(index, [index](Component* c) {
+            if (c->live_) return false;
+            c->*index = SIZE_MAX;
+            return true;
+        });
+    } else if (list.holes) {
+        list.Compact(index, [](Component*) { return false; });
+    }
+}
+
 void Engine::SortCalls(CallList& list, std::size_t Component::*index) const {
-    if (list.holes) list.Compact(index, [](Component*) { return false; });
+    Tidy(list, index);
     std::vector<Component*>& items = list.items;
     const std::size_t sorted = list.sorted;
     if (sorted == items.size()) return;
@@ -83,22 +100,46 @@ void Engine::SortCalls(CallList& list, std::size_t Component::*index) const {
 #endif
 }
 
-void Engine::JoinLive(Component& component) {
+inline void Engine::JoinLive(Component& component) {
     const std::size_t slot = component.TypeSlot();
     if (slot >= liveByClass_.size()) liveByClass_.resize(slot + 1);
     liveByClass_[slot].Add(component, &Component::liveIndex_);
     component.joinSerial_ = ++joinSerial_;
-    if (!component.started_) toStart_.Add(component, &Component::startIndex_);
+    // A class without a Start of its own has nothing to wait for (started_ is read nowhere else).
+    if (!component.started_ && component.ownStart_) toStart_.Add(component, &Component::startIndex_);
     if (component.ownUpdate_) toUpdate_.Add(component, &Component::updateIndex_);
     // No steps yet: leaving ended them all, and steps start only on a live component.
 }
 
-void Engine::LeaveLive(Component& component) {
-    liveByClass_[component.TypeSlot()].Remove(component, &Component::liveIndex_);
+inline void Engine::LeaveLive(Component& component) {
+    liveByClass_[component.TypeSlot()].Park(component, &Component::liveIndex_);
     if (InFrameSnapshot(component)) component.leftPass_ = passSerial_;
     toStart_.Remove(component, &Component::startIndex_);
-    toUpdate_.Remove(component, &Component::updateIndex_);
+    toUpdate_.Park(component, &Component::updateIndex_);
     withSteps_.Remove(component, &Component::stepsIndex_);
+}
+
+void Engine::Unlist(Component& component) {
+    if (component.liveIndex_ != SIZE_MAX)
+        liveByClass_[component.TypeSlot()].Unlist(component, &Component::liveIndex_);
+    toUpdate_.Unlist(component, &Component::updateIndex_);
+}
+
+// Defined here, beside JoinLive and LeaveLive, so that a show or a hide makes one call per
+// component instead of two.
+void Component::SetLive(bool live) {
+    if (live_ == live) return;
+    live_ = live;
+    Engine& engine = object_->GetEngine();
+    if (live) {
+        engine.JoinLive(*this);
+        if (ownEnable_) OnEnable();
+    } else {
+        engine.LeaveLive(*this);
+        // Leaving took it off the list of steps; only running steps are left to end.
+        if (!steps_.empty()) StopAllSteps();
+        if (ownDisable_) OnDisable();
+    }
 }
 
 void Engine::StepsChanged(Component& component) {
@@ -183,12 +224,12 @@ void Engine::SortInTreeOrder(std::vector<Component*>& components) const {
 #ifndef NDEBUG
 void Engine::AssertTreeOrder(const std::vector<Component*>& components) const {
     std::vector<const Component*> walk;
-    for (const auto& r : roots_) CollectLive(*r, walk);
+    for (const auto& r : roots_) CollectAll(*r, walk);
     std::size_t at = 0;
     for (const Component* c : components) {
-        if (!c->IsActiveAndEnabled()) continue;
+        if (!c) continue;
         while (at < walk.size() && walk[at] != c) ++at;
-        assert(at < walk.size() && "live components out of the tree's order");
+        assert(at < walk.size() && "listed components out of the tree's order");
         ++at;
     }
 }
@@ -216,8 +257,9 @@ void Engine::OrderChanging(const SceneObject& moved) {
     struct Requeue {
         static void Run(Engine& e, const SceneObject& o) {
             for (const auto& c : o.components_) {
-                if (!c || !c->live_) continue;  // only live components are listed
-                e.liveByClass_[c->TypeSlot()].Requeue(*c, &Component::liveIndex_);
+                if (!c) continue;
+                // Live and parked components alike: both are in the lists' order.
+                if (c->liveIndex_ != SIZE_MAX) e.liveByClass_[c->TypeSlot()].Requeue(*c, &Component::liveIndex_);
                 e.toStart_.Requeue(*c, &Component::startIndex_);
                 e.toUpdate_.Requeue(*c, &Component::updateIndex_);
                 e.withSteps_.Requeue(*c, &Component::stepsIndex_);
@@ -291,19 +333,20 @@ void Engine::Destroy(SceneObject& object) {
     // that destroys its object), the hide has not reached it yet. Index loops: a hook may add
     // components.
     struct Walk {
-        static void Run(SceneObject& o) {
-            for (std::size_t i = 0; i < o.ChildCount(); ++i) Run(*o.Child(i));
+        static void Run(Engine& e, SceneObject& o) {
+            for (std::size_t i = 0; i < o.ChildCount(); ++i) Run(e, *o.Child(i));
             for (std::size_t i = 0; i < o.components_.size(); ++i) {
                 Component* c = o.components_[i].get();
                 if (!c || c->destroyed_) continue;
                 c->SetLive(false);
-                c->StopAllSteps();
+                if (!c->steps_.empty()) c->StopAllSteps();  // not live: off the list of steps
                 c->destroyed_ = true;
+                e.Unlist(*c);
                 if (c->awoken_) c->OnDestroy();
             }
         }
     };
-    Walk::Run(object);
+    Walk::Run(*this, object);
     std::unique_ptr<SceneObject> owned = object.Detach();
     if (owned) graveyard_.push_back(std::move(owned));
 }
@@ -313,6 +356,7 @@ void Engine::Destroy(Component& component) {
     component.SetLive(false);
     component.StopAllSteps();
     component.destroyed_ = true;
+    Unlist(component);
     if (component.awoken_) component.OnDestroy();
     SceneObject* o = component.object_;
     if (!o || o->destroyed_) return;  // freed with its object
@@ -385,9 +429,13 @@ void Engine::Tick(float dt) {
     SortCalls(toStart_, &Component::startIndex_);
     SortCalls(toUpdate_, &Component::updateIndex_);
     std::vector<Component*> calls = std::move(frameCalls_);  // a nested Tick makes its own
-    calls.assign(toStart_.items.begin(), toStart_.items.end());
+    // Parked entries (not live now) are not in the frame's calls.
+    calls.clear();
+    for (Component* c : toStart_.items)
+        if (c->live_) calls.push_back(c);
     const std::size_t updatesFrom = calls.size();
-    calls.insert(calls.end(), toUpdate_.items.begin(), toUpdate_.items.end());
+    for (Component* c : toUpdate_.items)
+        if (c->live_) calls.push_back(c);
     struct PassGuard {
         Engine& e;
         std::vector<Component*>& calls;

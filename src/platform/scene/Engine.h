@@ -17,6 +17,16 @@
 
 namespace rh {
 
+namespace detail {
+/// A small index per type that Engine::LiveComponents is asked for, handed out on first use:
+/// a type's identity, not game state.
+std::size_t NextQuerySlot();
+template <class T> std::size_t QuerySlot() {
+    static const std::size_t slot = NextQuerySlot();
+    return slot;
+}
+}  // namespace detail
+
 /// The frame loop and the owner of the scene tree.
 ///
 /// An engine is one game: nothing in it is process-wide. Steps, live lists, services and
@@ -84,23 +94,23 @@ public:
         CallList* only = nullptr;
         std::vector<Component*> found;
         std::size_t classes = 0;
-        for (CallList& list : liveByClass_) {
-            if (list.holes) list.Compact(&Component::liveIndex_, [](Component*) { return false; });
-            // A class is a T or is not: its first member answers for all.
-            if (list.items.empty() || !detail::ComponentCast<T>(list.items.front())) continue;
+        for (const std::size_t slot : ClassesOf<T>()) {
+            CallList& list = liveByClass_[slot];
+            if (list.items.size() == list.holes + list.parked) continue;  // none live
             if (++classes == 1) {
                 only = &list;
                 continue;
             }
-            if (classes == 2) found.assign(only->items.begin(), only->items.end());
-            found.insert(found.end(), list.items.begin(), list.items.end());
+            if (classes == 2) Gather(*only, found);
+            Gather(list, found);
         }
         if (classes == 0) return out;
         if (classes == 1) {
             // One class: its list, kept in the tree's order until it changes, answers as it is.
             SortCalls(*only, &Component::liveIndex_);
-            out.reserve(only->items.size());
-            for (Component* c : only->items) out.push_back(detail::ComponentCast<T>(c));
+            out.reserve(only->items.size() - only->parked);
+            for (Component* c : only->items)
+                if (c->live_) out.push_back(detail::ComponentCast<T>(c));
             return out;
         }
         SortInTreeOrder(found);
@@ -136,10 +146,43 @@ private:
     friend class SceneObject;
     friend class Component;
 
+    /// The class slots (of liveByClass_) whose components are Ts, brought up to date with the
+    /// classes listed since the last query for T and those not told then.
+    template <class T> const std::vector<std::size_t>& ClassesOf() const {
+        const std::size_t query = detail::QuerySlot<T>();
+        if (query >= classesOf_.size()) classesOf_.resize(query + 1);
+        KnownClasses& known = classesOf_[query];
+        if (!known.untold.empty()) {
+            std::erase_if(known.untold, [&](std::size_t slot) {
+                const int is = TellClass<T>(slot);
+                if (is > 0) known.of.push_back(slot);
+                return is >= 0;
+            });
+        }
+        for (; known.seen < liveByClass_.size(); ++known.seen) {
+            const int is = TellClass<T>(known.seen);
+            if (is > 0) known.of.push_back(known.seen);
+            if (is < 0) known.untold.push_back(known.seen);
+        }
+        return known.of;
+    }
+    /// Whether the class at slot is a T: 1 or 0, or -1 while that cannot be told (the cast
+    /// never asked for it and no member listed to ask). A class is a T or is not: any member
+    /// answers for all.
+    template <class T> int TellClass(std::size_t slot) const {
+        const int known = detail::ClassIsKnownA<T>(slot);
+        if (known >= 0) return known;
+        for (Component* c : liveByClass_[slot].items)
+            if (c) return detail::ComponentCast<T>(c) ? 1 : 0;
+        return -1;
+    }
+
     void RunSystems(TickPhase phase);
     /// A component becomes live or stops being live (Component::SetLive).
     void JoinLive(Component& component);
     void LeaveLive(Component& component);
+    /// A component is destroyed: off the lists it is parked on (see CallList).
+    void Unlist(Component& component);
     /// A component's steps began or ended: it is on the list of steps while it is live with
     /// steps (Component::StartStep, StopAllSteps, AdvanceSteps).
     void StepsChanged(Component& component);
@@ -169,7 +212,8 @@ private:
     void Append(SceneObject* parent, std::unique_ptr<SceneObject> object);
     std::vector<std::unique_ptr<SceneObject>>& ListOf(SceneObject* parent);
 #ifndef NDEBUG
-    /// Checks, by a walk of the whole tree, that live components are in the tree's order.
+    /// Checks, by a walk of the whole tree, that listed components (live or parked) are in
+    /// the tree's order.
     void AssertTreeOrder(const std::vector<Component*>& components) const;
 #endif
 
@@ -177,22 +221,43 @@ private:
     ///
     /// Its first `sorted` entries are in the tree's order; those after joined since. A leaver's
     /// entry is emptied (nullptr) rather than filled from elsewhere, so leaving never unsorts
-    /// the list: a hide that takes thousands of components out costs a store each, and the
-    /// list is closed up (order kept) when next read. Sorting again then means sorting only
-    /// those that joined since and merging them in (Engine::SortCalls).
+    /// the list, and the list is closed up (order kept) when next read. Sorting again then
+    /// means sorting only those that joined since and merging them in (Engine::SortCalls).
+    ///
+    /// The lists of live components per class and with an Update also keep a
+    /// component that stops being live parked at its place: it keeps its index, readers skip
+    /// it (its live_ is false), and when it becomes live again before the list lets it go it
+    /// is back in place without an append or a sort, so hiding and showing a subtree again
+    /// costs a count each way. A parked entry is in the tree's order like a live one: an object
+    /// about to move sends its parked components to the joiners too, and a destroyed
+    /// component leaves for good (Unlist). A read lets the parked go (Compact) once they
+    /// outnumber the live ones. The list of those not started yet does not park: each frame
+    /// takes out those it started.
     struct CallList {
         std::vector<Component*> items;
         std::size_t sorted = 0;
         /// Emptied entries in items.
         std::size_t holes = 0;
+        /// Entries of components that are not live (see above).
+        std::size_t parked = 0;
+        /// A component becomes live: back in its place if parked, else appended.
         void Add(Component& c, std::size_t Component::*index) {
-            if (c.*index != SIZE_MAX) return;
+            if (c.*index != SIZE_MAX) {
+                --parked;
+                return;
+            }
             // A list that is seldom read (a class's) is closed up when mostly empty entries.
             if (holes > kHolesAtLeast && holes * 2 > items.size())
                 Compact(index, [](Component*) { return false; });
             c.*index = items.size();
             items.push_back(&c);
         }
+        /// A listed component stops being live: it stays at its place.
+        void Park(Component& c, std::size_t Component::*index) {
+            if (c.*index != SIZE_MAX) ++parked;
+        }
+        /// Takes the component off the list: a leaver of a list that does not park, or a
+        /// destroyed component through Unlist.
         void Remove(Component& c, std::size_t Component::*index) {
             const std::size_t at = c.*index;
             if (at == SIZE_MAX) return;
@@ -205,21 +270,35 @@ private:
             items[at] = nullptr;
             ++holes;
         }
+        /// A parked component is destroyed: off the list for good.
+        void Unlist(Component& c, std::size_t Component::*index) {
+            if (c.*index == SIZE_MAX) return;
+            --parked;
+            Remove(c, index);
+        }
+        /// Whether a read should let the parked entries go: many, and more than the live ones
+        /// (a read skips each parked entry, a show finds it in place).
+        bool TooManyParked() const {
+            return parked > kParkedAtLeast && parked > items.size() - holes - parked;
+        }
         /// Closes up the emptied entries and those drop answers true for (drop may clear
-        /// their index), keeping the order of the rest.
+        /// their index), keeping the order of the rest; counts the parked ones kept.
         template <class Drop> void Compact(std::size_t Component::*index, Drop drop) {
             std::size_t out = 0;
             std::size_t keptSorted = 0;
+            std::size_t keptParked = 0;
             for (std::size_t i = 0; i < items.size(); ++i) {
                 Component* c = items[i];
                 if (!c || drop(c)) continue;
                 if (i < sorted) ++keptSorted;
+                if (!c->live_) ++keptParked;
                 c->*index = out;
                 items[out++] = c;
             }
             items.resize(out);
             sorted = keptSorted;
             holes = 0;
+            parked = keptParked;
         }
         /// Takes a member out of the sorted ones and puts it with those joined since, for the
         /// next sort to find its place (its object is about to move).
@@ -232,7 +311,16 @@ private:
             items.push_back(&c);
         }
         static constexpr std::size_t kHolesAtLeast = 32;
+        static constexpr std::size_t kParkedAtLeast = 64;
     };
+    /// Closes up the list's emptied entries and, when it holds too many, its parked ones.
+    static void Tidy(CallList& list, std::size_t Component::*index);
+    /// Appends the list's live members to out (LiveComponents), tidying it first.
+    static void Gather(CallList& list, std::vector<Component*>& out) {
+        Tidy(list, &Component::liveIndex_);
+        for (Component* c : list.items)
+            if (c->live_) out.push_back(c);
+    }
     /// Sorts the list into the tree's order when it may be out of it.
     void SortCalls(CallList& list, std::size_t Component::*index) const;
 
@@ -244,6 +332,14 @@ private:
     /// The live components by concrete class slot (Component::TypeSlot), each list sorted
     /// into the tree's order when LiveComponents reads it after a change.
     mutable std::vector<CallList> liveByClass_;
+    /// By the type LiveComponents was asked for (detail::QuerySlot): the class slots that are
+    /// that type, those that could not be told yet, and how many of liveByClass_ were looked at.
+    struct KnownClasses {
+        std::vector<std::size_t> of;
+        std::vector<std::size_t> untold;
+        std::size_t seen = 0;
+    };
+    mutable std::vector<KnownClasses> classesOf_;
     /// The live components the frame calls, each list in the tree's order when the frame
     /// reads it: not started yet; with an Update of their own; with steps.
     CallList toStart_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 #include "platform/log/Log.h"
 #include "platform/scene/Component.h"
@@ -11,11 +12,39 @@
 namespace rh {
 
 SceneObject::SceneObject(Engine& engine, std::string name)
-    : engine_(&engine), name_(std::move(name)), aliveToken_(std::make_shared<SceneObject*>(this)) {}
+    : engine_(&engine), name_(std::move(name)) {}
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+    // Components before children, then the links' token: a component's destructor still
+    // finds its object's children, name and links as it always did.
+    components_.clear();
+    children_.clear();
+    ReleaseToken();
+}
+
+void ObjectRef::Free(detail::AliveToken* token) { delete token; }
+
+void SceneObject::ReleaseToken() {
+    detail::AliveToken* token = std::exchange(aliveToken_, nullptr);
+    if (!token) return;
+    token->object = nullptr;  // its links read nullptr from now on
+    ObjectRef::Release(token);
+}
 
 bool SceneObject::IsGone(const Component& c) { return c.destroyed_; }
+
+namespace {
+
+/// A hint that the memory at p is read soon (no effect on what the program does).
+inline void Prefetch(const void* p) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(p);
+#else
+    (void)p;
+#endif
+}
+
+}  // namespace
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
@@ -24,10 +53,13 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::RefreshActive() {
-    const bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
-    const bool now = activeSelf_ && !destroyed_ && parentActive;
+    const bool now = activeSelf_ && !destroyed_ && (!parent_ || parent_->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    // A walk is bound by waiting for memory: ask early for the components it is about to
+    // read and for the list of children it reads after them.
+    for (const auto& c : components_) Prefetch(c.get());
+    if (!children_.empty()) Prefetch(children_.data());
     if (now) {
         // Index loops: a hook may add components or children, which then handle themselves.
         for (std::size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
@@ -38,14 +70,16 @@ void SceneObject::RefreshActive() {
                 c->Awake();
                 if (!activeInHierarchy_) return;  // Awake hid the object: it handled the rest
             }
-            if (c->enabled_ && !c->destroyed_) c->SetLive(true);
+            if (c->enabled_ && !c->destroyed_ && !c->live_) c->SetLive(true);
         }
-        RefreshChildren();
     } else {
-        for (std::size_t i = 0; i < components_.size() && !activeInHierarchy_; ++i)
-            components_[i]->SetLive(false);
-        RefreshChildren();
+        for (std::size_t i = 0; i < components_.size() && !activeInHierarchy_; ++i) {
+            Component* c = components_[i].get();
+            if (c->live_) c->SetLive(false);
+        }
     }
+    // Children a hook added meanwhile refreshed themselves: none now, no walk.
+    if (!children_.empty()) RefreshChildren();
 }
 
 void SceneObject::RefreshChildren() {
@@ -68,6 +102,8 @@ void SceneObject::RefreshChildren() {
         if (!walk.copied) {
             if (i >= children_.size()) return;
             child = children_[i].get();
+            // The next child's fields arrive while this one's subtree is walked.
+            if (i + 1 < children_.size()) Prefetch(children_[i + 1].get());
             if (child->destroyed_) continue;  // destroyed with an ancestor: its link is gone
         } else {
             if (i >= walk.copy.size()) return;
@@ -306,7 +342,7 @@ void SceneObject::SetWorldPosition(Vec3 position) {
 
 void SceneObject::MarkDestroyed() {
     destroyed_ = true;
-    aliveToken_.reset();
+    ReleaseToken();
     for (auto& child : children_) child->MarkDestroyed();
 }
 

@@ -38,8 +38,13 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     Engine& GetEngine() const { return *engine_; }
-    /// A weak link that goes empty when this object is destroyed.
-    ObjectRef Ref() const { return ObjectRef(aliveToken_); }
+    /// A weak link that goes empty when this object is destroyed (an unset link once it is).
+    ObjectRef Ref() const {
+        if (destroyed_) return ObjectRef();
+        // Made on the first link asked for: most objects are never linked to.
+        if (!aliveToken_) aliveToken_ = new detail::AliveToken{const_cast<SceneObject*>(this), 1};
+        return ObjectRef(aliveToken_);
+    }
 
     /// Layer for cameras and 2D queries, 0..31. Colliders on layer 2 are ignored by taps.
     int layer = 0;
@@ -163,20 +168,25 @@ private:
     /// Takes this object out of its parent's (or the engine's) list.
     std::unique_ptr<SceneObject> Detach();
     void MarkDestroyed();
+    /// Empties this object's links and gives up its hold on their token.
+    void ReleaseToken();
 
+    // What a show or a hide walk reads comes first, in about one cache line.
     Engine* engine_;
-    std::string name_;
-    std::shared_ptr<SceneObject*> aliveToken_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;
     SceneObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::string name_;
+    /// Shared with this object's links while it is alive (see Ref); this object is one holder.
+    mutable detail::AliveToken* aliveToken_ = nullptr;
     /// Its index in its parent's (or the engine's roots') list, kept up to date by every
     /// change of that list; meaningless once the object is detached to be freed.
     std::size_t siblingIndex_ = 0;
     /// Its place in the order its engine made objects in.
     std::uint64_t createdSerial_ = 0;
-    std::vector<std::unique_ptr<SceneObject>> children_;
     /// A RefreshChildren walk of this object's children in progress. It reads children_ in
     /// place while no hook changes the list; the first change hands it a copy of the list as
     /// it was (weak links), which it walks on, skipping children that left or were destroyed.
@@ -202,7 +212,6 @@ private:
         WorldTransform world;
     };
     mutable WorldCache cache_;
-    std::vector<std::unique_ptr<Component>> components_;
 };
 
 }  // namespace rh

@@ -72,7 +72,8 @@ protected:
     void Start() override { ++starts; }
 };
 
-/// Update declared by a base only, or public, or private: each must be called.
+/// Update declared by a base only, or public, or private (with every other hook private too):
+/// each must be called.
 class InheritsUpdate : public Actor {
 public:
     using Actor::Actor;
@@ -85,9 +86,15 @@ public:
 class PrivateUpdate : public Component {
 public:
     int updates = 0;
+    int starts = 0;
+    int enables = 0;
+    int disables = 0;
 
 private:
+    void Start() override { ++starts; }
     void Update() override { ++updates; }
+    void OnEnable() override { ++enables; }
+    void OnDisable() override { ++disables; }
 };
 
 /// The journal's lines that end with one of the suffixes.
@@ -128,8 +135,13 @@ TEST(Frame, CallsUpdateOnEveryClassThatHasOneAndStartAndStepsOnThoseThatDoNot) {
     EXPECT_EQ(Only(journal, ":Update"), (Journal{"inherits:Update", "inherits:Update", "inherits:Update"}));
     EXPECT_EQ(open.updates, 3);
     EXPECT_EQ(hidden.updates, 3);
+    EXPECT_EQ(hidden.starts, 1);
     EXPECT_EQ(bare.updates, 3);
     EXPECT_EQ(made.updates, 3);
+    o.SetActive(false);
+    o.SetActive(true);
+    EXPECT_EQ(hidden.enables, 2);
+    EXPECT_EQ(hidden.disables, 1);
 }
 
 // After every kind of change to the tree, the frame's Start, Update and steps passes go
@@ -371,5 +383,61 @@ TEST(Frame, LongListsKeepTheTreesOrderThroughHidesShowsAndMovesOfWholeSubtrees) 
     frame("the sheet shown again");
     EXPECT_EQ(TreeOrder(engine, "").size(), 12u * 9u + 1u);
 }
+TEST(Frame, ComponentsHiddenThenMovedDestroyedOrShownAgainKeepTheListsInTheTreesOrder) {
+    // A component that stops being live keeps its place in the engine's lists for a while:
+    // moving it, destroying it, or showing it again meanwhile must keep every list in the
+    // tree's order and never call a component that is gone or was not live.
+    Journal journal;
+    Engine engine;
+    SceneObject& root = engine.CreateObject("Root");
+    std::vector<SceneObject*> panels;
+    for (int p = 0; p < 5; ++p) {
+        SceneObject& panel = engine.CreateObject("P" + std::to_string(p), &root);
+        panels.push_back(&panel);
+        for (int c = 0; c < 3; ++c) {
+            SceneObject& cell = engine.CreateObject("C" + std::to_string(c), &panel);
+            auto& actor = cell.AddComponent<Actor>(journal, panel.Name() + cell.Name());
+            if (c == 1) actor.StartStep(actor.Steps());
+        }
+    }
+    auto names = [](const std::vector<Actor*>& actors) {
+        Journal out;
+        for (const Actor* a : actors) out.push_back(a->Name());
+        return out;
+    };
+    auto frame = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(names(engine.LiveComponents<Actor>()), TreeOrder(engine, ""));
+        const Journal updates = TreeOrder(engine, ":Update");
+        const Journal steps = TreeOrder(engine, ":Step", true);
+        journal.clear();
+        engine.Tick(0.016f);
+        EXPECT_EQ(Only(journal, ":Update"), updates);
+        EXPECT_EQ(Only(journal, ":Step"), steps);
+    };
+    frame("built");
+    panels[1]->SetActive(false);
+    panels[2]->SetActive(false);
+    frame("two panels hidden");
+    panels[1]->Child(0)->SetParent(panels[4]);  // a hidden cell moved under a shown panel
+    panels[1]->Child(1)->SetSiblingIndex(0);    // hidden cells reordered
+    panels[1]->SetSiblingIndex(0);              // the hidden panel moved first
+    engine.Destroy(*panels[2]->Child(0)->GetComponent<Actor>());
+    engine.Destroy(*panels[2]->Child(2));
+    frame("moved and destroyed while hidden");
+    panels[1]->SetActive(true);
+    panels[2]->SetActive(true);
+    frame("shown again");
+    panels[3]->SetActive(false);
+    panels[3]->SetActive(true);
+    panels[0]->Child(2)->GetComponent<Actor>()->SetEnabled(false);
+    panels[0]->Child(2)->GetComponent<Actor>()->SetEnabled(true);
+    frame("hidden and shown, disabled and enabled, between two frames");
+    panels[0]->SetActive(false);
+    engine.Destroy(*panels[0]);
+    frame("hidden, then destroyed");
+    EXPECT_EQ(TreeOrder(engine, "").size(), 15u - 2u - 3u);
+}
+
 }  // namespace
 }  // namespace rh

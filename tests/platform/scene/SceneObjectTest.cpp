@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <thread>
@@ -442,6 +443,78 @@ TEST(SceneObject, LiveComponentsAreTheTreeWalksLiveOnesInItsOrder) {
     engine.Destroy(other);
     check("other destroyed");
     EXPECT_EQ(engine.LiveComponents<Recorder>().size(), 1u);
+}
+
+/// Two classes with a Tagged part, made first in the test below, so that the first has the
+/// lower type slot.
+class EarlyTagged : public Component, public Tagged {
+public:
+    int Tag() const override { return 1; }
+};
+class LaterTagged : public Component, public Tagged {
+public:
+    int Tag() const override { return 2; }
+};
+
+// Which classes are a T is learnt as the engine lists them: a class whose components were
+// none of them live (nothing to ask) when T was first asked for is found once they are.
+TEST(SceneObject, LiveComponentsFindAClassThatHadNoLiveMemberAtTheFirstQuery) {
+    Engine engine;
+    SceneObject& hidden = engine.CreateObject("Hidden");
+    hidden.SetActive(false);
+    auto& early = hidden.AddComponent<EarlyTagged>();
+    SceneObject& shown = engine.CreateObject("Shown");
+    auto& later = shown.AddComponent<LaterTagged>();
+    shown.AddComponent<TeardownMarker>();  // listed, and no Tagged
+    EXPECT_EQ(engine.LiveComponents<Tagged>(), (std::vector<Tagged*>{&later}));
+    hidden.SetActive(true);
+    EXPECT_EQ(engine.LiveComponents<Tagged>(), (std::vector<Tagged*>{&early, &later}));
+    shown.SetActive(false);
+    EXPECT_EQ(engine.LiveComponents<Tagged>(), (std::vector<Tagged*>{&early}));
+}
+
+// A link reads its object until the object is destroyed and nullptr from then on, through
+// copies, moves and assignments, and outlives the object and its engine; a default link and a
+// link asked of a destroyed object are unset.
+TEST(SceneObject, LinksGoEmptyOnDestroyAndOutliveTheirObject) {
+    ObjectRef moved;
+    ObjectRef assigned;
+    ObjectRef survivor;
+    {
+        Engine engine;
+        SceneObject& a = engine.CreateObject("A");
+        SceneObject& b = engine.CreateObject("B");
+        const ObjectRef ref = a.Ref();
+        ObjectRef copy = ref;
+        moved = std::move(copy);
+        EXPECT_FALSE(copy.IsSet());  // NOLINT(bugprone-use-after-move): moved from, so empty
+        assigned = b.Ref();
+        assigned = ref;  // drops its hold on B's token
+        survivor = b.Ref();
+        ObjectRef& alias = survivor;
+        survivor = alias;
+        EXPECT_EQ(moved.Get(), &a);
+        EXPECT_EQ(assigned.Get(), &a);
+        EXPECT_EQ(survivor.Get(), &b);
+
+        engine.Destroy(a);  // empty at once, though freed only at the end of the frame
+        for (const ObjectRef* link : std::initializer_list<const ObjectRef*>{&ref, &moved, &assigned}) {
+            EXPECT_EQ(link->Get(), nullptr);
+            EXPECT_TRUE(link->Expired());
+            EXPECT_TRUE(link->IsSet());
+            EXPECT_FALSE(*link);
+        }
+        EXPECT_FALSE(a.Ref().IsSet());
+        EXPECT_FALSE(survivor.Expired());
+        engine.FlushDestroyed();
+        EXPECT_EQ(b.Ref().Get(), &b);
+    }
+    EXPECT_TRUE(survivor.IsSet());
+    EXPECT_EQ(survivor.Get(), nullptr);
+    EXPECT_EQ(moved.Get(), nullptr);
+    const ObjectRef none;
+    EXPECT_FALSE(none.IsSet());
+    EXPECT_TRUE(none.Expired());
 }
 
 }  // namespace
