@@ -73,7 +73,11 @@ private:
     /// Texts parsed in `memoColor_` and what they gave; emptied when the colour changes or
     /// it grows past kMemoLimit entries (texts with changing numbers would grow it for ever).
     static constexpr std::size_t kMemoLimit = 512;
-    std::unordered_map<std::string, std::string> memo_;
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> memo_;
     Color memoColor_ = kDefaultHighlight;
     LocalizationTable* registeredWith_ = nullptr;
     std::function<std::optional<RoundInfo>()> roundSource_;

@@ -7,6 +7,8 @@
 
 namespace rh {
 
+class Engine;
+
 /// Runs the audio backend on the frame loop (Late phase, real time: a paused game keeps its
 /// music fading). Owns the backend.
 class AudioSystem : public EngineSystem {
@@ -15,6 +17,11 @@ public:
     TickPhase Phase() const override { return TickPhase::Late; }
     void Tick(Engine& engine) override;
     AudioBackend& Backend() { return *backend_; }
+
+    /// The engine's audio system (the first added), or nullptr. The same as
+    /// Engine::GetSystem<AudioSystem>(), but after the first hit the pointer is kept in the
+    /// engine's services: systems stay until the engine goes, and effects are played often.
+    static AudioSystem* Of(Engine& engine);
 
 private:
     std::unique_ptr<AudioBackend> backend_;
