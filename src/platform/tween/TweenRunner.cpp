@@ -58,8 +58,10 @@ double TweenRunner::Now(bool unscaled) const {
 }
 
 bool TweenRunner::Alive(const Entry& e) {
-    if (e.hasOwner && !e.tween.owner.Get()) return false;
-    if (e.hasTarget && !e.tween.target.Get()) return false;
+    // Expired() is Get() == nullptr without taking and dropping a reference (asked of every
+    // running tween on every pass).
+    if (e.hasOwner && e.tween.owner.Expired()) return false;
+    if (e.hasTarget && e.tween.target.Expired()) return false;
     if (e.tween.targetAlive && !e.tween.targetAlive()) return false;
     return true;
 }

@@ -23,7 +23,9 @@ TEST(AudioSystem, OfFindsTheFirstAudioSystemAddedEvenWhenAddedLate) {
     EXPECT_EQ(AudioSystem::Of(engine), &first);
     EXPECT_EQ(AudioSystem::Of(engine), engine.GetSystem<AudioSystem>());
     Engine other;
-    EXPECT_EQ(AudioSystem::Of(other), nullptr);  // each engine its own
+    EXPECT_EQ(AudioSystem::Of(other), nullptr);  // another engine's audio is not its own
+    auto& late = other.AddSystem<AudioSystem>(std::make_unique<NullAudioBackend>());
+    EXPECT_EQ(AudioSystem::Of(other), &late);
 }
 
 TEST(AudioBackend, RingReusesTheOldestSourceAndHonoursDelays) {
