@@ -75,9 +75,12 @@ private:
     /// language, else in the fallback (warned once), else nullptr (warned once).
     const std::string* Lookup(std::string_view term) const;
 
+    /// Hashes a view, so lookups take a view without making a string. Deliberately not
+    /// noexcept: the standard library then keeps each key's hash in its node, and a lookup
+    /// compares hashes before strings instead of hashing the keys it passes again.
     struct TermHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
 
     std::vector<Language> languages_;
