@@ -283,7 +283,7 @@ void RollerController::Restore(const DiceRollerSaveData& data) {
 
 void RollerController::PlaySound(const std::string& clip) const {
     if (clip.empty()) return;
-    if (auto* audio = GetEngine().GetSystem<AudioSystem>()) audio->Backend().PlayEffect(clip);
+    if (auto* audio = AudioSystem::Of(GetEngine())) audio->Backend().PlayEffect(clip);
 }
 
 void RollerController::Fade(bool in, const MyTweenColor* tween, std::function<void()> done) {

@@ -43,7 +43,7 @@ void Counter::Flash() {
     if (!FlashTween || !Icon) return;
     SceneObject& icon = Icon->Object();
     // A flash cut off by the next one must not leave its scale behind.
-    if (auto* runner = GetEngine().GetSystem<TweenRunner>()) runner->KillOwner(icon);
+    if (auto* runner = TweenRunner::Of(GetEngine())) runner->KillOwner(icon);
     icon.localScale = Vec3::One();
     FlashTween->Play(icon);
 }
@@ -120,7 +120,7 @@ void Counter::SoundPlay() { PlayClip(SoundClip); }
 
 void Counter::PlayClip(const std::string& clip) const {
     if (clip.empty()) return;
-    if (auto* audio = GetEngine().GetSystem<AudioSystem>()) audio->Backend().PlayEffect(clip);
+    if (auto* audio = AudioSystem::Of(GetEngine())) audio->Backend().PlayEffect(clip);
 }
 
 TreasuryController* Counter::Treasury() const {
@@ -140,7 +140,7 @@ void Counter::OnEnable() {
         }
     effectsInFlight_.clear();
     if (Icon) {
-        if (auto* runner = GetEngine().GetSystem<TweenRunner>()) runner->KillOwner(Icon->Object());
+        if (auto* runner = TweenRunner::Of(GetEngine())) runner->KillOwner(Icon->Object());
         Icon->Object().localScale = Vec3::One();
     }
 }

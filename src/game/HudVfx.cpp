@@ -33,7 +33,7 @@ void HudVfx::Fly(Vec2 to, const std::string& sprite, std::function<void()> callb
     if (Icon) Icon->sprite = sprite;
     Engine& engine = GetEngine();
     Random& rng = engine.Rng();
-    TweenRunner* runner = engine.GetSystem<TweenRunner>();
+    TweenRunner* runner = TweenRunner::Of(engine);
     RectTransform* rect = Rect();
     if (!runner || !rect) {
         Arrive(callback);

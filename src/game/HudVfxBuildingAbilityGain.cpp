@@ -21,7 +21,7 @@ void HudVfxBuildingAbilityGain::Play(Vec3 worldPosition, const std::string& text
         positionAtPlay_ = Object().localPosition;
         placed_ = true;
     }
-    if (!MoveTween || !GetEngine().GetSystem<TweenRunner>()) {
+    if (!MoveTween || !TweenRunner::Of(GetEngine())) {
         GetEngine().Destroy(Object());
         return;
     }

@@ -70,11 +70,11 @@ std::string AppText::ParseRemembered(std::string_view Text) {
         memoColor_ = highlight;
     }
     // Keyed by the text itself: a lookup compares whole strings, so equal texts share one entry.
-    std::string key(Text);
-    if (const auto found = memo_.find(key); found != memo_.end()) return found->second;
+    // Looked up by view, so a text already parsed costs no copy of its key.
+    if (const auto found = memo_.find(Text); found != memo_.end()) return found->second;
     std::string parsed = Parse(Text, highlight);
     if (memo_.size() >= kMemoLimit) memo_.clear();
-    memo_.emplace(std::move(key), parsed);
+    memo_.emplace(std::string(Text), parsed);
     return parsed;
 }
 

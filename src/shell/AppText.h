@@ -73,7 +73,14 @@ private:
     /// Texts parsed in `memoColor_` and what they gave; emptied when the colour changes or
     /// it grows past kMemoLimit entries (texts with changing numbers would grow it for ever).
     static constexpr std::size_t kMemoLimit = 512;
-    std::unordered_map<std::string, std::string> memo_;
+    /// Hashes a view, so lookups take a view without making a string. Deliberately not
+    /// noexcept: the standard library then keeps each key's hash in its node, and a lookup
+    /// compares hashes before strings instead of hashing the keys it passes again.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> memo_;
     Color memoColor_ = kDefaultHighlight;
     LocalizationTable* registeredWith_ = nullptr;
     std::function<std::optional<RoundInfo>()> roundSource_;

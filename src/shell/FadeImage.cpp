@@ -21,7 +21,7 @@ void FadeImage::Awake() {
 void FadeImage::OnDestroy() {
     // Dropped, not completed: callbacks must not run into a scene being torn down.
     if (tween_ != kNoTween)
-        if (auto* runner = GetEngine().GetSystem<TweenRunner>()) runner->Kill(tween_);
+        if (auto* runner = TweenRunner::Of(GetEngine())) runner->Kill(tween_);
     tween_ = kNoTween;
     GetEngine().Services().Withdraw<FadeImage>(this);
 }
@@ -34,7 +34,7 @@ void FadeImage::FinishRunning() {
     if (tween_ == kNoTween) return;
     const TweenId id = tween_;
     tween_ = kNoTween;
-    if (auto* runner = GetEngine().GetSystem<TweenRunner>()) runner->Kill(id, true);
+    if (auto* runner = TweenRunner::Of(GetEngine())) runner->Kill(id, true);
 }
 
 void FadeImage::Play(const MyTweenColor* tween, Callback done) {

@@ -24,7 +24,7 @@ void FlashImage::Flash() {
     auto destroy = [ref] {
         if (SceneObject* o = ref.Get()) o->GetEngine().Destroy(*o);
     };
-    if (auto* runner = engine.GetSystem<TweenRunner>()) {
+    if (auto* runner = TweenRunner::Of(engine)) {
         TweenOptions options;
         options.ease = flashEase;
         runner->ColorTo(image, EndColor, flashTime, options);

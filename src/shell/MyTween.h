@@ -36,7 +36,7 @@ protected:
         return o;
     }
     static TweenRunner& RunnerOf(Engine& engine) {
-        auto* runner = engine.GetSystem<TweenRunner>();
+        auto* runner = TweenRunner::Of(engine);
         if (!runner) throw std::logic_error("MyTween played on an engine without a TweenRunner");
         return *runner;
     }

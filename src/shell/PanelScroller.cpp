@@ -15,7 +15,7 @@ void PanelScroller::Awake() {
 
 void PanelScroller::Slide(Vec2 to, float delay, float time, Ease ease, std::function<void()> done) {
     auto* rect = GetComponent<RectTransform>();
-    auto* tweens = GetEngine().GetSystem<TweenRunner>();
+    auto* tweens = TweenRunner::Of(GetEngine());
     if (!rect) return;
     if (!tweens) {
         rect->anchoredPosition = to;

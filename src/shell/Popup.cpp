@@ -90,7 +90,7 @@ void Popup::StopTween() {
     if (tween_ == kNoTween) return;
     const TweenId id = tween_;
     tween_ = kNoTween;
-    if (auto* runner = GetEngine().GetSystem<TweenRunner>()) runner->Kill(id);
+    if (auto* runner = TweenRunner::Of(GetEngine())) runner->Kill(id);
 }
 
 void Popup::Deactivate(Callback OnHideCallback, bool instant) {

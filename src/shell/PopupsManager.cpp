@@ -99,7 +99,7 @@ void PopupsManager::OnBlockingButtonTap() {
 
 void PopupsManager::TweenBackground(Color from, Color to, const MyTweenTransform* timing) {
     if (!Background) return;
-    auto* runner = GetEngine().GetSystem<TweenRunner>();
+    auto* runner = TweenRunner::Of(GetEngine());
     if (runner && backgroundTween_ != kNoTween) runner->Kill(backgroundTween_);
     backgroundTween_ = kNoTween;
     Background->SetColor(from);

@@ -11,7 +11,7 @@ namespace rh {
 
 int Sfx::Play(Engine& engine, Random& variation, float delay) const {
     if (Clip.empty()) return -1;
-    auto* audio = engine.GetSystem<AudioSystem>();
+    auto* audio = AudioSystem::Of(engine);
     if (!audio) return -1;
     const float volume = VolumeMin == VolumeMax ? VolumeMin : variation.Range(VolumeMin, VolumeMax);
     const float pitch = PitchMin == PitchMax ? PitchMin : variation.Range(PitchMin, PitchMax);

@@ -10,7 +10,7 @@ void TextFadeIn::OnEnable() {
     auto* label = GetComponent<Label>();
     if (!label) return;
     label->color = {0.0f, 0.0f, 0.0f, 0.0f};
-    auto* tweens = GetEngine().GetSystem<TweenRunner>();
+    auto* tweens = TweenRunner::Of(GetEngine());
     if (!tweens) {
         label->color = FinalColor;
         return;

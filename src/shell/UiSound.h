@@ -18,7 +18,7 @@ inline constexpr const char* kGameEnd = "game_end";
 /// Plays an effect clip after `delaySeconds` through the engine's audio, if it has any; an
 /// engine without audio (tests, headless runs) stays silent.
 inline void PlayUiSound(Engine& engine, const std::string& clip, float delaySeconds = 0.0f) {
-    if (auto* audio = engine.GetSystem<AudioSystem>()) audio->Backend().PlayEffect(clip, delaySeconds);
+    if (auto* audio = AudioSystem::Of(engine)) audio->Backend().PlayEffect(clip, delaySeconds);
 }
 
 }  // namespace rh

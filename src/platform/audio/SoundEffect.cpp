@@ -7,7 +7,7 @@ namespace rh {
 
 void SoundEffect::Play() {
     if (clip.empty()) return;
-    if (auto* audio = GetEngine().GetSystem<AudioSystem>()) audio->Backend().PlayEffect(clip, 0.0f, volume, pitch);
+    if (auto* audio = AudioSystem::Of(GetEngine())) audio->Backend().PlayEffect(clip, 0.0f, volume, pitch);
 }
 
 }  // namespace rh

@@ -22,6 +22,7 @@ void LocalizationTable::AddLanguage(Language language, Terms terms) {
         languages_.push_back(language);
     terms_[language.code] = std::move(terms);
     if (current_.empty()) current_ = language.code;
+    plain_.clear();
 }
 
 void LocalizationTable::Clear() {
@@ -29,12 +30,14 @@ void LocalizationTable::Clear() {
     terms_.clear();
     current_.clear();
     warned_.clear();
+    plain_.clear();
 }
 
 bool LocalizationTable::SetLanguage(std::string_view code) {
     if (!TermsOf(code)) return false;
     if (current_ == code) return true;
     current_ = std::string(code);
+    plain_.clear();
     RetranslateAll();
     return true;
 }
@@ -54,9 +57,9 @@ void LocalizationTable::WarnOnce(const std::string& code, std::string_view term,
     if (warned_.emplace(code, std::string(term)).second) Log::Warning(message);
 }
 
-std::string LocalizationTable::Translate(std::string_view term, const ParameterProvider* local) const {
+const std::string* LocalizationTable::Lookup(std::string_view term) const {
     if (const Terms* terms = TermsOf(current_)) {
-        if (auto it = terms->find(term); it != terms->end()) return ApplyParameters(it->second, local);
+        if (auto it = terms->find(term); it != terms->end()) return &it->second;
     }
     const std::string quoted = "\"" + std::string(term) + "\"";
     if (!languages_.empty() && languages_.front().code != current_) {
@@ -64,12 +67,24 @@ std::string LocalizationTable::Translate(std::string_view term, const ParameterP
         const Terms& terms = terms_.at(first);
         if (auto it = terms.find(term); it != terms.end()) {
             WarnOnce(current_, term, "No translation of " + quoted + " in " + current_ + "; using " + first);
-            return ApplyParameters(it->second, local);
+            return &it->second;
         }
     }
     WarnOnce(current_, term,
              "Unknown localisation term " + quoted + (current_.empty() ? "" : " in " + current_));
-    return ApplyParameters(term, local);
+    return nullptr;
+}
+
+std::string LocalizationTable::Translate(std::string_view term, const ParameterProvider* local) const {
+    if (const auto known = plain_.find(term); known != plain_.end()) return known->second;
+    const std::string* text = Lookup(term);
+    // An unknown term shows as itself and is not kept: callers may pass any text, and the
+    // memo stays within the table's terms.
+    if (!text) return ApplyParameters(term, local);
+    // Every parameter ends in kClose: a text without one is its own result, whatever the
+    // providers say. Its (language, term) warning, if any, has been given by now.
+    if (text->find(kClose) != std::string::npos) return ApplyParameters(*text, local);
+    return plain_.emplace(std::string(term), *text).first->second;
 }
 
 std::string LocalizationTable::ApplyParameters(std::string_view text, const ParameterProvider* local) const {

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,9 @@ class ParameterProvider;
 /// value of the first provider that knows the name (a per-call provider first, then the
 /// registered ones in the order they were added); a name that no provider knows stays as
 /// written, braces and all. Values are inserted as they are, not scanned for parameters again.
+///
+/// Translations without a parameter are pure for the current language and terms: the table
+/// remembers them, and forgets them all when the language, the terms or the languages change.
 class LocalizationTable {
 public:
     using Terms = std::map<std::string, std::string, std::less<>>;
@@ -67,6 +71,17 @@ public:
 
 private:
     void WarnOnce(const std::string& code, std::string_view term, std::string_view message) const;
+    /// The translation of term before parameters are applied: its text in the current
+    /// language, else in the fallback (warned once), else nullptr (warned once).
+    const std::string* Lookup(std::string_view term) const;
+
+    /// Hashes a view, so lookups take a view without making a string. Deliberately not
+    /// noexcept: the standard library then keeps each key's hash in its node, and a lookup
+    /// compares hashes before strings instead of hashing the keys it passes again.
+    struct TermHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
 
     std::vector<Language> languages_;
     std::map<std::string, Terms, std::less<>> terms_;
@@ -74,6 +89,9 @@ private:
     std::vector<const ParameterProvider*> providers_;
     std::vector<LocalizedLabel*> labels_;
     mutable std::set<std::pair<std::string, std::string>, std::less<>> warned_;
+    /// Term -> translation, for the translations in the current language that name no
+    /// parameter (so no provider can change them). Emptied by every change of language or terms.
+    mutable std::unordered_map<std::string, std::string, TermHash, std::equal_to<>> plain_;
 };
 
 }  // namespace rh

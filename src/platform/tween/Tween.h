@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "platform/scene/ObjectRef.h"
 #include "platform/tween/Ease.h"
@@ -32,6 +33,9 @@ struct Tween {
     /// The eased progress: 0 at the start, exactly 1 on the last call.
     std::function<void(float)> onUpdate;
     std::function<void()> onComplete;
+    /// What the callbacks point into (start values, the written object), freed with the
+    /// tween: one block, so callbacks that capture only a pointer to it are stored in place.
+    std::shared_ptr<void> state;
 };
 
 /// What the typed helpers of TweenRunner take besides target, end value and duration.

@@ -41,6 +41,15 @@ bool StillAttached(const ObjectRef& object, const Component* component) {
 }  // namespace
 
 TweenRunner::TweenRunner(Engine& engine) : engine_(engine) {}
+
+TweenRunner* TweenRunner::Of(Engine& engine) {
+    ServiceRegistry& services = engine.Services();
+    if (TweenRunner* known = services.Find<TweenRunner>()) return known;
+    // Nothing is kept while the engine has none: one may be added later.
+    TweenRunner* found = engine.GetSystem<TweenRunner>();
+    if (found) services.Provide<TweenRunner>(found);
+    return found;
+}
 TweenRunner::~TweenRunner() = default;
 
 double TweenRunner::Now(bool unscaled) const {
@@ -49,8 +58,10 @@ double TweenRunner::Now(bool unscaled) const {
 }
 
 bool TweenRunner::Alive(const Entry& e) {
-    if (e.hasOwner && !e.tween.owner.Get()) return false;
-    if (e.hasTarget && !e.tween.target.Get()) return false;
+    // Expired() is Get() == nullptr without taking and dropping a reference (asked of every
+    // running tween on every pass).
+    if (e.hasOwner && e.tween.owner.Expired()) return false;
+    if (e.hasTarget && e.tween.target.Expired()) return false;
     if (e.tween.targetAlive && !e.tween.targetAlive()) return false;
     return true;
 }
@@ -151,56 +162,83 @@ Tween FromOptions(float duration, TweenOptions&& o) {
 
 }  // namespace
 
+// The typed helpers keep their start values and the written object in one block (Tween::state)
+// and give the callbacks only a pointer to it: a capture of one or two pointers is stored inside
+// the std::function, so a tween costs one allocation for its state instead of one per callback.
+
 TweenId TweenRunner::ColorTo(Graphic& graphic, Color to, float duration, TweenOptions options) {
     Tween t = FromOptions(duration, std::move(options));
     t.target = graphic.Object().Ref();
-    const Component* asComponent = &graphic;
-    t.targetAlive = [object = t.target, asComponent] { return StillAttached(object, asComponent); };
-    auto from = std::make_shared<Color>(graphic.GetColor());
-    t.onStart = [g = &graphic, from] { *from = g->GetColor(); };
-    t.onUpdate = [g = &graphic, from, to](float p) { g->SetColor(LerpExact(*from, to, p)); };
+    struct State {
+        Graphic* graphic;
+        // The graphic as a component, compared by address only: it may be freed before the tween.
+        const Component* component;
+        ObjectRef object;
+        Color from, to;
+    };
+    auto state = std::make_shared<State>(State{&graphic, &graphic, t.target, graphic.GetColor(), to});
+    State* s = state.get();
+    t.state = std::move(state);
+    t.targetAlive = [s] { return StillAttached(s->object, s->component); };
+    t.onStart = [s] { s->from = s->graphic->GetColor(); };
+    t.onUpdate = [s](float p) { s->graphic->SetColor(LerpExact(s->from, s->to, p)); };
     return Start(std::move(t));
 }
+
+namespace {
+
+/// From and to of a vector tween on one scene object.
+struct VecPath {
+    SceneObject* object;
+    Vec3 from, to;
+};
+
+VecPath* NewPath(Tween& t, SceneObject& object, Vec3 to) {
+    auto state = std::make_shared<VecPath>(VecPath{&object, Vec3{}, to});
+    VecPath* s = state.get();
+    t.state = std::move(state);
+    return s;
+}
+
+}  // namespace
 
 TweenId TweenRunner::MoveTo(SceneObject& object, Vec3 worldTo, float duration, TweenOptions options) {
     Tween t = FromOptions(duration, std::move(options));
     t.target = object.Ref();
-    auto from = std::make_shared<Vec3>();
-    t.onStart = [o = &object, from] { *from = o->WorldPosition(); };
-    t.onUpdate = [o = &object, from, worldTo](float p) { o->SetWorldPosition(LerpExact(*from, worldTo, p)); };
+    VecPath* s = NewPath(t, object, worldTo);
+    t.onStart = [s] { s->from = s->object->WorldPosition(); };
+    t.onUpdate = [s](float p) { s->object->SetWorldPosition(LerpExact(s->from, s->to, p)); };
     return Start(std::move(t));
 }
 
 TweenId TweenRunner::LocalMoveTo(SceneObject& object, Vec3 localTo, float duration, TweenOptions options) {
     Tween t = FromOptions(duration, std::move(options));
     t.target = object.Ref();
-    auto from = std::make_shared<Vec3>();
-    t.onStart = [o = &object, from] { *from = o->localPosition; };
-    t.onUpdate = [o = &object, from, localTo](float p) { o->localPosition = LerpExact(*from, localTo, p); };
+    VecPath* s = NewPath(t, object, localTo);
+    t.onStart = [s] { s->from = s->object->localPosition; };
+    t.onUpdate = [s](float p) { s->object->localPosition = LerpExact(s->from, s->to, p); };
     return Start(std::move(t));
 }
 
 TweenId TweenRunner::MoveBy(SceneObject& object, Vec3 worldDelta, float duration, TweenOptions options) {
     Tween t = FromOptions(duration, std::move(options));
     t.target = object.Ref();
-    struct Path {
-        Vec3 from, to;
+    // `to` holds the delta until the start, then the end position.
+    VecPath* s = NewPath(t, object, worldDelta);
+    t.onStart = [s] {
+        s->from = s->object->WorldPosition();
+        s->to = s->from + s->to;
     };
-    auto path = std::make_shared<Path>();
-    t.onStart = [o = &object, path, worldDelta] {
-        path->from = o->WorldPosition();
-        path->to = path->from + worldDelta;
-    };
-    t.onUpdate = [o = &object, path](float p) { o->SetWorldPosition(LerpExact(path->from, path->to, p)); };
+    t.onUpdate = [s](float p) { s->object->SetWorldPosition(LerpExact(s->from, s->to, p)); };
     return Start(std::move(t));
 }
 
 TweenId TweenRunner::ScaleTo(SceneObject& object, Vec3 localTo, float duration, TweenOptions options) {
     Tween t = FromOptions(duration, std::move(options));
     t.target = object.Ref();
-    auto from = std::make_shared<Vec3>();
-    t.onStart = [o = &object, from] { *from = o->localScale; };
-    t.onUpdate = [o = &object, from, localTo](float p) { o->localScale = LerpExact(*from, localTo, p); };
+    VecPath* s = NewPath(t, object, localTo);
+    t.onStart = [s] { s->from = s->object->localScale; };
+    t.onUpdate = [s](float p) { s->object->localScale = LerpExact(s->from, s->to, p); };
     return Start(std::move(t));
 }
 
@@ -208,29 +246,40 @@ TweenId TweenRunner::PunchScale(SceneObject& object, Vec3 punch, float duration,
                                 float elasticity, TweenOptions options) {
     Tween t = FromOptions(duration, std::move(options));
     t.target = object.Ref();
-    const int oscillations = std::max(1, vibrato);
+    struct State {
+        SceneObject* object;
+        Vec3 start, punch;
+        float oscillations, back;
+    };
+    const float oscillations = static_cast<float>(std::max(1, vibrato));
     const float back = std::isfinite(elasticity) ? std::clamp(elasticity, 0.0f, 1.0f) : 1.0f;
-    auto start = std::make_shared<Vec3>();
-    t.onStart = [o = &object, start] { *start = o->localScale; };
-    t.onUpdate = [o = &object, start, punch, oscillations, back](float p) {
+    auto state = std::make_shared<State>(State{&object, Vec3{}, punch, oscillations, back});
+    State* s = state.get();
+    t.state = std::move(state);
+    t.onStart = [s] { s->start = s->object->localScale; };
+    t.onUpdate = [s](float p) {
         if (p == 1.0f) {
-            o->localScale = *start;
+            s->object->localScale = s->start;
             return;
         }
-        float wave = std::sin(2.0f * std::numbers::pi_v<float> * static_cast<float>(oscillations) * p);
-        if (wave < 0.0f) wave *= back;
-        o->localScale = *start + punch * (wave * (1.0f - p));
+        float wave = std::sin(2.0f * std::numbers::pi_v<float> * s->oscillations * p);
+        if (wave < 0.0f) wave *= s->back;
+        s->object->localScale = s->start + s->punch * (wave * (1.0f - p));
     };
     return Start(std::move(t));
 }
 
 TweenId TweenRunner::VolumeTo(VolumeTarget& target, float to, float duration, TweenOptions options) {
     Tween t = FromOptions(duration, std::move(options));
-    auto from = std::make_shared<float>(0.0f);
-    t.onStart = [v = &target, from] { *from = v->Volume(); };
-    t.onUpdate = [v = &target, from, to](float p) {
-        v->SetVolume(p == 1.0f ? to : *from + (to - *from) * p);
+    struct State {
+        VolumeTarget* target;
+        float from, to;
     };
+    auto state = std::make_shared<State>(State{&target, 0.0f, to});
+    State* s = state.get();
+    t.state = std::move(state);
+    t.onStart = [s] { s->from = s->target->Volume(); };
+    t.onUpdate = [s](float p) { s->target->SetVolume(p == 1.0f ? s->to : s->from + (s->to - s->from) * p); };
     return Start(std::move(t));
 }
 

@@ -31,6 +31,11 @@ public:
     explicit TweenRunner(Engine& engine);
     ~TweenRunner() override;
 
+    /// The engine's tween runner (the first added), or nullptr. The same as
+    /// Engine::GetSystem<TweenRunner>(), but after the first hit the pointer is kept in the
+    /// engine's services: systems stay until the engine goes, and tweens start often.
+    static TweenRunner* Of(Engine& engine);
+
     TickPhase Phase() const override { return TickPhase::Tweens; }
     void Tick(Engine& engine) override;
 

@@ -12,6 +12,22 @@
 namespace rh {
 namespace {
 
+// The kept lookup answers as GetSystem does: nothing before one is added (and that absence is
+// not kept), then the first added.
+TEST(AudioSystem, OfFindsTheFirstAudioSystemAddedEvenWhenAddedLate) {
+    Engine engine;
+    EXPECT_EQ(AudioSystem::Of(engine), nullptr);
+    auto& first = engine.AddSystem<AudioSystem>(std::make_unique<NullAudioBackend>());
+    EXPECT_EQ(AudioSystem::Of(engine), &first);
+    engine.AddSystem<AudioSystem>(std::make_unique<NullAudioBackend>());
+    EXPECT_EQ(AudioSystem::Of(engine), &first);
+    EXPECT_EQ(AudioSystem::Of(engine), engine.GetSystem<AudioSystem>());
+    Engine other;
+    EXPECT_EQ(AudioSystem::Of(other), nullptr);  // another engine's audio is not its own
+    auto& late = other.AddSystem<AudioSystem>(std::make_unique<NullAudioBackend>());
+    EXPECT_EQ(AudioSystem::Of(other), &late);
+}
+
 TEST(AudioBackend, RingReusesTheOldestSourceAndHonoursDelays) {
     NullAudioBackend audio(3);
     EXPECT_EQ(audio.PlayEffect("tap"), 0);

@@ -119,6 +119,37 @@ TEST_F(TableFixture, ReplacesKnownParametersAndKeepsUnknownOnesAsWritten) {
     EXPECT_EQ(table.Translate("Round"), "Round {[round]}");
 }
 
+// Translations without parameters are remembered: every change of language or terms must
+// still show at once, and a provider's values must never be frozen into a remembered text.
+TEST_F(TableFixture, RememberedTranslationsFollowLanguagesTermsAndProviders) {
+    MapProvider game;
+    game.values = {{"round", "3"}};
+    table.AddParameterProvider(game);
+    EXPECT_EQ(table.Translate("Play"), "Play");
+    EXPECT_EQ(table.Translate("Play"), "Play");
+
+    ASSERT_TRUE(table.SetLanguage("fr"));
+    EXPECT_EQ(table.Translate("Play"), "Jouer");
+    EXPECT_EQ(table.Translate("Quit"), "Quit");  // from the fallback
+    ASSERT_TRUE(table.SetLanguage("en"));
+    EXPECT_EQ(table.Translate("Play"), "Play");
+
+    // Replacing the current language's terms; a plain text that gains a parameter.
+    table.AddLanguage({"en", "English"}, {{"Play", "Start {[round]}"}, {"Quit", "Leave"}});
+    EXPECT_EQ(table.Translate("Play"), "Start 3");
+    game.values["round"] = "4";
+    EXPECT_EQ(table.Translate("Play"), "Start 4");
+    EXPECT_EQ(table.Translate("Quit"), "Leave");
+    // A term the fallback gains while another language is current.
+    ASSERT_TRUE(table.SetLanguage("fr"));
+    EXPECT_EQ(table.Translate("Quit"), "Leave");
+
+    table.Clear();
+    EXPECT_EQ(table.Translate("Quit"), "Quit");
+    table.AddLanguage({"de", "Deutsch"}, {{"Quit", "Beenden"}});
+    EXPECT_EQ(table.Translate("Quit"), "Beenden");
+}
+
 TEST_F(TableFixture, SwitchingLanguageRetranslatesRegisteredLabels) {
     Label play(table, "Play");
     Label quit(table, "Quit");

@@ -27,6 +27,16 @@ struct TweenFixture : ::testing::Test {
     }
 };
 
+TEST(TweenRunnerOf, FindsTheFirstRunnerAddedEvenWhenAddedLate) {
+    Engine engine;
+    EXPECT_EQ(TweenRunner::Of(engine), nullptr);
+    auto& first = engine.AddSystem<TweenRunner>(engine);
+    EXPECT_EQ(TweenRunner::Of(engine), &first);
+    engine.AddSystem<TweenRunner>(engine);
+    EXPECT_EQ(TweenRunner::Of(engine), &first);
+    EXPECT_EQ(TweenRunner::Of(engine), engine.GetSystem<TweenRunner>());
+}
+
 TEST_F(TweenFixture, WaitsForItsDelayReadsItsStartThenEndsExactlyAndCompletesOnce) {
     const auto id = runner.LocalMoveTo(object, {3.0f, 0.0f, 0.0f}, 1.0f, Counting(0.5f));
     engine.Tick(kStep);
@@ -154,6 +164,29 @@ TEST_F(TweenFixture, ColourTweenFollowsItsGraphicAndStopsWhenTheGraphicAloneIsDe
     engine.Tick(kStep);  // the runner must not touch the freed graphic
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(runner.RunningCount(), 0u);
+}
+
+TEST_F(TweenFixture, WorldMovesReadTheirStartWhenTheDelayEnds) {
+    SceneObject& parent = engine.CreateObject("Parent");
+    parent.localPosition = {10.0f, 0.0f, 0.0f};
+    SceneObject& child = engine.CreateObject("Child", &parent);
+    runner.MoveBy(child, {0.0f, 4.0f, 0.0f}, 1.0f, Counting(0.5f));
+    runner.MoveTo(object, {2.0f, 2.0f, 0.0f}, 1.0f, Counting());
+    child.localPosition = {1.0f, 0.0f, 0.0f};  // before the delay ends: the path starts here
+    engine.Tick(0.0f);
+    engine.Tick(0.5f);
+    engine.Tick(0.5f);
+    EXPECT_EQ(child.WorldPosition(), Vec3(11.0f, 2.0f, 0.0f));
+    EXPECT_EQ(object.WorldPosition(), Vec3(2.0f, 2.0f, 0.0f));
+    engine.Tick(0.5f);
+    EXPECT_EQ(child.WorldPosition(), Vec3(11.0f, 4.0f, 0.0f));
+    EXPECT_EQ(completed, 2);
+
+    // Completed by a kill before its delay ended: start read, then the end reached.
+    const auto id = runner.MoveBy(child, {1.0f, 0.0f, 0.0f}, 1.0f, Counting(5.0f));
+    EXPECT_TRUE(runner.Kill(id, true));
+    EXPECT_EQ(child.WorldPosition(), Vec3(12.0f, 4.0f, 0.0f));
+    EXPECT_EQ(completed, 3);
 }
 
 TEST_F(TweenFixture, UnscaledTweensRunWhileGameTimeIsStopped) {
