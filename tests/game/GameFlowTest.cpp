@@ -451,7 +451,12 @@ TEST_F(GameFlowFixture, ASaveThatFailsIsToldOncePerGameAndPlayGoesOn) {
     for (int game_ = 0; game_ < 2; ++game_) {
         SCOPED_TRACE(game_);
         game->GameStart(0, 0, false);
-        ASSERT_TRUE(TickUntil([&] { return notice->IsShown(); })) << "told at the first failed save";
+        // The write fails on the writer thread, which a busy machine may run later than any
+        // number of quick frames: each frame waits for it, as the app does before a resume.
+        ASSERT_TRUE(TickUntil([&] {
+            GameSaveManager::Of(engine).Flush();
+            return notice->IsShown();
+        })) << "told at the first failed save";
         EXPECT_EQ(notice->ShownTerm(), "save_failed_not_writable");
         EXPECT_EQ(GameSaveManager::Of(engine).LastSaveFailure(), GameSaveFailure::NotWritable);
         ASSERT_TRUE(TickUntil([&] { return !notice->IsShown(); })) << "it goes away by itself";
