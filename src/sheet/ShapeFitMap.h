@@ -39,9 +39,18 @@ private:
                free_[static_cast<std::size_t>(x) * static_cast<std::size_t>(cells_.y) + static_cast<std::size_t>(y)];
     }
 
+    /// The per-cell scan, for sheets wider than a row mask holds.
+    std::vector<Offset> OffsetsByCell(const ShapeSegments& scheme) const;
+
+    /// Rows fit in one mask up to this many columns.
+    static constexpr std::int32_t kRowBits = 64;
+
     GridCells cells_;
     /// Column by column: cell (x, y) at x * cells_.y + y.
     std::vector<bool> free_;
+    /// Row by row, the free cells of the row as bits (bit x for column x); empty when the
+    /// sheet is wider than kRowBits.
+    std::vector<std::uint64_t> freeRows_;
     std::int32_t freeCount_ = 0;
 };
 

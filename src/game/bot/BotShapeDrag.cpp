@@ -36,7 +36,15 @@ std::vector<std::vector<BotShapeDrag::Target>> BotShapeDrag::Options(Engine& eng
     for (BuildingShapeController* shape : engine.LiveComponents<BuildingShapeController>()) {
         if (!shape->IsEgible() || shape->isLocked || shape->Mode != PreviewMode::Preview) continue;
         if (!shape->Shape || shape->Shape->Segments.empty()) continue;
-        const ShapeSegments blueprint = shape->CurrentBlueprint();
+        // One scale walk per shape: WorldScaleOf multiplies the local scales from the root
+        // down, so a child's scale is its parent's times its own, to the bit.
+        const SceneObject* parent = shape->Object().Parent();
+        const Vec3 parentScale = parent ? WorldTransformMemo::WorldScaleOf(*parent) : Vec3::One();
+        const SceneObject& shapeObject = shape->Shape->Object();
+        const Vec3 shapeScale = parent && &shapeObject == &shape->Object()
+                                    ? parentScale.Scaled(shapeObject.localScale)
+                                    : WorldTransformMemo::WorldScaleOf(shapeObject);
+        const ShapeSegments blueprint = shape->Shape->CurrentSegments(shapeScale);
         // The first segment is the first set cell, columns outer and rows inner.
         int fx = -1, fy = -1;
         for (int x = 0; x < kShapeSegmentsSize && fx < 0; ++x)
@@ -47,8 +55,6 @@ std::vector<std::vector<BotShapeDrag::Target>> BotShapeDrag::Options(Engine& eng
         if (offsets.empty()) continue;
         // Where the first segment sits, relative to the shape, once it is picked up.
         const Vec3 local = shape->Shape->Segments.front()->Object().localPosition;
-        const Vec3 parentScale =
-            shape->Object().Parent() ? WorldTransformMemo::WorldScaleOf(*shape->Object().Parent()) : Vec3::One();
         const Vec3 offset{local.x * shape->PickedUpScale.x * parentScale.x, local.y * shape->PickedUpScale.y * parentScale.y,
                           0.0f};
         std::vector<Target> targets;
