@@ -32,15 +32,19 @@ ShapeFitMap::ShapeFitMap(const ConstructionsController& sheet) {
         cells_ = {};
         return;
     }
-    free_.assign(static_cast<std::size_t>(cells_.x) * static_cast<std::size_t>(cells_.y), false);
-    if (cells_.x <= kRowBits) freeRows_.assign(static_cast<std::size_t>(cells_.y), 0);
+    if (cells_.x <= kRowBits)
+        freeRows_.assign(static_cast<std::size_t>(cells_.y), 0);
+    else
+        free_.assign(static_cast<std::size_t>(cells_.x) * static_cast<std::size_t>(cells_.y), false);
     for (std::int32_t x = 0; x < cells_.x; ++x) {
         for (std::int32_t y = 0; y < cells_.y; ++y) {
             const ConstructionBox* box = sheet.BoxAt(x, y);
             if (!box || !box->IsCrossedOff() || box->IsShapeBuilt) continue;
-            free_[static_cast<std::size_t>(x) * static_cast<std::size_t>(cells_.y) + static_cast<std::size_t>(y)] = true;
             ++freeCount_;
-            if (!freeRows_.empty()) freeRows_[static_cast<std::size_t>(y)] |= std::uint64_t{1} << x;
+            if (!freeRows_.empty())
+                freeRows_[static_cast<std::size_t>(y)] |= std::uint64_t{1} << x;
+            else
+                free_[static_cast<std::size_t>(x) * static_cast<std::size_t>(cells_.y) + static_cast<std::size_t>(y)] = true;
         }
     }
 }
