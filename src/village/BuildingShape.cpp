@@ -15,18 +15,6 @@ namespace rh {
 
 namespace {
 float Quantize(float v) { return std::round(v * 65536.0f) / 65536.0f; }
-
-/// std::lround, worked out inline where that is exact: below 2^22 in magnitude both the
-/// truncation and the fraction left over are exact floats. Elsewhere (and for NaN) the
-/// library answers.
-long RoundHalfAway(float v) {
-    if (!(std::fabs(v) < 4194304.0f)) return std::lround(v);
-    const long whole = static_cast<long>(v);
-    const float fraction = v - static_cast<float>(whole);
-    if (fraction >= 0.5f) return whole + 1;
-    if (fraction <= -0.5f) return whole - 1;
-    return whole;
-}
 }  // namespace
 
 void BuildingShape::Awake() {
@@ -177,8 +165,8 @@ ShapeSegments BuildingShape::CurrentSegments(const Vec3& worldScale) const {
     }
     for (const BuildingShapeSegment* s : Segments) {
         const Vec3& p = s->Object().localPosition;
-        const long x = RoundHalfAway((p.x - left) / pitch.x);
-        const long y = RoundHalfAway((top - p.y) / pitch.y);
+        const long x = std::lround((p.x - left) / pitch.x);
+        const long y = std::lround((top - p.y) / pitch.y);
         if (x >= 0 && y >= 0 && x < kShapeSegmentsSize && y < kShapeSegmentsSize)
             out[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = true;
     }
