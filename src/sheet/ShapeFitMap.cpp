@@ -44,7 +44,8 @@ ShapeFitMap::ShapeFitMap(const ConstructionsController& sheet) {
             if (!freeRows_.empty())
                 freeRows_[static_cast<std::size_t>(y)] |= std::uint64_t{1} << x;
             else
-                free_[static_cast<std::size_t>(x) * static_cast<std::size_t>(cells_.y) + static_cast<std::size_t>(y)] = true;
+                free_[static_cast<std::size_t>(x) * static_cast<std::size_t>(cells_.y) +
+                      static_cast<std::size_t>(y)] = true;
         }
     }
 }

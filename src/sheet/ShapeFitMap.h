@@ -37,7 +37,8 @@ private:
     bool Free(std::int32_t x, std::int32_t y) const {
         if (x < 0 || y < 0 || x >= cells_.x || y >= cells_.y) return false;
         if (!freeRows_.empty()) return (freeRows_[static_cast<std::size_t>(y)] >> x) & 1u;
-        return free_[static_cast<std::size_t>(x) * static_cast<std::size_t>(cells_.y) + static_cast<std::size_t>(y)];
+        return free_[static_cast<std::size_t>(x) * static_cast<std::size_t>(cells_.y) +
+                     static_cast<std::size_t>(y)];
     }
 
     /// The per-cell scan, for sheets wider than a row mask holds.

@@ -6,7 +6,6 @@
 
 #include "commands/EmpireServices.h"
 #include "platform/events/GameEvent.h"
-#include "shell/TouchRelay.h"
 #include "platform/input/TouchLayer.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics2d/Physics2D.h"
@@ -16,9 +15,10 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "sheet/ConstructionBox.h"
+#include "shell/TouchRelay.h"
 #include "shell/TutorialHost.h"
 #include "shell/UiSound.h"
-#include "sheet/ConstructionBox.h"
 #include "treasury/TreasuryController.h"
 #include "village/BuildingController.h"
 #include "village/BuildingShape.h"
@@ -188,7 +188,8 @@ std::vector<ConstructionBox*> BuildingShapeController::SegmentsValidate(bool& an
     if (shared) {
         for (const Collider2D* c : Collider2D::All(GetEngine())) {
             if (!Physics2D::InMask(c->Object().layer, segments.front()->CollisionLayerMask)) continue;
-            if (ConstructionBox* box = c->GetComponent<ConstructionBox>()) candidates.push_back({c, box, std::nullopt});
+            if (ConstructionBox* box = c->GetComponent<ConstructionBox>())
+                candidates.push_back({c, box, std::nullopt});
         }
     }
     WorldTransformMemo memo;

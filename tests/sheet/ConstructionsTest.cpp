@@ -193,7 +193,8 @@ TEST_F(ConstructionsTest, FitMapAnswersAsTheBoxesOwnTest) {
             for (int oy = -(kShapeSegmentsSize - 1); oy < layout.y; ++oy) {
                 for (int ox = -(kShapeSegmentsSize - 1); ox < layout.x; ++ox) {
                     const bool fits = sheet.BlueprintTestFitsAt(s, ox, oy);
-                    ASSERT_EQ(map.FitsAt(s, ox, oy), fits) << ox << "," << oy << " on " << layout.x << " columns";
+                    ASSERT_EQ(map.FitsAt(s, ox, oy), fits)
+                        << ox << "," << oy << " on " << layout.x << " columns";
                     if (fits) plain.push_back({ox, oy});
                 }
             }
@@ -203,7 +204,8 @@ TEST_F(ConstructionsTest, FitMapAnswersAsTheBoxesOwnTest) {
             ASSERT_EQ(sheet.BlueprintTestIfFitsAnywhere(s), !plain.empty()) << layout.x << " columns";
             fitting += plain.empty() ? 0 : 1;
         }
-        EXPECT_GT(fitting, layout == shipped ? 20 : 0) << "the table must hold fitting schemes, not only misses";
+        EXPECT_GT(fitting, layout == shipped ? 20 : 0)
+            << "the table must hold fitting schemes, not only misses";
     }
     sheet.Grid->SetCells(shipped);
 }

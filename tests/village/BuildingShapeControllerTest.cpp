@@ -169,7 +169,8 @@ TEST_F(BuildingShapeControllerTest, DraggedShapeMarksTheBoxesEachSegmentFinds) {
         if (narrowed) {
             constexpr int kOtherLayer = 7;
             Cell(2, 1).Object().layer = kOtherLayer;
-            for (BuildingShapeSegment* s : shape.Shape->Segments) s->CollisionLayerMask = ~(1u << kOtherLayer);
+            for (BuildingShapeSegment* s : shape.Shape->Segments)
+                s->CollisionLayerMask = ~(1u << kOtherLayer);
         }
         int marked = 0, fitting = 0;
         for (int i = -3; i <= 14; ++i) {
@@ -189,14 +190,16 @@ TEST_F(BuildingShapeControllerTest, DraggedShapeMarksTheBoxesEachSegmentFinds) {
                 for (const BuildingShapeSegment* s : shape.Shape->Segments) {
                     const ConstructionBox* box = s->CollisionTest();
                     fits = fits && box && box->IsCrossedOff() && !box->IsShapeBuilt;
-                    if (box && std::find(found.begin(), found.end(), box) == found.end()) found.push_back(box);
+                    if (box && std::find(found.begin(), found.end(), box) == found.end())
+                        found.push_back(box);
                 }
                 std::vector<const ConstructionBox*> expected;
                 for (const ConstructionBox* box : Sheet().Boxes)
                     if (std::find(found.begin(), found.end(), box) != found.end()) expected.push_back(box);
                 ASSERT_EQ(shown, expected) << i << "," << j << (narrowed ? " narrowed" : "");
                 for (const ConstructionBox* box : shown)
-                    ASSERT_EQ(box->ShapeMarkerAllSegmentsEgible, fits) << i << "," << j << (narrowed ? " narrowed" : "");
+                    ASSERT_EQ(box->ShapeMarkerAllSegmentsEgible, fits)
+                        << i << "," << j << (narrowed ? " narrowed" : "");
                 marked += shown.empty() ? 0 : 1;
                 fitting += fits ? 1 : 0;
             }
