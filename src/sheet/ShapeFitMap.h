@@ -35,12 +35,23 @@ public:
 
 private:
     bool Free(std::int32_t x, std::int32_t y) const {
-        return x >= 0 && y >= 0 && x < cells_.x && y < cells_.y &&
-               free_[static_cast<std::size_t>(x) * static_cast<std::size_t>(cells_.y) + static_cast<std::size_t>(y)];
+        if (x < 0 || y < 0 || x >= cells_.x || y >= cells_.y) return false;
+        if (!freeRows_.empty()) return (freeRows_[static_cast<std::size_t>(y)] >> x) & 1u;
+        return free_[static_cast<std::size_t>(x) * static_cast<std::size_t>(cells_.y) +
+                     static_cast<std::size_t>(y)];
     }
 
+    /// The per-cell scan, for sheets wider than a row mask holds.
+    std::vector<Offset> OffsetsByCell(const ShapeSegments& scheme) const;
+
+    /// Rows fit in one mask up to this many columns.
+    static constexpr std::int32_t kRowBits = 64;
+
     GridCells cells_;
-    /// Column by column: cell (x, y) at x * cells_.y + y.
+    /// Row by row, the free cells of the row as bits (bit x for column x); empty when the
+    /// sheet is wider than kRowBits.
+    std::vector<std::uint64_t> freeRows_;
+    /// Only for a sheet wider than kRowBits: column by column, cell (x, y) at x * cells_.y + y.
     std::vector<bool> free_;
     std::int32_t freeCount_ = 0;
 };

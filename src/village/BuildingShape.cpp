@@ -134,19 +134,28 @@ void BuildingShape::PlaceBoundingBox(Vec2 localSize) {
 
 Vec2 BuildingShape::LocalPitch() const {
     if (!Grid) return {1.0f, 1.0f};
+    return LocalPitch(WorldTransformMemo::WorldScaleOf(Object()));
+}
+
+Vec2 BuildingShape::LocalPitch(const Vec3& scale) const {
+    if (!Grid) return {1.0f, 1.0f};
     // The bot reads every resting shape's blueprint before each of its moves: the scales come
     // from a scale-only walk, and the shape's grid is mostly on its own object, so one walk
     // serves both.
-    const Vec3 scale = WorldTransformMemo::WorldScaleOf(Object());
     const Vec2 world =
         Grid->PitchAt(&Grid->Object() == &Object() ? scale : WorldTransformMemo::WorldScaleOf(Grid->Object()));
     return {scale.x != 0.0f ? world.x / scale.x : world.x, scale.y != 0.0f ? world.y / scale.y : world.y};
 }
 
 ShapeSegments BuildingShape::CurrentSegments() const {
+    if (Segments.empty()) return ShapeSegments{};
+    return CurrentSegments(WorldTransformMemo::WorldScaleOf(Object()));
+}
+
+ShapeSegments BuildingShape::CurrentSegments(const Vec3& worldScale) const {
     ShapeSegments out{};
     if (Segments.empty()) return out;
-    const Vec2 pitch = LocalPitch();
+    const Vec2 pitch = LocalPitch(worldScale);
     if (pitch.x <= 0.0f || pitch.y <= 0.0f) return out;
     float left = Segments.front()->Object().localPosition.x;
     float top = Segments.front()->Object().localPosition.y;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/math/Vec2.h"
+#include "platform/math/Vec3.h"
 #include "platform/scene/Component.h"
 #include "sheet/ShapeSegments.h"
 #include "village/BuildingShapeSaveData.h"
@@ -53,6 +54,9 @@ public:
     /// the leftmost column and the top row). Read back from the segments' positions, so it is
     /// right after a restore too; all false without segments.
     ShapeSegments CurrentSegments() const;
+    /// The same, given the world scale of the shape's object as WorldTransformMemo::WorldScaleOf
+    /// gives it: a caller that has its parent's scale already saves the walk to the root.
+    ShapeSegments CurrentSegments(const Vec3& worldScale) const;
     /// The same segments moved to the array's top-left corner.
     static ShapeSegments TopLeft(const ShapeSegments& segments);
 
@@ -69,6 +73,8 @@ private:
     BoxCollider2D* Collider() const;
     /// The distance between two cell centres in the shape's local units.
     Vec2 LocalPitch() const;
+    /// The same with the shape object's world scale given.
+    Vec2 LocalPitch(const Vec3& worldScale) const;
     /// One grid cell in the shape's local units.
     Vec2 CellLocalSize() const;
     /// Centres a bounding box of localSize on the shape's place on its card.

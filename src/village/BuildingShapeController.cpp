@@ -2,20 +2,23 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "commands/EmpireServices.h"
 #include "platform/events/GameEvent.h"
-#include "shell/TouchRelay.h"
 #include "platform/input/TouchLayer.h"
+#include "platform/physics2d/Collider2D.h"
 #include "platform/physics2d/Physics2D.h"
+#include "platform/physics2d/WorldTransformMemo.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "sheet/ConstructionBox.h"
+#include "shell/TouchRelay.h"
 #include "shell/TutorialHost.h"
 #include "shell/UiSound.h"
-#include "sheet/ConstructionBox.h"
 #include "treasury/TreasuryController.h"
 #include "village/BuildingController.h"
 #include "village/BuildingShape.h"
@@ -167,8 +170,43 @@ std::vector<ConstructionBox*> BuildingShapeController::SegmentsValidate(bool& an
     anySegmentCollides = false;
     allSegmentsEgible = true;
     if (!Shape) return boxes;
-    for (const BuildingShapeSegment* s : Shape->Segments) {
-        ConstructionBox* box = s->CollisionTest();
+    const std::vector<BuildingShapeSegment*>& segments = Shape->Segments;
+    // Every segment asks for the first construction box, in the engine's collider order, whose
+    // collider holds its centre (BuildingShapeSegment::CollisionTest). With more than one
+    // segment on the same layers, the boxes' colliders are picked out once and each one's
+    // world transform is worked out once for all of them: nothing moves between the tests.
+    const bool oneMask = std::all_of(segments.begin(), segments.end(), [&](const BuildingShapeSegment* s) {
+        return s->CollisionLayerMask == segments.front()->CollisionLayerMask;
+    });
+    struct Candidate {
+        const Collider2D* collider;
+        ConstructionBox* box;
+        std::optional<SceneObject::WorldTransform> world;
+    };
+    std::vector<Candidate> candidates;
+    const bool shared = segments.size() > 1 && oneMask;
+    if (shared) {
+        for (const Collider2D* c : Collider2D::All(GetEngine())) {
+            if (!Physics2D::InMask(c->Object().layer, segments.front()->CollisionLayerMask)) continue;
+            if (ConstructionBox* box = c->GetComponent<ConstructionBox>())
+                candidates.push_back({c, box, std::nullopt});
+        }
+    }
+    WorldTransformMemo memo;
+    for (const BuildingShapeSegment* s : segments) {
+        ConstructionBox* box = nullptr;
+        if (shared) {
+            const Vec2 point = s->Object().WorldPosition().XY();
+            for (Candidate& c : candidates) {
+                if (!c.world) c.world = memo.Of(c.collider->Object());
+                if (c.collider->ContainsAt(*c.world, point)) {
+                    box = c.box;
+                    break;
+                }
+            }
+        } else {
+            box = s->CollisionTest();
+        }
         if (!box) {
             allSegmentsEgible = false;
             continue;

@@ -180,25 +180,34 @@ TEST_F(ConstructionsTest, FitMapAnswersAsTheBoxesOwnTest) {
                     s[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
         if (bits % 37 == 1) schemes.push_back(deeper);
     }
-    const ShapeFitMap map(sheet);
-    EXPECT_FALSE(map.Empty());
-    int fitting = 0;
-    for (const ShapeSegments& s : schemes) {
-        std::vector<ShapeFitMap::Offset> plain;
-        for (int oy = -(kShapeSegmentsSize - 1); oy < cells.y; ++oy) {
-            for (int ox = -(kShapeSegmentsSize - 1); ox < cells.x; ++ox) {
-                const bool fits = sheet.BlueprintTestFitsAt(s, ox, oy);
-                ASSERT_EQ(map.FitsAt(s, ox, oy), fits) << ox << "," << oy;
-                if (fits) plain.push_back({ox, oy});
+    // The shipped sheet, then the same boxes read as a sheet wider than a row mask (the map's
+    // other representation): box i at column i / 2, row i % 2.
+    const GridCells shipped = cells;
+    for (const GridCells layout : {shipped, GridCells{70, 2}}) {
+        sheet.Grid->SetCells(layout);
+        const ShapeFitMap map(sheet);
+        EXPECT_FALSE(map.Empty());
+        int fitting = 0;
+        for (const ShapeSegments& s : schemes) {
+            std::vector<ShapeFitMap::Offset> plain;
+            for (int oy = -(kShapeSegmentsSize - 1); oy < layout.y; ++oy) {
+                for (int ox = -(kShapeSegmentsSize - 1); ox < layout.x; ++ox) {
+                    const bool fits = sheet.BlueprintTestFitsAt(s, ox, oy);
+                    ASSERT_EQ(map.FitsAt(s, ox, oy), fits)
+                        << ox << "," << oy << " on " << layout.x << " columns";
+                    if (fits) plain.push_back({ox, oy});
+                }
             }
+            const bool empty = s == ShapeSegments{};
+            if (empty) plain.clear();  // every offset takes an empty scheme; the scan lists none
+            ASSERT_EQ(map.Offsets(s), plain) << layout.x << " columns";
+            ASSERT_EQ(sheet.BlueprintTestIfFitsAnywhere(s), !plain.empty()) << layout.x << " columns";
+            fitting += plain.empty() ? 0 : 1;
         }
-        const bool empty = s == ShapeSegments{};
-        if (empty) plain.clear();  // every offset takes an empty scheme; the scan lists none
-        ASSERT_EQ(map.Offsets(s), plain);
-        ASSERT_EQ(sheet.BlueprintTestIfFitsAnywhere(s), !plain.empty());
-        fitting += plain.empty() ? 0 : 1;
+        EXPECT_GT(fitting, layout == shipped ? 20 : 0)
+            << "the table must hold fitting schemes, not only misses";
     }
-    EXPECT_GT(fitting, 20) << "the table must hold fitting schemes, not only misses";
+    sheet.Grid->SetCells(shipped);
 }
 
 TEST_F(ConstructionsTest, TapEnlargesABoxThenPaysTheInnerBoxUnderTheFinger) {

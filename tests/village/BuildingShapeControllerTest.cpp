@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "treasury/TreasuryController.h"
@@ -142,6 +144,72 @@ TEST_F(BuildingShapeControllerTest, ADragWhoseFingerIsForgottenGoesHome) {
     EXPECT_EQ(shape.Object().WorldPosition(), home);
     EXPECT_FALSE(Cell(0, 0).IsShapeBuilt);
     EXPECT_FALSE(AnyMarkerShown());
+}
+
+// While a shape is dragged, the boxes it marks are the ones its segments find one by one
+// (each the first construction box under its centre), and the fit shown is theirs: across the
+// sheet, off its edges, between cells, and over an enlarged box that overlaps its neighbours
+// (on the segments' layers, then on one they leave out).
+TEST_F(BuildingShapeControllerTest, DraggedShapeMarksTheBoxesEachSegmentFinds) {
+    Plenty();
+    CrossOffUpTo(3, 0);
+    CrossOffUpTo(1, 1);
+    Cell(1, 0).ShapeBuild();
+    Cell(2, 1).Enlarge();
+    BuildingShapeController& shape = MakeBuilding("BuildingShape_L3");
+    ASSERT_EQ(shape.Shape->Segments.size(), 3u);
+    DragFirstSegmentTo(shape, Cell(0, 0), false);
+    ASSERT_EQ(shape.Mode, PreviewMode::Picked);
+
+    const Vec3 origin = Cell(0, 0).Object().WorldPosition();
+    const Vec3 next = Cell(1, 1).Object().WorldPosition();
+    const Vec2 pitch{next.x - origin.x, next.y - origin.y};
+    // Twice: every segment on every layer, then the enlarged box on a layer the segments leave out.
+    for (const bool narrowed : {false, true}) {
+        if (narrowed) {
+            constexpr int kOtherLayer = 7;
+            Cell(2, 1).Object().layer = kOtherLayer;
+            for (BuildingShapeSegment* s : shape.Shape->Segments)
+                s->CollisionLayerMask = ~(1u << kOtherLayer);
+        }
+        int marked = 0, fitting = 0;
+        for (int i = -3; i <= 14; ++i) {
+            for (int j = -3; j <= 10; ++j) {
+                const Vec3 at{origin.x + pitch.x * 0.37f * static_cast<float>(i),
+                              origin.y + pitch.y * 0.37f * static_cast<float>(j), 0.0f};
+                touch.PressMove(finger, camera->WorldToScreen(FingerFor(shape, at)));
+                Tick();
+                ASSERT_EQ(shape.Mode, PreviewMode::Picked);
+                std::vector<const ConstructionBox*> shown;
+                for (const ConstructionBox* box : Sheet().Boxes)
+                    if (box->IsShapeMarkerVisible) shown.push_back(box);
+                // Where the frame tested the segments, before it snapped the shape onto its boxes.
+                shape.Object().SetWorldPosition(shape.MovingDestPosition);
+                std::vector<const ConstructionBox*> found;
+                bool fits = true;
+                for (const BuildingShapeSegment* s : shape.Shape->Segments) {
+                    const ConstructionBox* box = s->CollisionTest();
+                    fits = fits && box && box->IsCrossedOff() && !box->IsShapeBuilt;
+                    if (box && std::find(found.begin(), found.end(), box) == found.end())
+                        found.push_back(box);
+                }
+                std::vector<const ConstructionBox*> expected;
+                for (const ConstructionBox* box : Sheet().Boxes)
+                    if (std::find(found.begin(), found.end(), box) != found.end()) expected.push_back(box);
+                ASSERT_EQ(shown, expected) << i << "," << j << (narrowed ? " narrowed" : "");
+                for (const ConstructionBox* box : shown)
+                    ASSERT_EQ(box->ShapeMarkerAllSegmentsEgible, fits)
+                        << i << "," << j << (narrowed ? " narrowed" : "");
+                marked += shown.empty() ? 0 : 1;
+                fitting += fits ? 1 : 0;
+            }
+        }
+        EXPECT_GT(marked, 20) << "the walk must cross the sheet, not only miss it";
+        EXPECT_GT(fitting, 0);
+        EXPECT_GT(marked, fitting);
+    }
+    touch.PressUp(finger, camera->WorldToScreen(FingerFor(shape, origin)));
+    Tick();
 }
 
 }  // namespace

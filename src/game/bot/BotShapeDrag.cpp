@@ -1,5 +1,7 @@
 #include "game/bot/BotShapeDrag.h"
 
+#include <optional>
+
 #include "game/EmpireController.h"
 #include "game/GamePlayController.h"
 #include "platform/input/TouchLayer.h"
@@ -30,25 +32,33 @@ std::vector<std::vector<BotShapeDrag::Target>> BotShapeDrag::Options(Engine& eng
     // coming in too).
     if (!sheet || !sheet->Grid || !empire->IsInteractable() || empire->StageIsDone()) return out;
     if (PopupsManager::ActivePopupIn(engine)) return out;
-    // The boxes are read once for every shape; with no free box no shape fits anywhere.
-    const ShapeFitMap fits(*sheet);
-    if (fits.Empty()) return out;
+    // The boxes are read once for every shape, and only once some shape may move (mostly none
+    // can: one blueprint a round); with no free box no shape fits anywhere.
+    std::optional<ShapeFitMap> fits;
     for (BuildingShapeController* shape : engine.LiveComponents<BuildingShapeController>()) {
         if (!shape->IsEgible() || shape->isLocked || shape->Mode != PreviewMode::Preview) continue;
         if (!shape->Shape || shape->Shape->Segments.empty()) continue;
-        const ShapeSegments blueprint = shape->CurrentBlueprint();
+        if (!fits) fits.emplace(*sheet);
+        if (fits->Empty()) break;
+        // One scale walk per shape: WorldScaleOf multiplies the local scales from the root
+        // down, so a child's scale is its parent's times its own, to the bit.
+        const SceneObject* parent = shape->Object().Parent();
+        const Vec3 parentScale = parent ? WorldTransformMemo::WorldScaleOf(*parent) : Vec3::One();
+        const SceneObject& shapeObject = shape->Shape->Object();
+        const Vec3 shapeScale = parent && &shapeObject == &shape->Object()
+                                    ? parentScale.Scaled(shapeObject.localScale)
+                                    : WorldTransformMemo::WorldScaleOf(shapeObject);
+        const ShapeSegments blueprint = shape->Shape->CurrentSegments(shapeScale);
         // The first segment is the first set cell, columns outer and rows inner.
         int fx = -1, fy = -1;
         for (int x = 0; x < kShapeSegmentsSize && fx < 0; ++x)
             for (int y = 0; y < kShapeSegmentsSize && fx < 0; ++y)
                 if (blueprint[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]) fx = x, fy = y;
         if (fx < 0) continue;
-        const std::vector<ShapeFitMap::Offset> offsets = fits.Offsets(blueprint);
+        const std::vector<ShapeFitMap::Offset> offsets = fits->Offsets(blueprint);
         if (offsets.empty()) continue;
         // Where the first segment sits, relative to the shape, once it is picked up.
         const Vec3 local = shape->Shape->Segments.front()->Object().localPosition;
-        const Vec3 parentScale =
-            shape->Object().Parent() ? WorldTransformMemo::WorldScaleOf(*shape->Object().Parent()) : Vec3::One();
         const Vec3 offset{local.x * shape->PickedUpScale.x * parentScale.x, local.y * shape->PickedUpScale.y * parentScale.y,
                           0.0f};
         std::vector<Target> targets;
