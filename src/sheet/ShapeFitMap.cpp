@@ -10,17 +10,25 @@
 namespace rh {
 
 namespace {
-/// The set cells of a scheme, columns outer and rows inner.
+/// The set cells of a scheme, columns outer and rows inner, and the box they span (only
+/// offsets that keep every set cell on the sheet can fit).
 struct SetCells {
     ShapeFitMap::Offset cells[kShapeSegmentsSize * kShapeSegmentsSize];
     std::size_t count = 0;
+    std::int32_t minX = kShapeSegmentsSize, minY = kShapeSegmentsSize, maxX = 0, maxY = 0;
 };
 
 SetCells SetCellsOf(const ShapeSegments& scheme) {
     SetCells out;
     for (int x = 0; x < kShapeSegmentsSize; ++x)
         for (int y = 0; y < kShapeSegmentsSize; ++y)
-            if (scheme[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]) out.cells[out.count++] = {x, y};
+            if (scheme[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]) {
+                out.cells[out.count++] = {x, y};
+                out.minX = std::min(out.minX, x);
+                out.minY = std::min(out.minY, y);
+                out.maxX = std::max(out.maxX, x);
+                out.maxY = std::max(out.maxY, y);
+            }
     return out;
 }
 }  // namespace
@@ -62,13 +70,7 @@ std::vector<ShapeFitMap::Offset> ShapeFitMap::Offsets(const ShapeSegments& schem
     std::vector<Offset> out;
     const SetCells set = SetCellsOf(scheme);
     if (set.count == 0 || static_cast<std::int32_t>(set.count) > freeCount_) return out;
-    std::int32_t minX = kShapeSegmentsSize, minY = kShapeSegmentsSize, maxX = 0, maxY = 0;
-    for (std::size_t i = 0; i < set.count; ++i) {
-        minX = std::min(minX, set.cells[i].x);
-        minY = std::min(minY, set.cells[i].y);
-        maxX = std::max(maxX, set.cells[i].x);
-        maxY = std::max(maxY, set.cells[i].y);
-    }
+    const std::int32_t minX = set.minX, minY = set.minY, maxX = set.maxX, maxY = set.maxY;
     // The offsets that keep every set cell on the sheet, as OffsetsByCell scans them.
     const std::int32_t first = -(kShapeSegmentsSize - 1);
     const std::int32_t xFrom = std::max(first, -minX), xTo = cells_.x - maxX;
@@ -91,13 +93,7 @@ std::vector<ShapeFitMap::Offset> ShapeFitMap::OffsetsByCell(const ShapeSegments&
     const SetCells set = SetCellsOf(scheme);
     if (set.count == 0 || static_cast<std::int32_t>(set.count) > freeCount_) return out;
     // Only offsets that keep every set cell on the sheet can fit; the scan keeps its order.
-    std::int32_t minX = kShapeSegmentsSize, minY = kShapeSegmentsSize, maxX = 0, maxY = 0;
-    for (std::size_t i = 0; i < set.count; ++i) {
-        minX = std::min(minX, set.cells[i].x);
-        minY = std::min(minY, set.cells[i].y);
-        maxX = std::max(maxX, set.cells[i].x);
-        maxY = std::max(maxY, set.cells[i].y);
-    }
+    const std::int32_t minX = set.minX, minY = set.minY, maxX = set.maxX, maxY = set.maxY;
     const std::int32_t first = -(kShapeSegmentsSize - 1);
     for (std::int32_t oy = std::max(first, -minY); oy < cells_.y - maxY; ++oy) {
         for (std::int32_t ox = std::max(first, -minX); ox < cells_.x - maxX; ++ox) {

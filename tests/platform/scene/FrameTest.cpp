@@ -117,6 +117,20 @@ Journal TreeOrder(const Engine& engine, const std::string& suffix, bool withStep
     return out;
 }
 
+/// The live Actors as LiveComponents lists them, then one frame's Update and step calls, are
+/// each in the order a walk of the whole tree finds them.
+void ExpectAFrameInTheTreesOrder(Engine& engine, Journal& journal) {
+    Journal live;
+    for (const Actor* a : engine.LiveComponents<Actor>()) live.push_back(a->Name());
+    EXPECT_EQ(live, TreeOrder(engine, ""));
+    const Journal updates = TreeOrder(engine, ":Update");
+    const Journal steps = TreeOrder(engine, ":Step", true);
+    journal.clear();
+    engine.Tick(0.016f);
+    EXPECT_EQ(Only(journal, ":Update"), updates);
+    EXPECT_EQ(Only(journal, ":Step"), steps);
+}
+
 TEST(Frame, CallsUpdateOnEveryClassThatHasOneAndStartAndStepsOnThoseThatDoNot) {
     Journal journal;
     Engine engine;
@@ -346,20 +360,9 @@ TEST(Frame, LongListsKeepTheTreesOrderThroughHidesShowsAndMovesOfWholeSubtrees) 
         for (int c = 0; c < 8; ++c) add(engine.CreateObject("C" + std::to_string(c), &panel), c % 2 == 0);
     }
     add(other, true);
-    auto names = [](const std::vector<Actor*>& actors) {
-        Journal out;
-        for (const Actor* a : actors) out.push_back(a->Name());
-        return out;
-    };
     auto frame = [&](const char* when) {
         SCOPED_TRACE(when);
-        EXPECT_EQ(names(engine.LiveComponents<Actor>()), TreeOrder(engine, ""));
-        const Journal updates = TreeOrder(engine, ":Update");
-        const Journal steps = TreeOrder(engine, ":Step", true);
-        journal.clear();
-        engine.Tick(0.016f);
-        EXPECT_EQ(Only(journal, ":Update"), updates);
-        EXPECT_EQ(Only(journal, ":Step"), steps);
+        ExpectAFrameInTheTreesOrder(engine, journal);
     };
     frame("built");
     for (std::size_t p = 0; p < panels.size(); p += 2) panels[p]->SetActive(false);
@@ -400,20 +403,9 @@ TEST(Frame, ComponentsHiddenThenMovedDestroyedOrShownAgainKeepTheListsInTheTrees
             if (c == 1) actor.StartStep(actor.Steps());
         }
     }
-    auto names = [](const std::vector<Actor*>& actors) {
-        Journal out;
-        for (const Actor* a : actors) out.push_back(a->Name());
-        return out;
-    };
     auto frame = [&](const char* when) {
         SCOPED_TRACE(when);
-        EXPECT_EQ(names(engine.LiveComponents<Actor>()), TreeOrder(engine, ""));
-        const Journal updates = TreeOrder(engine, ":Update");
-        const Journal steps = TreeOrder(engine, ":Step", true);
-        journal.clear();
-        engine.Tick(0.016f);
-        EXPECT_EQ(Only(journal, ":Update"), updates);
-        EXPECT_EQ(Only(journal, ":Step"), steps);
+        ExpectAFrameInTheTreesOrder(engine, journal);
     };
     frame("built");
     panels[1]->SetActive(false);
