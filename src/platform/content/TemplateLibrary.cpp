@@ -14,6 +14,7 @@
 #include "platform/content/FieldCodec.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/SceneObject.h"
 
 namespace rh {
 
@@ -585,9 +586,7 @@ std::uint32_t TemplateLibrary::PlanNode::FindShadow(const std::vector<Shadow>& s
     // leaves the template: it is looked up by its path, as the copy sees it then.
     std::uint32_t at = from;
     while (!path.empty()) {
-        const std::size_t slash = path.find('/');
-        const std::string_view part = path.substr(0, slash);
-        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        const std::string_view part = SceneObject::TakePathStep(path);
         if (part.empty() || part == ".") continue;
         if (part == "..") {
             at = shadows[at].parent;

@@ -211,12 +211,17 @@ SceneObject* SceneObject::FindChild(std::string_view name) const {
     return nullptr;
 }
 
+std::string_view SceneObject::TakePathStep(std::string_view& path) {
+    const std::size_t slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    return part;
+}
+
 SceneObject* SceneObject::FindByPath(std::string_view path) const {
     const SceneObject* at = this;
     while (!path.empty()) {
-        const std::size_t slash = path.find('/');
-        const std::string_view part = path.substr(0, slash);
-        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        const std::string_view part = TakePathStep(path);
         if (part.empty() || part == ".") continue;
         if (part == "..") {
             at = at->parent_;

@@ -70,6 +70,10 @@ public:
     /// A path relative to this object: names joined by '/', ".." for the parent, "." for self.
     /// An empty path is this object. nullptr when any step is missing.
     SceneObject* FindByPath(std::string_view path) const;
+    /// The next step of a path as FindByPath reads it, taken off its front: a child's name,
+    /// ".." or "" / "." (which stay in place). Whatever walks paths of its own uses this, so
+    /// that it reads them exactly as FindByPath does.
+    static std::string_view TakePathStep(std::string_view& path);
     /// The path from `from` to this object, usable with from->FindByPath.
     std::string RelativePathFrom(const SceneObject& from) const;
     /// The root of the tree this object is in.
